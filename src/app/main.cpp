@@ -1,0 +1,56 @@
+#include "date/Locale.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/qt/SystemLocale.h"
+#include "settings/ProgramState.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Without a display Qt's X11 platform aborts with a long message; say it in
+// one line instead.
+bool DisplayMissing()
+{
+#if defined(Q_OS_LINUX)
+    const auto unset = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value == nullptr || *value == '\0';
+    };
+    return unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM");
+#else
+    return false;
+#endif
+}
+
+bool StartInTray(int argc, char** argv)
+{
+    return argc > 1 && std::strcmp(argv[1], "/T") == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (DisplayMissing()) {
+        std::fputs("Miravel needs a graphical display, and none is set (DISPLAY is empty).\n", stderr);
+        return 1;
+    }
+    // Read before Qt takes its own options out of the command line.
+    const bool startInTray = StartInTray(argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Miravel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Miravel"));
+    // The main window decides when the program ends, not the last window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallLocale(ReadSystemLocale());
+
+    ProgramState state;
+    TForm1 form(state);
+    if (!startInTray)
+        form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "date/DateTime.h"
+
+#include <functional>
+
+// Today's date comes from here, so tests can fix it.
+using DateClock = std::function<TDateTime()>;
+
+// The current local date, fraction 0.
+TDateTime Today();
+
+// Replaces the clock; an empty clock restores the system's local date.
+void SetClock(DateClock clock);

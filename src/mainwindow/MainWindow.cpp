@@ -1,0 +1,169 @@
+#include "mainwindow/MainWindow.h"
+
+#include "date/Clock.h"
+#include "date/DateTime.h"
+#include "date/WeekNumbering.h"
+#include "mainwindow/StatusBar.h"
+#include "platform/qt/ErrorGuard.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+namespace {
+
+constexpr int StatusBarHeight = 19;
+constexpr int InputRowOffsetFromBottom = 44;  // Top of the input row = ClientHeight - 44
+
+QFont DesignFont(const char* face, int points)
+{
+    QFont font(QString::fromLatin1(face), points);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect place)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(place);
+    button->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(ProgramState& state, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , State(state)
+{
+    setWindowTitle(QStringLiteral("Miravel"));
+    setFont(DesignFont("MS Sans Serif", 8));
+    move(DesignLeft, DesignTop);
+    setFixedSize(DesignClientWidth, DesignClientHeight);
+    CreateControls();
+    CreateMenus();
+    RunGuarded(this, [this] { FormCreate(); });
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+}
+
+void TForm1::CreateControls()
+{
+    MonthCalendar1 = new QFrame(this);
+    MonthCalendar1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    MonthCalendar1->setGeometry(0, 0, DesignClientWidth, DesignClientHeight - StatusBarHeight);
+    MonthCalendar1->setFocusPolicy(Qt::StrongFocus);
+
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->SetPanelWidth(0, 126);
+    StatusBar1->SetPanelWidth(1, 50);
+    StatusBar1->setToolTip(QStringLiteral("Double click to copy left panel to clipboard"));
+    StatusBar1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    // The input row lies over the calendar's footer strip.
+    const int rowTop = DesignClientHeight - InputRowOffsetFromBottom;
+    Edit1 = new QLineEdit(this);
+    Edit1->setGeometry(3, rowTop, 54, 21);
+    Edit1->setFocusPolicy(Qt::ClickFocus);
+    Button1 = MakeButton(this, QStringLiteral("Weeks"), QRect(55, rowTop, 40, 20));
+    Button2 = MakeButton(this, QStringLiteral("Go!"), QRect(95, rowTop, 33, 20));
+    Button2->setFont(DesignFont("MS Sans Serif", 8));
+    Button3 = MakeButton(this, QStringLiteral("Span"), QRect(133, rowTop, 39, 20));
+    Button3->setFocusPolicy(Qt::StrongFocus);
+    Button3->setToolTip(QStringLiteral("Difference between 2 dates"));
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(100);
+    Timer1->start();
+}
+
+void TForm1::CreateMenus()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu2 = new QMenu(this);
+    MonthSelector = new QMenu(this);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void TForm1::FormCreate()
+{
+    State.ExclusionDates.clear();
+    ApplyCreationDefaults(State.Settings);
+    State.LastIconDay = BreakDate(Today()).Day;
+    State.Settings.StdIcoOffset = 0;
+    // The settings file is read here once it has its reader.
+    ApplyWeekColumn();
+    DayAndWeekText(Today(), WeekMode(State.Settings), State.DayOfYearText, State.WeekNumberText);
+    if (!State.Settings.WeekButton)
+        Button1->setText(QStringLiteral("Days"));
+}
+
+void TForm1::ApplyWeekColumn()
+{
+    if (!State.Settings.ShowWkNums)
+        SetOuterWidth(MinimumOuterWidth);
+}
+
+void TForm1::SetOuterWidth(int outerWidth)
+{
+    const int frameWidth = frameGeometry().width() - geometry().width();
+    setFixedWidth(std::max(1, outerWidth - frameWidth));
+    StatusBar1->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    RunGuarded(this, [this] { FormShow(); });
+}
+
+void TForm1::FormShow()
+{
+    if (MonthCalendar1->isVisible())
+        MonthCalendar1->setFocus();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    RunGuarded(this, [this] { FormResize(); });
+}
+
+void TForm1::FormResize()
+{
+    const int rowTop = height() - InputRowOffsetFromBottom;
+    for (QWidget* control : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})
+        control->move(control->x(), rowTop);
+    MonthCalendar1->resize(width(), height() - StatusBarHeight);
+    StatusBar1->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    bool closing = false;
+    RunGuarded(this, [&] { closing = FormClose(); });
+    if (!closing) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // Closing the main window ends the program, also while it sits hidden
+    // in the tray with other windows open.
+    QApplication::quit();
+}
+
+bool TForm1::FormClose()
+{
+    // The settings file is written here once it has its writer; a failed
+    // write will abandon the close.
+    return true;
+}
+
+void TForm1::FormDestroy()
+{
+    State.ExclusionDates.clear();
+    State.ExclusionDates.shrink_to_fit();
+}

@@ -1,0 +1,68 @@
+#include "mainwindow/StatusBar.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace {
+constexpr int PanelGap = 2;
+constexpr int TextIndent = 3;
+}
+
+TStatusBar::TStatusBar(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void TStatusBar::SetPanelText(int panel, const QString& text)
+{
+    if (Texts.at(static_cast<size_t>(panel)) == text)
+        return;
+    Texts.at(static_cast<size_t>(panel)) = text;
+    update();
+}
+
+QString TStatusBar::PanelText(int panel) const
+{
+    return Texts.at(static_cast<size_t>(panel));
+}
+
+void TStatusBar::SetPanelWidth(int panel, int width)
+{
+    Widths.at(static_cast<size_t>(panel)) = width;
+    update();
+}
+
+int TStatusBar::PanelWidth(int panel) const
+{
+    return Widths.at(static_cast<size_t>(panel));
+}
+
+QRect TStatusBar::PanelRect(int panel) const
+{
+    const int top = PanelGap;
+    const int height = this->height() - PanelGap;
+    if (panel == 0)
+        return QRect(0, top, Widths[0], height);
+    const int left = Widths[0] + PanelGap;
+    return QRect(left, top, std::max(0, width() - left), height);
+}
+
+void TStatusBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    for (int panel = 0; panel < 2; ++panel) {
+        const QRect box = PanelRect(panel);
+        qDrawShadePanel(&painter, box, palette(), true, 1);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(box.adjusted(TextIndent, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+            Texts[static_cast<size_t>(panel)]);
+    }
+}
+
+void TStatusBar::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit DoubleClicked();
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+// A status bar of two sunken text panels; the last one always runs to the
+// right edge.
+class TStatusBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit TStatusBar(QWidget* parent = nullptr);
+
+    void SetPanelText(int panel, const QString& text);
+    QString PanelText(int panel) const;
+    void SetPanelWidth(int panel, int width);
+    int PanelWidth(int panel) const;
+
+signals:
+    void DoubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QRect PanelRect(int panel) const;
+
+    std::array<QString, 2> Texts;
+    std::array<int, 2> Widths{126, 50};
+};

@@ -1,0 +1,71 @@
+# Shared steps of the end-to-end tests: the real binary under Xvfb.
+# Usage from a test: source lib.sh "$@"   ($1 = miravel binary, $2 = helper tool folder)
+
+MIRAVEL="$1"
+TOOLS="$2"
+
+# Each test runs on a display of its own.
+if [ -z "${MIRAVEL_E2E_DISPLAY:-}" ]; then
+  export MIRAVEL_E2E_DISPLAY=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+unset QT_QPA_PLATFORM
+
+WORKDIR="$(mktemp -d)"
+trap 'stop_all; rm -rf "$WORKDIR"' EXIT
+PIDS=()
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pass() { echo "ok: $*"; }
+
+# Starts the program in the scratch folder (its settings file lands there).
+start_miravel() {
+  (cd "$WORKDIR" && exec "$MIRAVEL" "$@") &
+  LAST_PID=$!
+  PIDS+=("$LAST_PID")
+}
+
+stop_all() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+}
+
+# Waits until a viewable window of that exact name exists; prints its id.
+wait_for_window() {
+  local name="$1" seconds="${2:-60}" id
+  for _ in $(seq $((seconds * 10))); do
+    id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until the process has connected to the display and made its first
+# (hidden) window, which Qt does while the application starts.
+wait_for_connection() {
+  local pid="$1" seconds="${2:-60}"
+  for _ in $(seq $((seconds * 10))); do
+    xwininfo -root -tree 2>/dev/null | grep -q '"Qt Selection Owner' && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# Field of xwininfo's report for a window, e.g. "Absolute upper-left X".
+window_info() {
+  xwininfo -id "$1" | sed -n "s/^ *$2: *//p"
+}
+
+# Waits for a process to end; prints its exit status.
+wait_for_exit() {
+  local pid="$1" seconds="${2:-30}"
+  for _ in $(seq $((seconds * 10))); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"; echo $?; return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
