@@ -1,0 +1,80 @@
+#include "date/CalendarHelpers.h"
+
+#include "date/DateText.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+// The picture every split reads from: month, separator, day, separator,
+// year, ten characters for every valid date.
+const std::string SplitPicture = "mm/dd/yyyy";
+
+int DecimalValue(std::string_view digits)
+{
+    int value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+struct DateNumbers {
+    int Year;
+    int Month;
+    int Day;
+};
+
+DateNumbers SplitNumbers(TDateTime date)
+{
+    const DateParts parts = SplitDate(date);
+    return {DecimalValue(parts.Year), DecimalValue(parts.Month), DecimalValue(parts.Day)};
+}
+
+}  // namespace
+
+DateParts SplitDate(TDateTime date)
+{
+    const std::string text = DateText(SplitPicture, date);
+    const std::string_view view = text;
+    return {std::string(view.substr(3, 2)), std::string(view.substr(0, 2)), std::string(view.substr(6, 4))};
+}
+
+TDateTime StartOfYear(TDateTime date)
+{
+    return MakeDate(SplitNumbers(date).Year, 1, 1);
+}
+
+TDateTime WithYear(TDateTime date, int year)
+{
+    const DateNumbers numbers = SplitNumbers(date);
+    return MakeDate(year, numbers.Month, numbers.Day);
+}
+
+YmdTexts DateDifferenceYmd(TDateTime earlier, TDateTime later)
+{
+    const DateNumbers from = SplitNumbers(earlier);
+    DateNumbers to = SplitNumbers(later);
+    if (from.Day > to.Day)  // the last month is not complete: borrow it
+        to.Month = (to.Month - 1) % 12;
+    int months;
+    if (to.Month < from.Month) {
+        months = to.Month + 12 - from.Month;
+        --to.Year;
+    } else {
+        months = to.Month - from.Month;
+    }
+    const int years = to.Year - from.Year;
+    const TDateTime anchor = AddMonths(earlier, 12 * years + months);
+    const auto days = static_cast<long long>(std::trunc(later - anchor));
+    return {std::to_string(years), std::to_string(months), std::to_string(days)};
+}
+
+long JulianDayNumber(TDateTime date)
+{
+    const DateNumbers n = SplitNumbers(date);
+    // Fliegel and Van Flandern's formula; every division truncates.
+    const long a = (n.Month - 14) / 12;  // -1 for January and February, else 0
+    return n.Day - 32075L + 1461L * (n.Year + 4800 + a) / 4 + 367L * (n.Month - 2 - 12 * a) / 12 -
+           3L * ((n.Year + 4900 + a) / 100) / 4;
+}
