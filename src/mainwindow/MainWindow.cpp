@@ -58,6 +58,7 @@ void TForm1::CreateControls()
     MonthCalendar1->setFocusPolicy(Qt::StrongFocus);
 
     StatusBar1 = new TStatusBar(this);
+    StatusBar1->setGeometry(0, DesignClientHeight - StatusBarHeight, DesignClientWidth, StatusBarHeight);
     StatusBar1->SetPanelWidth(0, 126);
     StatusBar1->SetPanelWidth(1, 50);
     StatusBar1->setToolTip(QStringLiteral("Double click to copy left panel to clipboard"));

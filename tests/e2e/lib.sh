@@ -1,8 +1,8 @@
 # Shared steps of the end-to-end tests: the real binary under Xvfb.
 # Usage from a test: source lib.sh "$@"   ($1 = miravel binary, $2 = helper tool folder)
 
-MIRAVEL="$1"
-TOOLS="$2"
+MIRAVEL="$(realpath "$1")"
+TOOLS="$(realpath "$2")"
 
 # Each test runs on a display of its own.
 if [ -z "${MIRAVEL_E2E_DISPLAY:-}" ]; then
@@ -12,6 +12,8 @@ fi
 unset QT_QPA_PLATFORM
 
 WORKDIR="$(mktemp -d)"
+export XDG_RUNTIME_DIR="$WORKDIR/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 trap 'stop_all; rm -rf "$WORKDIR"' EXIT
 PIDS=()
 
@@ -31,11 +33,13 @@ stop_all() {
 }
 
 # Waits until a viewable window of that exact name exists; prints its id.
+# Gives up when the last started program has ended.
 wait_for_window() {
   local name="$1" seconds="${2:-60}" id
   for _ in $(seq $((seconds * 10))); do
     id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$LAST_PID" 2>/dev/null || return 1
     sleep 0.1
   done
   return 1
@@ -58,12 +62,12 @@ window_info() {
   xwininfo -id "$1" | sed -n "s/^ *$2: *//p"
 }
 
-# Waits for a process to end; prints its exit status.
+# Waits for a process to end and sets EXIT_STATUS to its exit status.
 wait_for_exit() {
   local pid="$1" seconds="${2:-30}"
   for _ in $(seq $((seconds * 10))); do
     if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"; echo $?; return 0
+      wait "$pid"; EXIT_STATUS=$?; return 0
     fi
     sleep 0.1
   done

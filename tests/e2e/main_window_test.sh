@@ -16,8 +16,8 @@ pass "window mapped at 47,373 with a 250x200 client area"
 
 # A polite close ends the process with status 0.
 "$TOOLS/SendDeleteRequest" "$id" || fail "could not send the close request"
-status=$(wait_for_exit "$LAST_PID") || fail "the program did not end after the close request"
-[ "$status" = 0 ] || fail "the program ended with status $status"
+wait_for_exit "$LAST_PID" || fail "the program did not end after the close request"
+[ "$EXIT_STATUS" = 0 ] || fail "the program ended with status $EXIT_STATUS"
 pass "close request ends the program with status 0"
 
 # "/T" starts without a window; any other first argument shows it.

@@ -1,0 +1,115 @@
+#include "date/Clock.h"
+#include "date/DateTime.h"
+#include "date/Errors.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/StatusBar.h"
+#include "platform/qt/ErrorGuard.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetClock([] { return MakeDate(2005, 1, 3); });
+    }
+    void TearDown() override { SetClock({}); }
+
+    ProgramState State;
+};
+
+TEST_F(MainWindowTest, OpensAsDesigned)
+{
+    TForm1 form(State);
+    EXPECT_EQ(form.windowTitle(), "Miravel");
+    EXPECT_EQ(form.pos(), QPoint(47, 373));
+    EXPECT_EQ(form.size(), QSize(250, 200));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the user cannot drag the edges";
+
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+
+    struct Place {
+        QWidget* control;
+        QRect expected;
+    };
+    const Place places[] = {
+        {form.Edit1, QRect(3, 156, 54, 21)},
+        {form.Button1, QRect(55, 156, 40, 20)},
+        {form.Button2, QRect(95, 156, 33, 20)},
+        {form.Button3, QRect(133, 156, 39, 20)},
+        {form.StatusBar1, QRect(0, 181, 250, 19)},
+    };
+    for (const Place& place : places)
+        EXPECT_EQ(place.control->geometry(), place.expected) << place.control->metaObject()->className();
+
+    EXPECT_EQ(form.Button1->text(), "Weeks");
+    EXPECT_EQ(form.Button2->text(), "Go!");
+    EXPECT_EQ(form.Button3->text(), "Span");
+    EXPECT_EQ(form.Button3->toolTip(), "Difference between 2 dates");
+    EXPECT_EQ(form.StatusBar1->toolTip(), "Double click to copy left panel to clipboard");
+    EXPECT_EQ(form.StatusBar1->PanelWidth(0), 126);
+    for (QWidget* notTabStop : {static_cast<QWidget*>(form.Edit1), static_cast<QWidget*>(form.Button1), static_cast<QWidget*>(form.Button2)})
+        EXPECT_FALSE(notTabStop->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(form.Timer1->interval(), 100);
+    EXPECT_TRUE(form.Timer1->isActive());
+}
+
+TEST_F(MainWindowTest, CreationResetsTheOptionsAndStatesTodaysDayAndWeek)
+{
+    State.Settings.Statusformat = 4;
+    State.ExclusionDates = {"1/1/2005"};
+    TForm1 form(State);
+    EXPECT_EQ(State.Settings.Statusformat, 1);
+    EXPECT_TRUE(State.ExclusionDates.empty());
+    EXPECT_EQ(State.LastIconDay, 3);
+    EXPECT_EQ(State.DayOfYearText, "003");
+    EXPECT_EQ(State.WeekNumberText, "1");
+}
+
+TEST_F(MainWindowTest, DaysUnitShowsOnTheButton)
+{
+    State.Settings.WeekButton = false;
+    TForm1 form(State);
+    EXPECT_EQ(form.Button1->text(), "Days");
+}
+
+TEST_F(MainWindowTest, ResizeMovesTheInputRowButNotTheSpanButton)
+{
+    TForm1 form(State);
+    form.show();
+    form.setFixedHeight(230);
+    EXPECT_EQ(form.Edit1->y(), 186);
+    EXPECT_EQ(form.Button1->y(), 186);
+    EXPECT_EQ(form.Button2->y(), 186);
+    EXPECT_EQ(form.Button3->y(), 156);
+    EXPECT_EQ(form.StatusBar1->geometry(), QRect(0, 211, 250, 19));
+}
+
+TEST(ErrorGuard, ShowsTheEscapedErrorAndGoesOn)
+{
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    const bool succeeded = RunGuarded(nullptr, [] { throw EConvertError(InvalidDateMessage); });
+    EXPECT_FALSE(succeeded);
+    EXPECT_EQ(shown, "Invalid argument to date encode");
+
+    bool ran = false;
+    EXPECT_TRUE(RunGuarded(nullptr, [&] { ran = true; }));
+    EXPECT_TRUE(ran);
+}
+
+} // namespace
