@@ -1,0 +1,144 @@
+// The buttons, the header, presses on day cells and the selection.
+#include "monthcal/CustomCalendar.h"
+
+#include "date/Clock.h"
+#include "date/Errors.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr int FirstYear = 1;
+constexpr int LastYear = 9999;
+
+// Raised before a selection setter changes anything, so the calendar never
+// holds a date it cannot show.
+void RequireShowableDate(TDateTime date)
+{
+    const int year = BreakDate(date).Year;
+    if (year < FirstYear || year > LastYear)
+        throw EConvertError(InvalidDateMessage);
+}
+
+} // namespace
+
+void TmxCustomCalendar::MonthButtonClick(TPanel& sender)
+{
+    // The buttons stop at the ends of the date range.
+    if (&sender == MonthPlusButton) {
+        if (MonthValue == 12) {
+            if (YearValue == LastYear)
+                return;
+            MonthValue = 1;
+            ++YearValue;
+        } else {
+            ++MonthValue;
+        }
+    } else if (&sender == MonthMinusButton) {
+        if (MonthValue == 1) {
+            if (YearValue == FirstYear)
+                return;
+            MonthValue = 12;
+            --YearValue;
+        } else {
+            --MonthValue;
+        }
+    }
+    LimitDayToMonth();
+    UpdateCalendar();
+}
+
+void TmxCustomCalendar::YearButtonClick(TPanel& sender)
+{
+    if (&sender == YearPlusButton) {
+        if (YearValue == LastYear)
+            return;
+        ++YearValue;
+    } else if (&sender == YearMinusButton) {
+        if (YearValue == FirstYear)
+            return;
+        --YearValue;
+    }
+    LimitDayToMonth();
+    UpdateCalendar();
+}
+
+void TmxCustomCalendar::TodayButtonClick(TPanel& sender)
+{
+    ClearSelection();
+    SelectionStartValue = ::Today();
+    SetDate(::Today());
+    if (OnClick)
+        OnClick(sender);
+}
+
+void TmxCustomCalendar::ClearButtonClick(TPanel&)
+{
+    ClearSelection();
+}
+
+void TmxCustomCalendar::ClearSelection()
+{
+    SelectionStartValue = 0;
+    SelectionEndValue = 0;
+    UpdateCalendar();
+}
+
+void TmxCustomCalendar::HeaderClick(TPanel&)
+{
+    if (OnHeaderClick)
+        OnHeaderClick(*this);
+}
+
+void TmxCustomCalendar::SetSelectionStart(TDateTime date)
+{
+    if (date == SelectionStartValue)
+        return;
+    RequireShowableDate(date);
+    SelectionStartValue = date;
+    if (SelectionStartValue > SelectionEndValue
+        || (!OptionsValue.Has(csSelectionEnabled) && SelectionStartValue != SelectionEndValue))
+        SetSelectionEnd(SelectionStartValue);
+    StoreDate(date);
+    UpdateCalendar();
+}
+
+void TmxCustomCalendar::SetSelectionEnd(TDateTime date)
+{
+    if (date == SelectionEndValue)
+        return;
+    RequireShowableDate(date);
+    SelectionEndValue = date;
+    if (SelectionEndValue < SelectionStartValue
+        || (!OptionsValue.Has(csSelectionEnabled) && SelectionStartValue != SelectionEndValue))
+        SetSelectionStart(SelectionEndValue);
+    UpdateCalendar();
+}
+
+void TmxCustomCalendar::DayCellMouseDown(TPanel& sender, TMouseButton, TShiftState shift, int, int)
+{
+    const int month = sender.Tag();
+    int year = YearValue;
+    if (month == 12 && MonthValue == 1)
+        --year;
+    else if (month == 1 && MonthValue == 12)
+        ++year;
+    int day = 0;
+    const std::string& caption = sender.Caption();
+    std::from_chars(caption.data(), caption.data() + caption.size(), day);
+    // The neighbour days of years 1 and 9999 lie outside the date range,
+    // and a cell not yet filled holds no day: such presses select nothing.
+    if (year < FirstYear || year > LastYear || month < 1 || month > 12 || day < 1 || day > MonthDays(year, month))
+        return;
+    const int64_t cellDay = WholeDays(MakeDate(year, month, day));
+
+    if (shift.Has(TShiftFlag::ssLeft)) {
+        SetSelectionStart(CombineDayAndTime(cellDay, TimeOfDay(SelectionStartValue)));
+        if (OnClick)
+            OnClick(sender);
+    }
+    if (shift.Has(TShiftFlag::ssRight) && OptionsValue.Has(csSelectionEnabled))
+        SetSelectionEnd(CombineDayAndTime(cellDay, TimeOfDay(SelectionEndValue)));
+    if (shift.Has(TShiftFlag::ssDouble) && OnDblClick)
+        OnDblClick(sender);
+}

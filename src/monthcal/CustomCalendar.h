@@ -1,0 +1,255 @@
+#pragma once
+#include "date/DateTime.h"
+#include "monthcal/CalendarMessages.h"
+#include "monthcal/CalendarOptions.h"
+#include "monthcal/Glyph.h"
+#include "monthcal/Panel.h"
+#include "monthcal/PointerRouter.h"
+#include "monthcal/SpeedButton.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The month calendar: one month as a grid of day cells under a header with
+// the month and year buttons, a row of day names, a week-number column and
+// a footer with the date label and the today and clear buttons. The
+// control is a tree of panels that its view paints; everything it shows is
+// rebuilt by UpdateCalendar from the state below.
+//
+// Setters of numbers, colours, texts and options do nothing when the new
+// value equals the stored one; those that change what is shown end in
+// UpdateCalendar unless their comment says otherwise.
+class TmxCustomCalendar : public TPanel {
+public:
+    TmxCustomCalendar();
+    ~TmxCustomCalendar() override;
+
+    // After a window has applied its design settings: re-applies the
+    // glyphs, moves to today when csSetTodayOnStartup is on, rebuilds.
+    virtual void Loaded();
+
+    // --- The displayed date ---------------------------------------------
+    int Year() const { return YearValue; }
+    int Month() const { return MonthValue; }
+    int Day() const { return DayValue; }
+    // Years are held to 1900..2100, months to 1..12, days to the month; a
+    // day beyond the new month's length is cut to it.
+    void SetYear(int year);
+    void SetMonth(int month);
+    void SetDay(int day);
+    TDateTime GetDate() const;
+    // Shows the day of any date of years 1..9999; the selection stays.
+    void SetDate(TDateTime date);
+    // Takes the day of a date without any limit and without rebuilding.
+    // Raises EConvertError for a date outside years 1..9999.
+    void StoreDate(TDateTime date);
+
+    // --- The selection (0 = none) ----------------------------------------
+    TDateTime SelectionStart() const { return SelectionStartValue; }
+    TDateTime SelectionEnd() const { return SelectionEndValue; }
+    // Moves the start and shows its month; keeps start <= end, and both
+    // equal when range selection is off. Raises EConvertError for a date
+    // outside years 1..9999 before changing anything.
+    void SetSelectionStart(TDateTime date);
+    void SetSelectionEnd(TDateTime date);
+    void ClearSelection();
+
+    // --- Look ------------------------------------------------------------
+    const std::string& DateFormat() const { return DateFormatValue; }
+    void SetDateFormat(std::string_view format);
+    TmxCalendarOptions Options() const { return OptionsValue; }
+    void SetOptions(TmxCalendarOptions options);
+    TmxHeaderFormat HeaderFormat() const { return HeaderFormatValue; }
+    void SetHeaderFormat(TmxHeaderFormat format);
+    TmxFirstDayOfWeek FirstDayOfWeek() const { return FirstDayOfWeekValue; }
+    void SetFirstDayOfWeek(TmxFirstDayOfWeek firstDay);
+    // The texts; changing them in place rebuilds.
+    TmxMessages& Messages() { return MessagesValue; }
+    const TmxMessages& Messages() const { return MessagesValue; }
+    std::string GetVersion() const;
+    void SetVersion(std::string_view) {}
+
+    TColor DayColor() const { return DayColorValue; }
+    TColor WeekEndColor() const { return WeekEndColorValue; }
+    TColor SelectedColor() const { return SelectedColorValue; }
+    TColor DayNameColor() const { return DayNameColorValue; }
+    TColor WeekColor() const { return WeekColorValue; }
+    TColor TodayColor() const { return TodayColorValue; }
+    TColor IndirectColor() const { return IndirectColorValue; }
+    TColor HeaderColor() const;
+    TColor FooterColor() const;
+    void SetDayColor(TColor color);
+    void SetWeekEndColor(TColor color);
+    void SetSelectedColor(TColor color);
+    // Recolour their cells without a rebuild.
+    void SetDayNameColor(TColor color);
+    void SetWeekColor(TColor color);
+    void SetTodayColor(TColor color);
+    void SetIndirectColor(TColor color);
+    // The header's and the footer's own background.
+    void SetHeaderColor(TColor color);
+    void SetFooterColor(TColor color);
+
+    // The calendar's own font objects. A setter copies into them; changing
+    // one of the seven cell fonts in place rebuilds as well.
+    Font& SelectedFont() { return SelectedFontValue; }
+    Font& TodayFont() { return TodayFontValue; }
+    Font& DayFont() { return DayFontValue; }
+    Font& WeekEndFont() { return WeekEndFontValue; }
+    Font& IndirectFont() { return IndirectFontValue; }
+    Font& WeekDaysFont() { return WeekDaysFontValue; }
+    Font& WeeksFont() { return WeeksFontValue; }
+    // The date label's own font.
+    Font& DateLabelFont();
+    void SetSelectedFont(const Font& font) { SelectedFontValue.Assign(font); }
+    void SetTodayFont(const Font& font) { TodayFontValue.Assign(font); }
+    void SetDayFont(const Font& font) { DayFontValue.Assign(font); }
+    void SetWeekEndFont(const Font& font) { WeekEndFontValue.Assign(font); }
+    void SetIndirectFont(const Font& font) { IndirectFontValue.Assign(font); }
+    void SetWeekDaysFont(const Font& font) { WeekDaysFontValue.Assign(font); }
+    void SetWeeksFont(const Font& font) { WeeksFontValue.Assign(font); }
+    // Copies the font into the label, then places the label in the footer
+    // (centred vertically) or out of view when it is switched off.
+    void SetDateLabelFont(const Font& font);
+
+    // A glyph replaces its button's caption; an empty one brings the
+    // caption back.
+    const TGlyph& YearPlusGlyph() const;
+    const TGlyph& YearMinusGlyph() const;
+    const TGlyph& MonthPlusGlyph() const;
+    const TGlyph& MonthMinusGlyph() const;
+    const TGlyph& TodayButtonGlyph() const;
+    const TGlyph& ClearButtonGlyph() const;
+    void SetYearPlusGlyph(const TGlyph& glyph);
+    void SetYearMinusGlyph(const TGlyph& glyph);
+    void SetMonthPlusGlyph(const TGlyph& glyph);
+    void SetMonthMinusGlyph(const TGlyph& glyph);
+    void SetTodayButtonGlyph(const TGlyph& glyph);
+    void SetClearButtonGlyph(const TGlyph& glyph);
+
+    // --- Layout and rebuild ----------------------------------------------
+    // Texts that do not depend on the displayed month.
+    void UpdateCaptions();
+    // Places the buttons and the grid; runs on every resize.
+    void ArrangeControls();
+    // Keeps the control at least 98 pixels wide (a narrower size becomes 108).
+    void CalendarCanResize(TPanel& sender, int& newWidth, int& newHeight, bool& resize);
+    // Styles one day cell whose caption holds its day number.
+    virtual void UpdateDayCell(TPanel& cell, int year, int month);
+    // The complete rebuild of texts, colours and fonts.
+    virtual void UpdateCalendar();
+    // The grid column 1..7 of a weekday (1 = Sunday).
+    int WeekdayColumn(int weekday) const;
+    // The week number of the first of a month of the displayed year.
+    int FirstWeekOfMonth(int month) const;
+    int WeeksInYear(int year) const;
+    // Reactions to the platform: the control's enabled state, the system colours.
+    void EnabledChanged();
+    void SystemColorsChanged();
+
+    // --- Interaction -----------------------------------------------------
+    void MonthButtonClick(TPanel& sender);
+    void YearButtonClick(TPanel& sender);
+    void TodayButtonClick(TPanel& sender);
+    void ClearButtonClick(TPanel& sender);
+    void HeaderClick(TPanel& sender);
+    void DayCellMouseDown(TPanel& sender, TMouseButton button, TShiftState shift, int x, int y);
+
+    // Fired by a click on the header outside its buttons; Sender is the
+    // calendar. OnClick and OnDblClick are the panel's own.
+    TNotifyEvent OnHeaderClick;
+
+    // The mouse, in the calendar's coordinates, as its view receives it.
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) { Pointer.MouseDown(button, shift, x, y); }
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) { Pointer.MouseUp(button, shift, x, y); }
+    void MouseMove(TShiftState shift, int x, int y) { Pointer.MouseMove(shift, x, y); }
+    void MouseLeave() { Pointer.MouseLeave(); }
+    TPointerRouter::THintSpot HintAt(int x, int y) { return Pointer.HintAt(x, y); }
+
+    // --- Sub-controls ----------------------------------------------------
+    static constexpr int CellRows = 7;
+    static constexpr int CellColumns = 8;
+    TPanel& HeaderPanel() { return *Header; }
+    TPanel& FooterPanel() { return *Footer; }
+    TPanel& BodyPanel() { return *Body; }
+    TPanel& DateLabel() { return *Label; }
+    // Row 0 holds the corner and the day names, column 0 the week numbers.
+    TPanel& Cell(int row, int column) { return *Cells[static_cast<std::size_t>(row * CellColumns + column)]; }
+    // Grid row 0..5, column 0..6 of the 42 day cells.
+    TPanel& DayCell(int row, int column) { return Cell(row + 1, column + 1); }
+    TmxCalendarButton& BtnYearPlus() { return *YearPlusButton; }
+    TmxCalendarButton& BtnYearMinus() { return *YearMinusButton; }
+    TmxCalendarButton& BtnMonthPlus() { return *MonthPlusButton; }
+    TmxCalendarButton& BtnMonthMinus() { return *MonthMinusButton; }
+    TmxCalendarButton& BtnToday() { return *TodayButton; }
+    TmxCalendarButton& BtnClear() { return *ClearButton; }
+
+protected:
+    bool CanResize(int& newWidth, int& newHeight) override;
+    void Resized() override;
+    void FrameChanged() override;
+    void FontChanged() override;
+
+private:
+    void CreateSubControls();
+    TmxCalendarButton& CreateButton(TPanel& parent, std::string_view caption, void (TmxCustomCalendar::*click)(TPanel&));
+    void ApplyOptions();
+    void SettingsChanged();
+    void SetGlyphOf(TmxCalendarButton& button, const TGlyph& glyph);
+    void LimitDayToMonth();
+    void FillGrid();
+    void UpdateHeaderText();
+    void UpdateWeekColumn();
+    void UpdateDateLabel();
+
+    int YearValue = 0;
+    int MonthValue = 1;
+    int DayValue = 1;
+    TDateTime SelectionStartValue = 0;
+    TDateTime SelectionEndValue = 0;
+    std::string DateFormatValue = "dd.mm.yyyy";
+    TmxCalendarOptions OptionsValue = DefaultCalendarOptions;
+    TmxHeaderFormat HeaderFormatValue = hfMMMMYYYY;
+    TmxFirstDayOfWeek FirstDayOfWeekValue = fdMonday;
+    TmxMessages MessagesValue;
+    uint16_t VersionNumber = 0x0102;
+
+    TColor DayColorValue = clYellow;
+    TColor WeekEndColorValue = clAqua;
+    TColor SelectedColorValue = clNavy;
+    TColor DayNameColorValue = 0xFF8000;
+    TColor WeekColorValue = 0xFF8000;
+    TColor TodayColorValue = 0x4080FF;
+    TColor IndirectColorValue = clBtnFace;
+
+    Font SelectedFontValue;
+    Font TodayFontValue;
+    Font DayFontValue;
+    Font WeekEndFontValue;
+    Font IndirectFontValue;
+    Font WeekDaysFontValue;
+    Font WeeksFontValue;
+
+    TPanel* Header = nullptr;
+    TPanel* Footer = nullptr;
+    TPanel* Label = nullptr;
+    TPanel* Body = nullptr;
+    TmxCalendarButton* YearPlusButton = nullptr;
+    TmxCalendarButton* YearMinusButton = nullptr;
+    TmxCalendarButton* MonthPlusButton = nullptr;
+    TmxCalendarButton* MonthMinusButton = nullptr;
+    TmxCalendarButton* TodayButton = nullptr;
+    TmxCalendarButton* ClearButton = nullptr;
+    std::array<TPanel*, CellRows * CellColumns> Cells{};
+    bool Built = false;
+
+    TPointerRouter Pointer;
+
+    // Scratch state of one rebuild, kept so that a rebuild allocates nothing
+    // once the texts have been seen.
+    int64_t RebuildToday = 0;
+    Font CellFontScratch;
+    std::string HeaderScratch;
+};
