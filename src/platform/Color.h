@@ -49,6 +49,7 @@ inline constexpr TColor clBtnHighlight = SystemColor(COLOR_BTNHIGHLIGHT);
 inline constexpr TColor clBtnText = SystemColor(COLOR_BTNTEXT);
 inline constexpr TColor clWindow = SystemColor(COLOR_WINDOW);
 inline constexpr TColor clWindowText = SystemColor(COLOR_WINDOWTEXT);
+inline constexpr TColor clWindowFrame = SystemColor(COLOR_WINDOWFRAME);
 inline constexpr TColor clHighlight = SystemColor(COLOR_HIGHLIGHT);
 inline constexpr TColor clHighlightText = SystemColor(COLOR_HIGHLIGHTTEXT);
 inline constexpr TColor clGrayText = SystemColor(COLOR_GRAYTEXT);

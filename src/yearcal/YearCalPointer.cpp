@@ -1,0 +1,96 @@
+#include "yearcal/TDRYearCal.h"
+
+#include <algorithm>
+
+void TDRYearCal::DateAtPoint(int X, int Y)
+{
+    if (!YearHasDates())
+        return;
+    const int x0 = HorzMonthGapValue / 2;
+    const int y0 = VertMonthGapValue / 2;
+    // Integer division cuts toward zero here, also for points left of or
+    // above the first block; the limits below bring them back in.
+    const int px = X + HorzDayGapValue / 2;
+    const int blockColumn = px / MonthWidth();
+    const int rx = px % MonthWidth();
+    const int dayColumn = std::clamp((rx - x0) / DayColumnWidth(), 0, 6);
+
+    const int py = Y + VertDayGapValue / 2;
+    const int blockRow = py / MonthHeight();
+    const int ry = py % MonthHeight();
+    // The title and letter rows count as the first week row.
+    const int weekRow = std::clamp((ry - y0) / std::max(1, RowHeight()) - 2, 0, 5);
+
+    const int m = std::clamp(NumColumnsValue * blockRow + blockColumn + 1, 1, 12);
+    const int d = std::clamp(dayColumn + 7 * weekRow + 2 - FirstColumn(m), 1, MonthDays(YearValue, m));
+    SelectedDateValue = MakeDate(YearValue, m, d);
+}
+
+void TDRYearCal::ToggleHighlight()
+{
+    if (Surface == nullptr)
+        return;
+    Canvas& canvas = *Surface;
+    try {
+        const YearMonthDay date = BreakDate(SelectedDateValue);
+        if (date.Year != YearValue)
+            return;  // a date of another year has no number here
+        const int w = DigitWidthValue;
+        const int h = DigitHeightValue;
+        const int k = (date.Day - 1) + (FirstColumn(date.Month) - 1);
+        const int blockColumn = (date.Month - 1) % NumColumnsValue;
+        const int blockRow = (date.Month - 1) / NumColumnsValue;
+        const int left = DayColumnWidth() * (k % 7) + MonthWidth() * blockColumn + HorzMonthGapValue / 2;
+        const int top = RowHeight() * (k / 7 + 2) + MonthHeight() * blockRow + VertMonthGapValue / 2;
+        // One-digit numbers sit half a digit further right.
+        const int s = date.Day < 10 ? -(w / 2) : w / 3;
+        canvas.SetPenMode(pmXor);
+        canvas.Polygon({TPoint{left - s, top}, TPoint{left + 2 * w + 1, top}, TPoint{left + 2 * w + 1, top + h - 1},
+                        TPoint{left - s, top + h - 1}});
+    } catch (...) {
+        // The box is only a cue while the button is down; never worth an error.
+    }
+    canvas.SetPenMode(pmCopy);
+    if (OnPictureChanged)
+        OnPictureChanged();
+}
+
+bool TDRYearCal::WantsHitTest() const
+{
+    return YearHasDates() && (OnMouseDown || OnClick || OnDblClick);
+}
+
+void TDRYearCal::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (!YearHasDates())
+        return;
+    if (WantsHitTest()) {
+        DateAtPoint(X, Y);
+        if (Button == mbLeft)
+            ToggleHighlight();
+    }
+    if (OnMouseDown)
+        OnMouseDown(*this, Button, Shift, X, Y, SelectedDateValue);
+}
+
+void TDRYearCal::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (!YearHasDates())
+        return;
+    if (WantsHitTest() && Button == mbLeft)
+        ToggleHighlight();
+    if (OnMouseUp)
+        OnMouseUp(*this, Button, Shift, X, Y, SelectedDateValue);
+}
+
+void TDRYearCal::Click()
+{
+    if (YearHasDates() && OnClick)
+        OnClick(*this, SelectedDateValue);
+}
+
+void TDRYearCal::DblClick()
+{
+    if (YearHasDates() && OnDblClick)
+        OnDblClick(*this, SelectedDateValue);
+}
