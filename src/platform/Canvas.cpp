@@ -5,12 +5,12 @@ Canvas::Canvas()
     FontValue.OnChange = [this] { FontChanged(); };
 }
 
-void Canvas::FillRect(const TRect& rect)
+void Canvas::FillRect(const TBox& rect)
 {
     DrawFill(rect);
 }
 
-void Canvas::Frame3D(const TRect& rect, TColor topLeft, TColor bottomRight)
+void Canvas::Frame3D(const TBox& rect, TColor topLeft, TColor bottomRight)
 {
     DrawFrame(rect, topLeft, bottomRight);
     PenColorValue = bottomRight;

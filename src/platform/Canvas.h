@@ -34,11 +34,11 @@ public:
     TPoint PenPos() const { return PenPosValue; }
 
     // Fills with the brush colour; the pen mode does not apply.
-    void FillRect(const TRect& rect);
+    void FillRect(const TBox& rect);
     // A one-pixel frame just inside the rectangle: top and left edges in the
     // first colour, bottom and right edges in the second. The pen is left in
     // the second colour.
-    void Frame3D(const TRect& rect, TColor topLeft, TColor bottomRight);
+    void Frame3D(const TBox& rect, TColor topLeft, TColor bottomRight);
     void MoveTo(int x, int y);
     // A line in the pen colour from the pen position to (x, y), the end
     // point itself not drawn; the pen position moves there.
@@ -54,8 +54,8 @@ public:
     void Polygon(const std::array<TPoint, 4>& corners);
 
 protected:
-    virtual void DrawFill(const TRect& rect) = 0;
-    virtual void DrawFrame(const TRect& rect, TColor topLeft, TColor bottomRight) = 0;
+    virtual void DrawFill(const TBox& rect) = 0;
+    virtual void DrawFrame(const TBox& rect, TColor topLeft, TColor bottomRight) = 0;
     virtual void DrawLine(TPoint from, TPoint to) = 0;
     virtual void DrawText(TPoint at, const std::string& text) = 0;
     virtual TSize MeasureText(const std::string& text) = 0;

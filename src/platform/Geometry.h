@@ -7,13 +7,13 @@ struct TPoint {
     bool operator==(const TPoint&) const = default;
 };
 
-// A rectangle in pixels; Right and Bottom lie just outside it.
-struct TRect {
+// A rectangle in pixels by its edges; Right and Bottom lie just outside it.
+struct TBox {
     int Left = 0;
     int Top = 0;
     int Right = 0;
     int Bottom = 0;
-    bool operator==(const TRect&) const = default;
+    bool operator==(const TBox&) const = default;
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
 };

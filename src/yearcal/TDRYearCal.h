@@ -4,7 +4,7 @@
 #include "platform/Color.h"
 #include "platform/Font.h"
 #include "platform/Geometry.h"
-#include "platform/Mouse.h"
+#include "monthcal/Mouse.h"
 
 #include <cstdint>
 #include <functional>
@@ -128,7 +128,7 @@ public:
 
     // What the window system calls. It delivers a left click as press,
     // click, release and a double click as press, click, release, double
-    // click, second press (with ssDouble), release.
+    // click, second press (with TShiftFlag::ssDouble), release.
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     void Click();

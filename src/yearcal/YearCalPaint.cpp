@@ -100,7 +100,7 @@ void TDRYearCal::Paint()
 
 void TDRYearCal::DrawBorder()
 {
-    const TRect whole{0, 0, WidthValue, HeightValue};
+    const TBox whole{0, 0, WidthValue, HeightValue};
     switch (BorderValue) {
     case boSingle: Surface->Frame3D(whole, clWindowFrame, clWindowFrame); break;
     case boRaised: Surface->Frame3D(whole, clBtnHighlight, clBtnShadow); break;
@@ -129,7 +129,7 @@ void TDRYearCal::DrawMonthFrames()
     const int rows = 12 / NumColumnsValue;
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= NumColumnsValue; ++c) {
-            const TRect block{(c - 1) * MonthWidth() - dx + x0, (r - 1) * MonthHeight() - dy + y0,
+            const TBox block{(c - 1) * MonthWidth() - dx + x0, (r - 1) * MonthHeight() - dy + y0,
                               c * MonthWidth() - dx + x0, r * MonthHeight() - dy + y0};
             if (CurMonthModeValue == mmBackground) {
                 const int m = (r - 1) * NumColumnsValue + c;

@@ -66,7 +66,7 @@ void TDRYearCal::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
         return;
     if (WantsHitTest()) {
         DateAtPoint(X, Y);
-        if (Button == mbLeft)
+        if (Button == TMouseButton::mbLeft)
             ToggleHighlight();
     }
     if (OnMouseDown)
@@ -77,7 +77,7 @@ void TDRYearCal::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     if (!YearHasDates())
         return;
-    if (WantsHitTest() && Button == mbLeft)
+    if (WantsHitTest() && Button == TMouseButton::mbLeft)
         ToggleHighlight();
     if (OnMouseUp)
         OnMouseUp(*this, Button, Shift, X, Y, SelectedDateValue);

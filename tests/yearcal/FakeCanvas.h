@@ -16,7 +16,7 @@ public:
 
     struct Call {
         Kind What;
-        TRect Rect;                 // Fill, Frame
+        TBox Rect;                 // Fill, Frame
         TColor TopLeft = 0;         // Frame
         TColor BottomRight = 0;     // Frame
         TPoint From, To;            // Line; Text: From is the top-left corner
@@ -51,8 +51,8 @@ public:
     }
 
 protected:
-    void DrawFill(const TRect& rect) override { Record(Fill).Rect = rect; }
-    void DrawFrame(const TRect& rect, TColor topLeft, TColor bottomRight) override
+    void DrawFill(const TBox& rect) override { Record(Fill).Rect = rect; }
+    void DrawFrame(const TBox& rect, TColor topLeft, TColor bottomRight) override
     {
         Call& call = Record(Frame);
         call.Rect = rect;

@@ -58,9 +58,9 @@ TEST_F(InvalidYearTest, PressesReportNothingAndDrawNothing)
 
     Calendar.SetYear(10000);
     Surface.Calls.clear();
-    Calendar.MouseDown(mbLeft, ssLeft, 200, 300);
+    Calendar.MouseDown(TMouseButton::mbLeft, TShiftFlag::ssLeft, 200, 300);
     Calendar.Click();
-    Calendar.MouseUp(mbLeft, {}, 200, 300);
+    Calendar.MouseUp(TMouseButton::mbLeft, {}, 200, 300);
     Calendar.DblClick();
     Calendar.DateAtPoint(10, 10);
     Calendar.ToggleHighlight();

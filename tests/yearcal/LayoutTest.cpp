@@ -62,7 +62,7 @@ TEST_F(LayoutTest, TheHostHearsOfANewSizeBeforeAnythingIsDrawnAtIt)
     EXPECT_EQ(callsWhenResized, 0u);
     ASSERT_FALSE(Surface.Calls.empty());
     EXPECT_EQ(Surface.Calls.front().What, FakeCanvas::Fill);
-    EXPECT_EQ(Surface.Calls.front().Rect, (TRect{0, 0, Calendar.Width(), Calendar.Height()}));
+    EXPECT_EQ(Surface.Calls.front().Rect, (TBox{0, 0, Calendar.Width(), Calendar.Height()}));
 }
 
 TEST(YearCalBeforeAnyPaint, StartsAtOneHundredSquare)

@@ -118,8 +118,8 @@ protected:
         Calendar.OnMouseDown = [this](TDRYearCal& sender, TMouseButton button, TShiftState shift, int, int,
                                       TDateTime date) {
             EXPECT_EQ(&sender, &Calendar);
-            Heard.push_back(std::string("down") + (button == mbRight ? " right" : "")
-                            + (shift.Has(ssDouble) ? " double" : "") + " " + Iso(date) + Box());
+            Heard.push_back(std::string("down") + (button == TMouseButton::mbRight ? " right" : "")
+                            + (shift.Has(TShiftFlag::ssDouble) ? " double" : "") + " " + Iso(date) + Box());
         };
         Calendar.OnMouseUp = [this](TDRYearCal&, TMouseButton, TShiftState, int, int, TDateTime date) {
             Heard.push_back("up " + Iso(date) + Box());
@@ -135,7 +135,7 @@ protected:
     {
         std::size_t toggles = 0;
         for (const FakeCanvas::Call& call : Surface.Calls) {
-            if (call.What == FakeCanvas::Fill && call.Rect == TRect{0, 0, Calendar.Width(), Calendar.Height()})
+            if (call.What == FakeCanvas::Fill && call.Rect == TBox{0, 0, Calendar.Width(), Calendar.Height()})
                 toggles = 0;
             if (call.What == FakeCanvas::Shape && call.Mode == pmXor)
                 ++toggles;
@@ -143,11 +143,11 @@ protected:
         return toggles % 2 == 1 ? " [box]" : "";
     }
 
-    void Press(int x, int y, TMouseButton button = mbLeft, TShiftState shift = ssLeft)
+    void Press(int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = TShiftFlag::ssLeft)
     {
         Calendar.MouseDown(button, shift, x, y);
     }
-    void Release(int x, int y, TMouseButton button = mbLeft) { Calendar.MouseUp(button, {}, x, y); }
+    void Release(int x, int y, TMouseButton button = TMouseButton::mbLeft) { Calendar.MouseUp(button, {}, x, y); }
 };
 
 TEST_F(PointerEventsTest, AClickReportsThePressedDateThreeTimes)
@@ -166,7 +166,7 @@ TEST_F(PointerEventsTest, ADoubleClickCarriesTheDateOfThePressBeforeIt)
     Calendar.Click();
     Release(200, 300);
     Calendar.DblClick();
-    Press(220, 300, mbLeft, TShiftState(ssLeft).With(ssDouble));  // 21 August
+    Press(220, 300, TMouseButton::mbLeft, TShiftState(TShiftFlag::ssLeft).With(TShiftFlag::ssDouble));  // 21 August
     Release(220, 300);
     EXPECT_EQ(Heard, (std::vector<std::string>{"down 2002-08-20 [box]", "click 2002-08-20 [box]", "up 2002-08-20",
                                                "dblclick 2002-08-20", "down double 2002-08-21 [box]",
@@ -177,8 +177,8 @@ TEST_F(PointerEventsTest, RightButtonSelectsButDrawsNoBox)
 {
     Listen();
     Surface.Calls.clear();
-    Press(200, 300, mbRight, ssRight);
-    Release(200, 300, mbRight);
+    Press(200, 300, TMouseButton::mbRight, TShiftFlag::ssRight);
+    Release(200, 300, TMouseButton::mbRight);
     EXPECT_EQ(Heard, (std::vector<std::string>{"down right 2002-08-20", "up 2002-08-20"}));
     EXPECT_TRUE(Surface.Of(FakeCanvas::Shape).empty());
 }
