@@ -2,7 +2,6 @@
 
 #include "date/DateText.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -12,26 +11,10 @@ namespace {
 // year, ten characters for every valid date.
 const std::string SplitPicture = "mm/dd/yyyy";
 
-int DecimalValue(std::string_view digits)
-{
-    int value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
-}
-
-struct DateNumbers {
-    int Year;
-    int Month;
-    int Day;
-};
-
-DateNumbers SplitNumbers(TDateTime date)
-{
-    const DateParts parts = SplitDate(date);
-    return {DecimalValue(parts.Year), DecimalValue(parts.Month), DecimalValue(parts.Day)};
-}
-
 }  // namespace
+
+// The helpers below work on the numbers behind SplitDate's texts. For years
+// 1 to 9999 BreakDate gives the same numbers without rendering and reading.
 
 DateParts SplitDate(TDateTime date)
 {
@@ -42,19 +25,19 @@ DateParts SplitDate(TDateTime date)
 
 TDateTime StartOfYear(TDateTime date)
 {
-    return MakeDate(SplitNumbers(date).Year, 1, 1);
+    return MakeDate(BreakDate(date).Year, 1, 1);
 }
 
 TDateTime WithYear(TDateTime date, int year)
 {
-    const DateNumbers numbers = SplitNumbers(date);
+    const YearMonthDay numbers = BreakDate(date);
     return MakeDate(year, numbers.Month, numbers.Day);
 }
 
 YmdTexts DateDifferenceYmd(TDateTime earlier, TDateTime later)
 {
-    const DateNumbers from = SplitNumbers(earlier);
-    DateNumbers to = SplitNumbers(later);
+    const YearMonthDay from = BreakDate(earlier);
+    YearMonthDay to = BreakDate(later);
     if (from.Day > to.Day)  // the last month is not complete: borrow it
         to.Month = (to.Month - 1) % 12;
     int months;
@@ -72,7 +55,7 @@ YmdTexts DateDifferenceYmd(TDateTime earlier, TDateTime later)
 
 long JulianDayNumber(TDateTime date)
 {
-    const DateNumbers n = SplitNumbers(date);
+    const YearMonthDay n = BreakDate(date);
     // Fliegel and Van Flandern's formula; every division truncates.
     const long a = (n.Month - 14) / 12;  // -1 for January and February, else 0
     return n.Day - 32075L + 1461L * (n.Year + 4800 + a) / 4 + 367L * (n.Month - 2 - 12 * a) / 12 -

@@ -24,6 +24,20 @@ TEST_F(CalendarHelpersTest, SplitDateKeepsLeadingZerosWhateverTheSeparator)
     EXPECT_EQ(last.Year, "9999");
 }
 
+// The other helpers take their numbers from the date itself; these must be
+// the numbers SplitDate's texts stand for.
+TEST_F(CalendarHelpersTest, SplitDateTextsReadBackAsTheDate)
+{
+    for (TDateTime date = MakeDate(1, 1, 1); date <= MakeDate(9999, 12, 31); date += 37) {
+        const DateParts parts = SplitDate(date);
+        ASSERT_EQ(parts.Day.size(), 2u);
+        ASSERT_EQ(parts.Month.size(), 2u);
+        ASSERT_EQ(parts.Year.size(), 4u);
+        ASSERT_EQ((YearMonthDay{std::stoi(parts.Year), std::stoi(parts.Month), std::stoi(parts.Day)}), BreakDate(date))
+            << date;
+    }
+}
+
 TEST_F(CalendarHelpersTest, StartOfYearDropsTheTimeOfDay)
 {
     EXPECT_EQ(StartOfYear(MakeDate(2004, 12, 31) + 0.75), MakeDate(2004, 1, 1));
