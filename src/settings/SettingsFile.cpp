@@ -1,0 +1,300 @@
+#include "settings/SettingsFile.h"
+
+#include "date/Errors.h"
+#include "date/NumberReading.h"
+#include "settings/FontText.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr const char* SettingsSection = "[Settings]";
+constexpr const char* ExclusionsSection = "[Exclusions]";
+constexpr char EndOfFileMark = 26;  // Ctrl-Z
+// Far beyond any file the program writes; a larger file is read this far.
+constexpr std::streamsize ReadLimit = 16 * 1024 * 1024;
+
+constexpr std::array<const char*, 6> ColorKeys = {"TodayPColor", "WknoPColor", "DayNoPColor", "WkdPColor", "WkEPColor", "IndPColor"};
+constexpr std::array<const char*, 6> FontKeys = {"TodayPFont", "WknoPFont", "DayNoPFont", "WkdPFont", "WkEPFont", "IndPFont"};
+
+// CR LF, a lone CR and a lone LF each end a line; Ctrl-Z ends the text.
+std::vector<std::string> SplitLines(std::string_view text)
+{
+    const size_t end = text.find(EndOfFileMark);
+    if (end != std::string_view::npos)
+        text = text.substr(0, end);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+bool IsSectionLine(const std::string& line)
+{
+    return !line.empty() && line.front() == '[';
+}
+
+void ApplyIfValid(const std::string& value, int32_t& field)
+{
+    const IntegerReading reading = ReadInteger(value);
+    if (reading.Valid)
+        field = reading.Value;
+}
+
+void ApplySetting(std::string_view key, const std::string& value, ProgramState& state, SettingsFileTarget& target)
+{
+    TSettings& settings = state.Settings;
+    const IntegerReading integer = ReadInteger(value);
+    const auto flag = [&](bool& field) {
+        if (integer.Valid)
+            field = integer.Value == 1;
+    };
+    const auto real = [&](long double& field) {
+        const RealReading reading = ReadReal(value);
+        if (reading.Valid)
+            field = reading.Value;
+    };
+
+    if (key == "Left") {
+        if (integer.Valid)
+            target.SetWindowLeft(integer.Value);
+    } else if (key == "Top") {
+        if (integer.Valid)
+            target.SetWindowTop(integer.Value);
+    } else if (key == "WeekButton") {
+        flag(settings.WeekButton);
+    } else if (key == "AddExclude") {
+        if (integer.Valid && integer.Value == 1)
+            settings.AddExclude = true;
+    } else if (key == "SpanExclude") {
+        if (integer.Valid && integer.Value == 1)
+            settings.SpanExclude = true;
+    } else if (key == "Statusformat") {
+        ApplyIfValid(value, settings.Statusformat);
+    } else if (key == "DayExclude") {
+        if (integer.Valid && integer.Value >= 0 && integer.Value <= 3)
+            state.WeekendExclusion = integer.Value;
+    } else if (key == "StdIcoOffset") {
+        ApplyIfValid(value, settings.StdIcoOffset);
+    } else if (key == "SpanThreshold") {
+        real(settings.SpanThreshold);
+    } else if (key == "ShowWkNums") {
+        flag(settings.ShowWkNums);
+    } else if (key == "SpanExclusion") {
+        real(settings.SpanExclusion);
+    } else if (key == "IsoWeek") {
+        flag(settings.IsoWeek);
+    } else if (key == "Fdow") {
+        ApplyIfValid(value, settings.Fdow);
+    } else if (key == "UDF") {
+        settings.UDF = value;
+    } else if (key == "UDIcoPath") {
+        settings.UDIcoPath = value;
+    } else {
+        for (size_t i = 0; i < CalendarStyles.size(); ++i) {
+            if (key == ColorKeys[i]) {
+                // Taken even from an invalid reading: the digits before the
+                // offending character, and 0 for an empty value.
+                target.SetCalendarColor(CalendarStyles[i], integer.Value);
+                return;
+            }
+            if (key == FontKeys[i]) {
+                FontFromText(target.CalendarFont(CalendarStyles[i]), value);
+                return;
+            }
+        }
+    }
+}
+
+// A setting line is "key=value"; the key is the text before the first "=",
+// blanks around it ignored. Lines without "=" name no key.
+void ApplySettingLine(const std::string& line, ProgramState& state, SettingsFileTarget& target)
+{
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos)
+        return;
+    ApplySetting(Trimmed(std::string_view(line).substr(0, equals)), line.substr(equals + 1), state, target);
+}
+
+int DayExcludeValue(int weekendExclusion)
+{
+    const bool saturday = (weekendExclusion & ExcludeSaturday) != 0;
+    const bool sunday = (weekendExclusion & ExcludeSunday) != 0;
+    if (saturday && sunday)
+        return 3;
+    if (saturday)
+        return 1;
+    if (sunday)
+        return 2;
+    return 0;
+}
+
+std::string BooleanText(bool value)
+{
+    return value ? "1" : "0";
+}
+
+[[noreturn]] void RaiseWriteError(const std::filesystem::path& file, int error)
+{
+    throw Exception("Cannot write the settings file " + file.string() + ": " + std::strerror(error));
+}
+
+} // namespace
+
+std::string FloatText(long double value)
+{
+    if (std::isnan(value))
+        value = 0;
+    if (std::isinf(value))
+        value = value < 0 ? -LDBL_MAX : LDBL_MAX;
+    const char sign = value < 0 ? '-' : ' ';
+    const long double magnitude = std::fabs(value);
+    if (magnitude == 0)
+        return " 0.00000000000000E+0000";
+
+    // More digits than needed, then rounded half up to 15 significant ones.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.24Le", magnitude);
+    std::string digits;
+    const char* p = buffer;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.')
+            digits += *p;
+    }
+    int exponent = std::atoi(p + 1);
+    std::string kept = digits.substr(0, 15);
+    if (digits[15] >= '5') {
+        int i = 14;
+        for (; i >= 0 && kept[static_cast<size_t>(i)] == '9'; --i)
+            kept[static_cast<size_t>(i)] = '0';
+        if (i >= 0) {
+            ++kept[static_cast<size_t>(i)];
+        } else {
+            kept.insert(kept.begin(), '1');
+            kept.pop_back();
+            ++exponent;
+        }
+    }
+    char exponentText[16];
+    std::snprintf(exponentText, sizeof exponentText, "%c%04d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return std::string(1, sign) + kept[0] + '.' + kept.substr(1) + 'E' + exponentText;
+}
+
+void ReadSettingsText(const std::string& text, ProgramState& state, SettingsFileTarget& target)
+{
+    const std::vector<std::string> lines = SplitLines(text);
+    size_t current = 0;
+    if (!lines.empty() && lines[0] == SettingsSection) {
+        current = 1;
+        // Only a line that begins with "[" starts the next section, so values
+        // holding "[" stay settings.
+        for (; current < lines.size() && !IsSectionLine(lines[current]); ++current)
+            ApplySettingLine(lines[current], state, target);
+    }
+    if (current < lines.size() && lines[current] == ExclusionsSection) {
+        for (size_t i = current + 1; i < lines.size(); ++i)
+            state.ExclusionDates.push_back(lines[i]);
+    }
+}
+
+std::string SettingsText(const ProgramState& state, const SettingsFileTarget& target)
+{
+    const TSettings& settings = state.Settings;
+    std::string text;
+    const auto line = [&text](const std::string& content) { text += content + "\r\n"; };
+    line(SettingsSection);
+    line("Left=" + std::to_string(target.WindowLeft()));
+    line("Top=" + std::to_string(target.WindowTop()));
+    line("WeekButton=" + BooleanText(settings.WeekButton));
+    line("AddExclude=" + BooleanText(settings.AddExclude));
+    line("SpanExclude=" + BooleanText(settings.SpanExclude));
+    line("Statusformat=" + std::to_string(settings.Statusformat));
+    line("DayExclude=" + std::to_string(DayExcludeValue(state.WeekendExclusion)));
+    line("StdIcoOffset=" + std::to_string(settings.StdIcoOffset));
+    line("SpanThreshold=" + FloatText(settings.SpanThreshold));
+    line("ShowWkNums=" + BooleanText(settings.ShowWkNums));
+    line("SpanExclusion=" + FloatText(settings.SpanExclusion));
+    line("IsoWeek=" + BooleanText(settings.IsoWeek));
+    line("Fdow=" + std::to_string(settings.Fdow));
+    line("UDF=" + settings.UDF);
+    for (size_t i = 0; i < CalendarStyles.size(); ++i)
+        line(std::string(ColorKeys[i]) + '=' + std::to_string(target.CalendarColor(CalendarStyles[i])));
+    for (size_t i = 0; i < CalendarStyles.size(); ++i)
+        line(std::string(FontKeys[i]) + '=' + FontToText(target.CalendarFont(CalendarStyles[i])));
+    line("UDIcoPath=" + settings.UDIcoPath);
+    line(ExclusionsSection);
+    for (const std::string& entry : state.ExclusionDates) {
+        if (!entry.empty())
+            line(entry);
+    }
+    return text;
+}
+
+void ReadSettingsFile(const std::filesystem::path& file, ProgramState& state, SettingsFileTarget& target)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return;
+    std::string text(static_cast<size_t>(ReadLimit), '\0');
+    in.read(text.data(), ReadLimit);
+    if (in.bad())
+        throw Exception("Cannot read the settings file " + file.string());
+    text.resize(static_cast<size_t>(in.gcount()));
+    ReadSettingsText(text, state, target);
+}
+
+void WriteSettingsFile(const std::filesystem::path& file, const ProgramState& state, const SettingsFileTarget& target)
+{
+    // Written beside the file under another name, then put in its place, so
+    // a failure on the way leaves the previous settings as they were.
+    const std::string text = SettingsText(state, target);
+    std::filesystem::path temporary = file;
+    temporary += ".new";
+    errno = 0;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (out)
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        if (out)
+            out.close();
+        if (!out) {
+            const int error = errno != 0 ? errno : EIO;
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            RaiseWriteError(file, error);
+        }
+    }
+    std::error_code renamed;
+    std::filesystem::rename(temporary, file, renamed);
+    if (renamed) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        RaiseWriteError(file, renamed.value());
+    }
+}

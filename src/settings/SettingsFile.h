@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/Color.h"
+#include "platform/Font.h"
+#include "settings/ProgramState.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+// The settings file, in the current directory.
+inline constexpr const char* SettingsFileName = "mv.ini";
+
+// The six looks of the month grid that the file keeps, in its key order.
+enum class CalendarStyle { Today, WeekNumbers, DayNames, Weekdays, Weekends, Indirect };
+inline constexpr std::array<CalendarStyle, 6> CalendarStyles = {CalendarStyle::Today, CalendarStyle::WeekNumbers,
+    CalendarStyle::DayNames, CalendarStyle::Weekdays, CalendarStyle::Weekends, CalendarStyle::Indirect};
+
+// What the file keeps beside the program state: the main window's place
+// and the month grid's colours and fonts.
+class SettingsFileTarget {
+public:
+    virtual ~SettingsFileTarget() = default;
+    virtual int WindowLeft() const = 0;
+    virtual int WindowTop() const = 0;
+    virtual void SetWindowLeft(int left) = 0;
+    virtual void SetWindowTop(int top) = 0;
+    virtual TColor CalendarColor(CalendarStyle style) const = 0;
+    virtual void SetCalendarColor(CalendarStyle style, TColor color) = 0;
+    virtual Font& CalendarFont(CalendarStyle style) = 0;
+    virtual const Font& CalendarFont(CalendarStyle style) const = 0;
+};
+
+// Applies a settings file's text: what reads is applied, the rest skipped.
+void ReadSettingsText(const std::string& text, ProgramState& state, SettingsFileTarget& target);
+// The whole file as the program writes it, lines ending in CR LF.
+std::string SettingsText(const ProgramState& state, const SettingsFileTarget& target);
+
+// Reads the file; a file that cannot be opened leaves every value as it is.
+void ReadSettingsFile(const std::filesystem::path& file, ProgramState& state, SettingsFileTarget& target);
+// Writes the whole file or nothing: on failure the previous file stays as
+// it was and an Exception tells why.
+void WriteSettingsFile(const std::filesystem::path& file, const ProgramState& state, const SettingsFileTarget& target);
+
+// The file's form of a real number: sign or blank, 15 significant digits,
+// a four-digit exponent (" 9.90000000000000E+0001").
+std::string FloatText(long double value);

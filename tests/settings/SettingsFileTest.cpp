@@ -1,0 +1,295 @@
+#include "settings/SettingsFile.h"
+
+#include "date/Errors.h"
+#include "settings/FakeSettingsTarget.h"
+#include "settings/FontText.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace {
+
+const char* const DefaultFile =
+    "[Settings]\r\n"
+    "Left=47\r\n"
+    "Top=373\r\n"
+    "WeekButton=1\r\n"
+    "AddExclude=0\r\n"
+    "SpanExclude=0\r\n"
+    "Statusformat=1\r\n"
+    "DayExclude=3\r\n"
+    "StdIcoOffset=0\r\n"
+    "SpanThreshold= 9.90000000000000E+0001\r\n"
+    "ShowWkNums=1\r\n"
+    "SpanExclusion=-1.00000000000000E+0000\r\n"
+    "IsoWeek=1\r\n"
+    "Fdow=1\r\n"
+    "UDF=yyyy-mm-dd\r\n"
+    "TodayPColor=4227327\r\n"
+    "WknoPColor=16404514\r\n"
+    "DayNoPColor=16744448\r\n"
+    "WkdPColor=-2147483633\r\n"
+    "WkEPColor=-2147483626\r\n"
+    "IndPColor=8421504\r\n"
+    "TodayPFont=Tahoma,-2147483640,0000,8\r\n"
+    "WknoPFont=Tahoma,16776960,0000,8\r\n"
+    "DayNoPFont=Tahoma,16777215,0000,8\r\n"
+    "WkdPFont=Tahoma,-2147483640,0000,8\r\n"
+    "WkEPFont=Tahoma,128,0000,8\r\n"
+    "IndPFont=Tahoma,3489076,0000,8\r\n"
+    "UDIcoPath=\r\n"
+    "[Exclusions]\r\n";
+
+// One run's state with the window and grid the file writes from.
+struct SettingsUnderTest {
+    ProgramState State;
+    FakeSettingsTarget Target;
+
+    void Read(const std::string& text) { ReadSettingsText(text, State, Target); }
+    std::string Written() const { return SettingsText(State, Target); }
+};
+
+struct SettingsFileTest : ::testing::Test, SettingsUnderTest {};
+
+TEST_F(SettingsFileTest, DefaultsWriteExactlyTheDesignFile)
+{
+    EXPECT_EQ(Written(), DefaultFile);
+}
+
+TEST_F(SettingsFileTest, ChangedStateSurvivesAWriteAndARead)
+{
+    State.Settings.WeekButton = false;
+    State.Settings.AddExclude = true;
+    State.Settings.SpanExclude = true;
+    State.Settings.Statusformat = 5;
+    State.WeekendExclusion = ExcludeSunday;
+    State.Settings.StdIcoOffset = 300;
+    State.Settings.SpanThreshold = 12.5L;
+    State.Settings.ShowWkNums = false;
+    State.Settings.SpanExclusion = 0;
+    State.Settings.IsoWeek = false;
+    State.Settings.Fdow = 2;
+    State.Settings.UDF = " dddd, d. mmmm [Left=Top]";
+    State.Settings.UDIcoPath = "/home/user/Top icons";
+    State.ExclusionDates = {"12/25/2002", "", "1/1", "[Exclusions]"};
+    Target.Left = -20;
+    Target.Top = 700;
+    Target.Colors[2] = clRed;
+    Target.Fonts[4] = Font("Arial", 12, clNavy, FontStyles(FontStyle::Bold).With(FontStyle::StrikeOut));
+    const std::string written = Written();
+
+    SettingsUnderTest fresh;
+    fresh.Read(written);
+    EXPECT_EQ(fresh.Written(), written);
+    EXPECT_EQ(fresh.State.Settings.UDF, " dddd, d. mmmm [Left=Top]");
+    EXPECT_EQ(fresh.State.Settings.UDIcoPath, "/home/user/Top icons");
+    EXPECT_EQ(fresh.Target.Left, -20);
+    EXPECT_EQ(fresh.State.ExclusionDates, (std::vector<std::string>{"12/25/2002", "1/1", "[Exclusions]"}))
+        << "empty entries are left out when writing";
+}
+
+TEST_F(SettingsFileTest, ReaderEdgeCases)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::function<void(const SettingsUnderTest&)> check;
+    };
+    const Case cases[] = {
+        {"exclusions only", "[Exclusions]\r\n1/1/2003\r\n",
+            [](const SettingsUnderTest& t) {
+                EXPECT_EQ(t.State.ExclusionDates, std::vector<std::string>{"1/1/2003"});
+                EXPECT_EQ(t.State.Settings.Statusformat, 1);
+            }},
+        {"first line not the settings section", "\xEF\xBB\xBF[Settings]\r\nStatusformat=3\r\n[Exclusions]\r\n1/1\r\n",
+            [](const SettingsUnderTest& t) {
+                EXPECT_EQ(t.State.Settings.Statusformat, 1);
+                EXPECT_TRUE(t.State.ExclusionDates.empty());
+            }},
+        {"weekend values", "[Settings]\r\nDayExclude=0\r\n",
+            [](const SettingsUnderTest& t) { EXPECT_EQ(t.State.WeekendExclusion, 0); }},
+        {"weekend value out of range", "[Settings]\r\nDayExclude=5\r\n",
+            [](const SettingsUnderTest& t) { EXPECT_EQ(t.State.WeekendExclusion, 3); }},
+        {"flags", "[Settings]\r\nAddExclude=0\r\nShowWkNums=2\r\nSpanExclude=1\r\nIsoWeek=1\r\n",
+            [](const SettingsUnderTest& t) {
+                EXPECT_FALSE(t.State.Settings.AddExclude);
+                EXPECT_FALSE(t.State.Settings.ShowWkNums);
+                EXPECT_TRUE(t.State.Settings.SpanExclude);
+                EXPECT_TRUE(t.State.Settings.IsoWeek);
+            }},
+        {"position", "[Settings]\r\nLeft=abc\r\n Top = 12\r\n",
+            [](const SettingsUnderTest& t) {
+                EXPECT_EQ(t.Target.Left, 47);
+                EXPECT_EQ(t.Target.Top, 12);
+            }},
+        {"empty colour", "[Settings]\r\nWkEPColor=\r\nIndPColor=12x\r\n",
+            [](const SettingsUnderTest& t) {
+                EXPECT_EQ(t.Target.Colors[4], 0);
+                EXPECT_EQ(t.Target.Colors[5], 12);
+            }},
+        {"unknown status form kept", "[Settings]\r\nStatusformat=9\r\nFdow=$2\r\n",
+            [](const SettingsUnderTest& t) {
+                EXPECT_EQ(t.State.Settings.Statusformat, 9);
+                EXPECT_EQ(t.State.Settings.Fdow, 2);
+            }},
+        {"picture keeps its blank", "[Settings]\r\nUDF= yyyy\r\nSpanThreshold=1.5\r\nSpanExclusion=x\r\n",
+            [](const SettingsUnderTest& t) {
+                EXPECT_EQ(t.State.Settings.UDF, " yyyy");
+                EXPECT_EQ(t.State.Settings.SpanThreshold, 1.5L);
+                EXPECT_EQ(t.State.Settings.SpanExclusion, -1.0L);
+            }},
+        {"blank exclusion line", "[Settings]\r\n[Exclusions]\r\n1/1\r\n\r\n2/2\r\n",
+            [](const SettingsUnderTest& t) {
+                EXPECT_EQ(t.State.ExclusionDates, (std::vector<std::string>{"1/1", "", "2/2"}));
+            }},
+        {"lone CR, lone LF, Ctrl-Z", "[Settings]\rStatusformat=2\nFdow=2\r\n[Exclusions]\n1/1\x1A" "2/2\r\n",
+            [](const SettingsUnderTest& t) {
+                EXPECT_EQ(t.State.Settings.Statusformat, 2);
+                EXPECT_EQ(t.State.Settings.Fdow, 2);
+                EXPECT_EQ(t.State.ExclusionDates, std::vector<std::string>{"1/1"});
+            }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsUnderTest t;
+        t.Read(c.text);
+        c.check(t);
+    }
+}
+
+TEST_F(SettingsFileTest, KeysComeOnlyFromTheTextBeforeTheEqualsSign)
+{
+    Read("[Settings]\r\nUDIcoPath=/srv/Top\r\nUDF=\"Left\" yyyy\r\nTop=20\r\nUDF2=5\r\nStatusformat\r\n");
+    EXPECT_EQ(State.Settings.UDIcoPath, "/srv/Top");
+    EXPECT_EQ(State.Settings.UDF, "\"Left\" yyyy");
+    EXPECT_EQ(Target.Top, 20);
+    EXPECT_EQ(Target.Left, 47);
+    EXPECT_EQ(State.Settings.Statusformat, 1);
+}
+
+TEST_F(SettingsFileTest, BracketsInsideValuesDoNotEndTheSection)
+{
+    Read("[Settings]\r\nUDF=[yyyy]\r\nWkdPFont=Font [A],0,0000,8\r\nFdow=2\r\n[Exclusions]\r\n1/1/2003\r\n");
+    EXPECT_EQ(State.Settings.UDF, "[yyyy]");
+    EXPECT_EQ(Target.Fonts[3].Name(), "Font [A]");
+    EXPECT_EQ(State.Settings.Fdow, 2);
+    EXPECT_EQ(State.ExclusionDates, std::vector<std::string>{"1/1/2003"});
+}
+
+TEST(FloatText, FileForm)
+{
+    struct Case {
+        long double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {99.0L, " 9.90000000000000E+0001"},
+        {-1.0L, "-1.00000000000000E+0000"},
+        {0.0L, " 0.00000000000000E+0000"},
+        {0.125L, " 1.25000000000000E-0001"},
+        {123456789012345678.0L, " 1.23456789012346E+0017"},
+        {9.999999999999999L, " 1.00000000000000E+0001"},
+        {-2.5e-300L, "-2.50000000000000E-0300"},
+        {1e1000L, " 1.00000000000000E+1000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FloatText(c.value), c.text);
+        EXPECT_EQ(FloatText(c.value).size(), 23u);
+    }
+}
+
+class SettingsFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Folder = std::filesystem::temp_directory_path()
+            / ("miravel-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+        File = Folder / SettingsFileName;
+    }
+    void TearDown() override { std::filesystem::remove_all(Folder); }
+
+    static std::string Contents(const std::filesystem::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+
+    std::filesystem::path Folder;
+    std::filesystem::path File;
+    ProgramState State;
+    FakeSettingsTarget Target;
+};
+
+TEST_F(SettingsFileOnDisk, MissingFileLeavesTheDefaults)
+{
+    ReadSettingsFile(File, State, Target);
+    EXPECT_EQ(SettingsText(State, Target), DefaultFile);
+}
+
+TEST_F(SettingsFileOnDisk, WrittenFileReadsBack)
+{
+    State.Settings.Statusformat = 4;
+    State.ExclusionDates = {"7/4/2003"};
+    WriteSettingsFile(File, State, Target);
+    EXPECT_EQ(Contents(File), SettingsText(State, Target));
+
+    ProgramState again;
+    FakeSettingsTarget againTarget;
+    ReadSettingsFile(File, again, againTarget);
+    EXPECT_EQ(again.Settings.Statusformat, 4);
+    EXPECT_EQ(again.ExclusionDates, std::vector<std::string>{"7/4/2003"});
+}
+
+TEST_F(SettingsFileOnDisk, FailedWriteKeepsThePreviousFile)
+{
+    WriteSettingsFile(File, State, Target);
+    const std::string before = Contents(File);
+    // Block the place where the new file is written first.
+    std::filesystem::create_directory(Folder / "mv.ini.new");
+    State.Settings.Statusformat = 3;
+    EXPECT_THROW(WriteSettingsFile(File, State, Target), Exception);
+    EXPECT_EQ(Contents(File), before);
+
+    EXPECT_THROW(WriteSettingsFile(Folder / "missing" / SettingsFileName, State, Target), Exception);
+}
+
+// Garbage and near-miss lines never stop the reader, and whatever it made
+// of them writes a file that reads back to the same state.
+TEST(SettingsFileFuzz, AnyTextReadsToAStableState)
+{
+    const std::vector<std::string> pieces = {"[Settings]", "[Exclusions]", "Left=", "Top", "=", "==", " ", "\r", "\n",
+        "\r\n", "\x1A", "[", "]", "-", "+", "$", "0x", "FFFFFFFF", "2147483648", "-2147483648", "99999999999",
+        "1e5000", "1.5", ".", "E", "UDF", "Fdow", "DayExclude", "WkdPFont", "WkdPColor", "Tahoma", ",", "1111",
+        "Statusformat", "SpanThreshold", "SpanExclusion", "IsoWeek", "\t", "\xFF", std::string(1, '\0'), "12/25/2002"};
+    std::mt19937 random(20021214);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = round % 2 ? "[Settings]\r\n" : "";
+        const int count = static_cast<int>(random() % 60);
+        for (int i = 0; i < count; ++i) {
+            if (random() % 4 == 0)
+                text += static_cast<char>(random() % 256);
+            else
+                text += pieces[random() % pieces.size()];
+        }
+        ProgramState state;
+        FakeSettingsTarget target;
+        ReadSettingsText(text, state, target);
+        const std::string written = SettingsText(state, target);
+
+        ProgramState again;
+        FakeSettingsTarget againTarget;
+        ReadSettingsText(written, again, againTarget);
+        ASSERT_EQ(SettingsText(again, againTarget), written) << "input: " << ::testing::PrintToString(text);
+    }
+}
+
+} // namespace
