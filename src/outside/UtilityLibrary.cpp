@@ -1,0 +1,47 @@
+#include "outside/UtilityLibrary.h"
+
+#include "mrvutil/UtilityExports.h"
+
+#include <utility>
+
+UtilityLibrary::UtilityLibrary(QStringList folders)
+    : Folders(std::move(folders))
+{
+}
+
+std::optional<TDateTime> UtilityLibrary::JulianDate(TDateTime date) const
+{
+    const PluginLibrary library(QStringLiteral(MRVUTIL_FILE_NAME), Folders);
+    if (auto function = library.Find<JulianDateFunction>("JulianDate"))
+        return function(date);
+    return std::nullopt;
+}
+
+std::optional<double> UtilityLibrary::HrsProj(double hours, double hoursPerDay, double hoursDone) const
+{
+    const PluginLibrary library(QStringLiteral(MRVUTIL_FILE_NAME), Folders);
+    if (auto function = library.Find<HrsProjFunction>("HrsProj"))
+        return function(hours, hoursPerDay, hoursDone);
+    return std::nullopt;
+}
+
+void UtilityLibrary::PrintMonthCalendar(TDateTime date) const
+{
+    const PluginLibrary library(QStringLiteral(MRVUTIL_FILE_NAME), Folders);
+    if (auto function = library.Find<PrintMonthCalendarFunction>("PrintMonthCalendar"))
+        function(date);
+}
+
+void UtilityLibrary::MakeCalBmp(TDateTime date) const
+{
+    const PluginLibrary library(QStringLiteral(MRVUTIL_FILE_NAME), Folders);
+    if (auto function = library.Find<MakeCalBmpFunction>("MakeCalBmp"))
+        function(date);
+}
+
+void UtilityLibrary::ShowAboutBox() const
+{
+    const PluginLibrary library(QStringLiteral(MRVUTIL_FILE_NAME), Folders);
+    if (auto function = library.Find<ShowAboutBoxFunction>("ShowAboutBox"))
+        function();
+}

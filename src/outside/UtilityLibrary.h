@@ -1,0 +1,22 @@
+#pragma once
+#include "date/DateTime.h"
+#include "outside/PluginLibrary.h"
+
+#include <optional>
+
+// Typed calls of the utility library. Each loads the library, calls the
+// export and frees it again; a missing library or export does nothing and
+// gives no value.
+class UtilityLibrary {
+public:
+    explicit UtilityLibrary(QStringList folders = PluginFolders());
+
+    std::optional<TDateTime> JulianDate(TDateTime date) const;
+    std::optional<double> HrsProj(double hours, double hoursPerDay, double hoursDone) const;
+    void PrintMonthCalendar(TDateTime date) const;
+    void MakeCalBmp(TDateTime date) const;
+    void ShowAboutBox() const;
+
+private:
+    QStringList Folders;
+};

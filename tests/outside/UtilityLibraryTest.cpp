@@ -1,0 +1,75 @@
+#include "outside/UtilityLibrary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A folder holding one fixture library under the utility library's name.
+class UtilityFolder {
+public:
+    explicit UtilityFolder(const char* fixture)
+    {
+        if (fixture != nullptr)
+            QFile::copy(QStringLiteral(OUTSIDE_FIXTURE_DIR "/") + fixture + ".so", Dir.filePath("MRVUTIL.DLL"));
+    }
+    QString Path() const { return Dir.path(); }
+
+private:
+    QTemporaryDir Dir;
+};
+
+TEST(UtilityLibrary, CallsTheExportsByName)
+{
+    const UtilityFolder folder("UtilityWithExports");
+    const UtilityLibrary library({folder.Path()});
+    EXPECT_EQ(library.JulianDate(37604), 37591);
+    EXPECT_EQ(library.HrsProj(40, 8, 1), 40 + 80 + 100);
+}
+
+TEST(UtilityLibrary, DoesLessWhenTheLibraryOrAnExportIsMissing)
+{
+    const UtilityFolder empty(nullptr);
+    const UtilityFolder lacking("UtilityWithoutExports");
+    for (const UtilityFolder* folder : {&empty, &lacking}) {
+        const UtilityLibrary library({folder->Path()});
+        EXPECT_EQ(library.JulianDate(37604), std::nullopt);
+        EXPECT_EQ(library.HrsProj(40, 8, 0), std::nullopt);
+        library.PrintMonthCalendar(37604);
+        library.MakeCalBmp(37604);
+        library.ShowAboutBox();
+    }
+}
+
+TEST(UtilityLibrary, TheProgramFolderComesFirst)
+{
+    const UtilityFolder lacking("UtilityWithoutExports");
+    const UtilityFolder full("UtilityWithExports");
+    EXPECT_EQ(UtilityLibrary({lacking.Path(), full.Path()}).JulianDate(100), std::nullopt);
+    EXPECT_EQ(UtilityLibrary({full.Path(), lacking.Path()}).JulianDate(100), 87);
+}
+
+TEST(UtilityLibrary, ALibraryPlantedInTheWorkingDirectoryIsNeverLoaded)
+{
+    const UtilityFolder planted("UtilityWithExports");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(planted.Path()));
+    const UtilityLibrary asNamed({QStringLiteral("."), QString(), planted.Path()});
+    const auto answer = asNamed.JulianDate(100);
+    QDir::setCurrent(before);
+    EXPECT_EQ(answer, std::nullopt);
+}
+
+TEST(UtilityLibrary, TheRealLibraryAnswers)
+{
+    const UtilityLibrary library({QStringLiteral(REAL_PLUGIN_DIR)});
+    const auto julian = library.JulianDate(37604);  // 14 December 2002
+    ASSERT_TRUE(julian.has_value()) << "MRVUTIL.DLL should lie in " REAL_PLUGIN_DIR;
+    EXPECT_EQ(*julian, 37604 - 13);
+    EXPECT_EQ(library.HrsProj(40, 8, 0), 5.0);
+}
+
+} // namespace
