@@ -1,0 +1,13 @@
+#include "monthcal/qt/QtTextMeasurer.h"
+
+#include "platform/qt/QtColors.h"
+
+#include <QFontMetrics>
+#include <QString>
+
+TTextSize TQtTextMeasurer::Measure(const Font& font, std::string_view text) const
+{
+    const QFontMetrics metrics(ToQFont(font));
+    const QString qtText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return {metrics.horizontalAdvance(qtText), metrics.height()};
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "monthcal/TextMeasurer.h"
+
+// Measures text with the fonts Qt will draw it in.
+class TQtTextMeasurer : public TTextMeasurer {
+public:
+    TTextSize Measure(const Font& font, std::string_view text) const override;
+};
