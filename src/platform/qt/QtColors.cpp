@@ -17,6 +17,7 @@ QColor SystemQColor(int index, const QPalette& palette)
     case COLOR_GRAYTEXT: return palette.color(QPalette::Disabled, QPalette::Text);
     case COLOR_BTNTEXT: return palette.color(QPalette::ButtonText);
     case COLOR_BTNHIGHLIGHT: return palette.color(QPalette::Light);
+    case COLOR_WINDOWFRAME:
     case COLOR_3DDKSHADOW: return palette.color(QPalette::Shadow);
     case COLOR_3DLIGHT: return palette.color(QPalette::Midlight);
     case COLOR_INFOTEXT: return palette.color(QPalette::ToolTipText);

@@ -1,0 +1,186 @@
+#include "platform/qt/QtCanvas.h"
+
+#include "platform/qt/QtColors.h"
+
+#include <QPolygon>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// The pixels of a line from one point to another, the end point left out.
+QPolygon LinePixels(TPoint from, TPoint to)
+{
+    QPolygon pixels;
+    const int dx = std::abs(to.X - from.X);
+    const int dy = -std::abs(to.Y - from.Y);
+    const int stepX = from.X < to.X ? 1 : -1;
+    const int stepY = from.Y < to.Y ? 1 : -1;
+    int error = dx + dy;
+    int x = from.X;
+    int y = from.Y;
+    while (x != to.X || y != to.Y) {
+        pixels << QPoint(x, y);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+    return pixels;
+}
+
+QRect FromCorners(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+}  // namespace
+
+QtImageCanvas::QtImageCanvas(int width, int height, const QPalette& palette)
+    : Picture(width, height, QImage::Format_RGB32)
+    , Colors(palette)
+{
+    Picture.fill(Qt::white);
+    FontChanged();
+}
+
+QtImageCanvas::~QtImageCanvas()
+{
+    EndPainting();
+}
+
+void QtImageCanvas::Resize(int width, int height)
+{
+    EndPainting();
+    Picture = QImage(width, height, QImage::Format_RGB32);
+    Picture.fill(Qt::white);
+}
+
+void QtImageCanvas::SetPalette(const QPalette& palette)
+{
+    Colors = palette;
+}
+
+const QImage& QtImageCanvas::Image()
+{
+    EndPainting();
+    return Picture;
+}
+
+QPainter& QtImageCanvas::Painter()
+{
+    // One painter stays open across calls; a paint is hundreds of them.
+    if (!ActivePainter)
+        ActivePainter = std::make_unique<QPainter>(&Picture);
+    return *ActivePainter;
+}
+
+void QtImageCanvas::EndPainting()
+{
+    ActivePainter.reset();
+}
+
+QColor QtImageCanvas::Resolve(TColor color) const
+{
+    return ToQColor(color, Colors);
+}
+
+void QtImageCanvas::UsePenMode(QPainter& painter) const
+{
+    painter.setCompositionMode(PenMode() == pmXor ? QPainter::RasterOp_SourceXorDestination
+                                                  : QPainter::CompositionMode_SourceOver);
+}
+
+void QtImageCanvas::DrawFill(const TBox& rect)
+{
+    QPainter& painter = Painter();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.fillRect(FromCorners(rect.Left, rect.Top, rect.Right, rect.Bottom), Resolve(BrushColor()));
+}
+
+void QtImageCanvas::DrawFrame(const TBox& rect, TColor topLeft, TColor bottomRight)
+{
+    QPainter& painter = Painter();
+    UsePenMode(painter);
+    const QColor first = Resolve(topLeft);
+    const QColor second = Resolve(bottomRight);
+    // Four strips that do not overlap, so each pixel is drawn once (which
+    // matters in XOR): top and left stop short of the far corners.
+    painter.fillRect(FromCorners(rect.Left, rect.Top, rect.Right - 1, rect.Top + 1), first);
+    painter.fillRect(FromCorners(rect.Left, rect.Top + 1, rect.Left + 1, rect.Bottom - 1), first);
+    painter.fillRect(FromCorners(rect.Right - 1, rect.Top, rect.Right, rect.Bottom), second);
+    painter.fillRect(FromCorners(rect.Left, rect.Bottom - 1, rect.Right - 1, rect.Bottom), second);
+}
+
+void QtImageCanvas::DrawLine(TPoint from, TPoint to)
+{
+    QPainter& painter = Painter();
+    UsePenMode(painter);
+    painter.setPen(QPen(Resolve(PenColor()), 0));
+    painter.drawPoints(LinePixels(from, to));
+}
+
+void QtImageCanvas::FontChanged()
+{
+    QFont font = ToQFont(Font());
+    if (font != TextQFont || !TextMetrics) {
+        TextQFont = font;
+        TextMetrics.emplace(TextQFont, &Picture);
+    }
+}
+
+const QFontMetrics& QtImageCanvas::Metrics()
+{
+    return *TextMetrics;
+}
+
+TSize QtImageCanvas::MeasureText(const std::string& text)
+{
+    const QFontMetrics& metrics = Metrics();
+    return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
+}
+
+void QtImageCanvas::DrawText(TPoint at, const std::string& text)
+{
+    const QString qtext = QString::fromStdString(text);
+    const QFontMetrics& metrics = Metrics();
+    QPainter& painter = Painter();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.fillRect(QRect(at.X, at.Y, metrics.horizontalAdvance(qtext), metrics.height()), Resolve(BrushColor()));
+    painter.setFont(TextQFont);
+    painter.setPen(Resolve(Font().Color()));
+    painter.drawText(at.X, at.Y + metrics.ascent(), qtext);
+}
+
+void QtImageCanvas::DrawPolygon(const std::array<TPoint, 4>& corners)
+{
+    QPolygon shape;
+    for (const TPoint& corner : corners)
+        shape << QPoint(corner.X, corner.Y);
+    const QRect bounds = shape.boundingRect();
+    if (bounds.isEmpty())
+        return;
+    // Drawn whole on a clear layer first, outline over inside, so that the
+    // layer then goes down in one piece and XOR touches each pixel once.
+    QImage layer(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter layerPainter(&layer);
+        layerPainter.translate(-bounds.topLeft());
+        layerPainter.setPen(Qt::NoPen);
+        layerPainter.setBrush(Resolve(BrushColor()));
+        layerPainter.drawPolygon(shape);
+        layerPainter.setPen(QPen(Resolve(PenColor()), 0));
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            layerPainter.drawPoints(LinePixels(corners[i], corners[(i + 1) % corners.size()]));
+    }
+    QPainter& painter = Painter();
+    UsePenMode(painter);
+    painter.drawImage(bounds.topLeft(), layer);
+}

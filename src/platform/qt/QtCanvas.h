@@ -1,0 +1,49 @@
+#pragma once
+#include "platform/Canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+
+#include <memory>
+#include <optional>
+
+// A canvas over an image in memory. The image is what makes XOR drawing
+// possible: Qt's raster operations only work on raster paint devices.
+// System colours are resolved through the palette given.
+class QtImageCanvas : public Canvas {
+public:
+    QtImageCanvas(int width, int height, const QPalette& palette);
+    ~QtImageCanvas() override;
+
+    // A new, blank image of that size; the pen, brush and font stay.
+    void Resize(int width, int height);
+    void SetPalette(const QPalette& palette);
+    // The picture so far, with all drawing finished.
+    const QImage& Image();
+
+protected:
+    void DrawFill(const TBox& rect) override;
+    void DrawFrame(const TBox& rect, TColor topLeft, TColor bottomRight) override;
+    void DrawLine(TPoint from, TPoint to) override;
+    void DrawText(TPoint at, const std::string& text) override;
+    TSize MeasureText(const std::string& text) override;
+    void DrawPolygon(const std::array<TPoint, 4>& corners) override;
+    void FontChanged() override;
+
+private:
+    QPainter& Painter();
+    void EndPainting();
+    QColor Resolve(TColor color) const;
+    // The composition that puts the pen's pixels down in its mode.
+    void UsePenMode(QPainter& painter) const;
+    const QFontMetrics& Metrics();
+
+    QImage Picture;
+    QPalette Colors;
+    std::unique_ptr<QPainter> ActivePainter;
+    QFont TextQFont;
+    std::optional<QFontMetrics> TextMetrics;
+};
