@@ -1,4 +1,6 @@
 #pragma once
+#include "date/DateTime.h"
+#include "datetools/ExclusionCache.h"
 #include "settings/Settings.h"
 
 #include <string>
@@ -10,6 +12,8 @@ struct ProgramState {
     TSettings Settings;
     int WeekendExclusion = ExcludeSaturday | ExcludeSunday;
     std::vector<std::string> ExclusionDates;  // dates in the short date picture
+    // The exclusion rule's parsed list, remade when its inputs change.
+    ExclusionCache ExclusionDatesCache;
 
     // The day of the year and week number of the main calendar's date.
     std::string DayOfYearText;
@@ -17,8 +21,11 @@ struct ProgramState {
 
     // Span measurement.
     bool SpanSelecting = false;
+    TDateTime SpanStart = 0;
+    TDateTime SpanEnd = 0;
     bool InclusiveNext = false;
     double LastSpanDays = 0;
+    std::string LastSpanText;  // the right panel as the span last left it
 
     bool AnnualWindowShown = false;
     int LastIconDay = 0;

@@ -1,0 +1,12 @@
+#pragma once
+#include "date/DateTime.h"
+
+struct ProgramState;
+
+// Whether a day does not count as a working day: a Saturday or Sunday the
+// weekend bits exclude, or a day equal to one of the listed dates read by
+// the short date picture (a missing year is the current year). A listed
+// date that does not parse raises its error for any day the weekend bits
+// leave to the list. The list is parsed once and reused until it, the
+// picture or today's date changes.
+bool IsExcludedDay(ProgramState& state, TDateTime date);

@@ -1,0 +1,128 @@
+#include "date/CalendarHelpers.h"
+#include "date/DateParsing.h"
+#include "date/DateText.h"
+#include "date/Errors.h"
+#include "date/Locale.h"
+#include "datetools/DateTools.h"
+#include "datetools/Narrowing.h"
+#include "datetools/NumberText.h"
+#include "settings/ProgramState.h"
+
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr int LeftPanelWidth = 126;
+constexpr const char* StartPrefix = "Start: ";
+constexpr const char* InclusiveSuffix = " (Inclusive)";
+constexpr const char* SelectEndMessage = "Select End Date";
+constexpr const char* SelectStartMessage = "Select Starting Pt.";
+constexpr const char* CheckStartMessage = "Check Start Date";
+constexpr const char* SpanJoin = " to ";
+constexpr const char* NoExclusionsHint = "No exclusions";
+
+bool HasDateSeparator(std::string_view text)
+{
+    return text.find_first_of("-./") != std::string_view::npos;
+}
+
+}  // namespace
+
+void DateTools::MeasureSpan(TDateTime date)
+{
+    if (!State.SpanSelecting) {
+        Host.SetLeftPanelWidth(LeftPanelWidth);
+        State.SpanStart = date;
+        Host.SetLeftPanelText(StartPrefix + ShortDateText(date) + (State.InclusiveNext ? InclusiveSuffix : ""));
+        State.LastSpanText = SelectEndMessage;
+        Host.SetRightPanelText(State.LastSpanText);
+        State.SpanSelecting = true;
+        return;
+    }
+
+    // The span is worked out in full before any state changes, so a count
+    // that fails leaves the waiting start as it was.
+    TDateTime start = State.SpanStart;
+    TDateTime end = date;
+    if (start > end)
+        std::swap(start, end);
+    const long double days = std::trunc(CountSpanDays(start, end));
+    const long double weeks = days / 7;
+    const TSettings& settings = State.Settings;
+
+    std::string result;
+    if (weeks > settings.SpanThreshold && !settings.SpanExclude) {
+        const YmdTexts ymd = DateDifferenceYmd(start, end);
+        result = ymd.Years + "y " + ymd.Months + "m " + ymd.Days + "d";
+    } else if (!settings.SpanExclude) {
+        result = WholeNumberText(days) + " days or " + OneDecimalText(weeks) + " wks";
+    } else {
+        result = WholeNumberText(days) + " Working Days";
+    }
+
+    State.SpanStart = start;
+    State.SpanEnd = end;
+    State.LastSpanDays = NarrowToDouble(days);
+    Host.SetLeftPanelText(ShortDateText(start) + SpanJoin + ShortDateText(end));
+    Host.SetRightPanelText(result);
+    if (!settings.SpanExclude)
+        Host.SetStatusBarHint(NoExclusionsHint);
+    State.SpanSelecting = false;
+    State.InclusiveNext = false;
+    State.LastSpanText = result;
+}
+
+// The days of start..end: the calendar days less one end by default
+// (SpanExclusion -1), or the working days among them, each with one more
+// after F10.
+long double DateTools::CountSpanDays(TDateTime start, TDateTime end)
+{
+    const TSettings& settings = State.Settings;
+    long double days = static_cast<long double>(end) - start + 1 + settings.SpanExclusion;
+    long double work = settings.SpanExclusion;
+    if (State.InclusiveNext) {
+        work = 0;
+        days += 1;
+    }
+    if (!settings.SpanExclude)
+        return days;
+    const ExclusionTable& table = State.ExclusionDatesCache.Current(State.WeekendExclusion, State.ExclusionDates);
+    // The count asks the list about every day of the span, weekend days
+    // included, so an unparseable entry always stops it.
+    table.ThrowEntryError();
+    return work + static_cast<long double>(table.WorkingDays(WholeDays(start), WholeDays(end)));
+}
+
+void DateTools::Button3Click()
+{
+    const std::string text = Host.InputText();
+    if (!HasDateSeparator(text)) {
+        MeasureSpan(Host.GetDate());
+        return;
+    }
+    TDateTime date;
+    try {
+        date = FmtStrToDate(CurrentLocale().ShortDatePicture, text);
+    } catch (const EConvertError&) {
+        Host.SetRightPanelText(CheckStartMessage);
+        Host.SetInputText("");
+        return;
+    }
+    MeasureSpan(date);
+    Host.SetInputText("");
+}
+
+void DateTools::BeginSpanSelection()
+{
+    Host.SetLeftPanelWidth(LeftPanelWidth);
+    Host.SetRightPanelText(SelectStartMessage);
+    Host.FocusInput();
+}
+
+void DateTools::FormMouseDown(MouseButtons held)
+{
+    if (held.Middle)
+        BeginSpanSelection();
+}
