@@ -1,0 +1,177 @@
+#include "DateToolsFixture.h"
+
+namespace {
+
+class NavigationTest : public DateToolsTest {
+protected:
+    void SetUp() override
+    {
+        DateToolsTest::SetUp();
+        ShowDate(2005, 3, 31);
+        Host.LeftText = "old left";
+        Host.RightText = "old right";
+    }
+
+    char Press(char key)
+    {
+        Tools.MonthCalendar1KeyPress(key);
+        return key;
+    }
+
+    VirtualKey Press(VirtualKey key)
+    {
+        Tools.MonthCalendar1KeyDown(key);
+        return key;
+    }
+
+    void ExpectRefreshedFor(TDateTime date)
+    {
+        EXPECT_EQ(Host.LeftText, ShortDateText(date));
+        EXPECT_EQ(Host.RightText, DayWeekPanelOf(date));
+    }
+
+    void ExpectNotRedrawn()
+    {
+        EXPECT_EQ(Host.LeftText, "old left");
+        EXPECT_EQ(Host.RightText, "old right");
+    }
+};
+
+TEST_F(NavigationTest, PlusAndMinusMoveTheMonthWithoutRedrawingThePanels)
+{
+    EXPECT_EQ(Press('-'), NoChar);
+    EXPECT_EQ(Shown(), MakeDate(2005, 2, 28));  // the day is cut to the shorter month
+    EXPECT_EQ(State.DayOfYearText, "059");
+    ExpectNotRedrawn();
+    EXPECT_EQ(Press('+'), NoChar);
+    EXPECT_EQ(Shown(), MakeDate(2005, 3, 28));
+    EXPECT_EQ(State.DayOfYearText, "087");
+    ExpectNotRedrawn();
+}
+
+TEST_F(NavigationTest, CharactersShowStoredValuesAndPassOn)
+{
+    EXPECT_EQ(Press('d'), 'd');
+    EXPECT_EQ(Host.RightText, "0 Days");  // before any span
+
+    Tools.MeasureSpan(MakeDate(2005, 3, 1));
+    Tools.MeasureSpan(MakeDate(2005, 3, 21));  // 20 days
+    const std::string spanText = Host.RightText;
+    Host.RightText = "";
+    EXPECT_EQ(Press('d'), 'd');
+    EXPECT_EQ(Host.RightText, "20 Days");
+    EXPECT_EQ(Press('h'), 'h');
+    EXPECT_EQ(Host.RightText, "480 Hours");
+    Host.RightText = "";
+    EXPECT_EQ(Press(','), ',');
+    EXPECT_EQ(Host.RightText, spanText);
+
+    // Capitals and other characters do nothing.
+    Host.RightText = "kept";
+    for (char other : {'D', 'H', 'x', '5', EnterChar, EscapeChar}) {
+        EXPECT_EQ(Press(other), other);
+        EXPECT_EQ(Host.RightText, "kept");
+        EXPECT_EQ(Shown(), MakeDate(2005, 3, 31));
+    }
+}
+
+TEST_F(NavigationTest, InputBoxWithFocusKeepsItsCharacters)
+{
+    Host.FocusInput();
+    for (char key : {'+', '-', 'd', 'h', ','}) {
+        EXPECT_EQ(Press(key), key);
+        EXPECT_EQ(Shown(), MakeDate(2005, 3, 31));
+        ExpectNotRedrawn();
+    }
+    // Escape with no span waiting reaches the box, whose handler refreshes.
+    char key = EscapeChar;
+    Tools.MonthCalendar1KeyPress(key);
+    EXPECT_EQ(key, EscapeChar);
+    Host.Input = "typed";
+    Tools.Edit1KeyPress(key);
+    EXPECT_EQ(Host.Input, "");
+    ExpectRefreshedFor(MakeDate(2005, 3, 31));
+}
+
+TEST_F(NavigationTest, EscapeWithASpanWaitingOnlyCancelsIt)
+{
+    Tools.MeasureSpan(MakeDate(2005, 3, 1));
+    Host.FocusInput();
+    Host.Input = "typed";
+    ShowDate(2005, 3, 20);
+    EXPECT_EQ(Press(EscapeChar), NoChar);
+    EXPECT_FALSE(State.SpanSelecting);
+    ExpectRefreshedFor(MakeDate(2005, 3, 20));
+    EXPECT_EQ(Host.Input, "typed");  // the box never saw it
+}
+
+TEST_F(NavigationTest, VirtualKeys)
+{
+    Host.FocusInput();  // they act whichever control has the focus
+    EXPECT_EQ(Press(VirtualKey::Home), VirtualKey::None);
+    EXPECT_EQ(Shown(), MakeDate(2005, 6, 15));
+    ExpectRefreshedFor(MakeDate(2005, 6, 15));
+
+    EXPECT_EQ(Press(VirtualKey::F10), VirtualKey::F10);
+    EXPECT_TRUE(State.InclusiveNext);
+
+    EXPECT_EQ(Press(VirtualKey::F2), VirtualKey::F2);
+    EXPECT_EQ(Host.RightText, "m/d/yyyy");
+
+    EXPECT_EQ(Press(VirtualKey::F1), VirtualKey::F1);
+    EXPECT_EQ(Host.RightText, "Span= 99 Strt Excl");
+    State.Settings.SpanExclusion = 0;
+    State.Settings.SpanThreshold = 20.5;
+    Press(VirtualKey::F1);
+    EXPECT_EQ(Host.RightText, "Span= 21 Strt Incl");
+
+    Host.RightText = "kept";
+    EXPECT_EQ(Press(VirtualKey::Other), VirtualKey::Other);
+    EXPECT_EQ(Host.RightText, "kept");
+    EXPECT_EQ(Shown(), MakeDate(2005, 6, 15));
+}
+
+TEST_F(NavigationTest, WheelMovesTheMonthWithoutAnyRefresh)
+{
+    const std::string dayOfYear = State.DayOfYearText;
+    EXPECT_TRUE(Tools.FormMouseWheelDown());
+    EXPECT_EQ(Shown(), MakeDate(2005, 2, 28));
+    EXPECT_TRUE(Tools.FormMouseWheelUp());
+    EXPECT_TRUE(Tools.FormMouseWheelUp());
+    EXPECT_EQ(Shown(), MakeDate(2005, 4, 28));
+    EXPECT_EQ(State.DayOfYearText, dayOfYear);
+    ExpectNotRedrawn();
+
+    ShowDate(9999, 12, 15);
+    EXPECT_EQ(ErrorRaisedBy([&] { Tools.FormMouseWheelUp(); }), DateEncodeError());
+    EXPECT_EQ(Shown(), MakeDate(9999, 12, 15));
+}
+
+TEST_F(NavigationTest, ClickOnADayRefreshesUnlessASpanWaits)
+{
+    ShowDate(2005, 3, 2);
+    Tools.MonthCalendar1Click();
+    ExpectRefreshedFor(MakeDate(2005, 3, 2));
+    EXPECT_TRUE(Host.CalendarFocused);
+
+    Tools.MeasureSpan(MakeDate(2005, 3, 2));
+    Host.FocusInput();
+    ShowDate(2005, 3, 9);
+    Tools.MonthCalendar1Click();
+    EXPECT_EQ(Host.RightText, "Select End Date");
+    EXPECT_TRUE(Host.InputFocused);
+    Tools.MonthCalendar1DblClick();
+    EXPECT_EQ(Host.RightText, "7 days or 1.0 wks");
+}
+
+TEST_F(NavigationTest, MonthMenu)
+{
+    Tools.MonthCalendar1HeaderClick();
+    EXPECT_EQ(Host.MonthSelectorPopups, 1);
+    ShowDate(2003, 1, 31);
+    Tools.January1Click(2);
+    EXPECT_EQ(Host.Month, 2);
+    EXPECT_EQ(Shown(), MakeDate(2003, 2, 28));
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+#include "DateToolsFixture.h"
+
+#include "datetools/NumberText.h"
+
+#include <set>
+
+namespace {
+
+// Default span settings: one end day left out, threshold 99 weeks, every
+// calendar day counted.
+class SpanTest : public DateToolsTest {
+protected:
+    void Measure(int year, int month, int day) { Tools.MeasureSpan(MakeDate(year, month, day)); }
+
+    // A span measured by double clicks on two days of the calendar.
+    void DoubleClickSpan(YearMonthDay start, YearMonthDay end)
+    {
+        ShowDate(start.Year, start.Month, start.Day);
+        Tools.MonthCalendar1DblClick();
+        ShowDate(end.Year, end.Month, end.Day);
+        Tools.MonthCalendar1DblClick();
+    }
+
+    void PressF10()
+    {
+        VirtualKey key = VirtualKey::F10;
+        Tools.MonthCalendar1KeyDown(key);
+    }
+};
+
+TEST_F(SpanTest, FirstDateStartsTheSpanAndAsksForTheEnd)
+{
+    Host.LeftWidth = 165;
+    ShowDate(2005, 3, 1);
+    Tools.MonthCalendar1DblClick();
+    EXPECT_TRUE(State.SpanSelecting);
+    EXPECT_EQ(State.SpanStart, MakeDate(2005, 3, 1));
+    EXPECT_EQ(Host.LeftWidth, 126);
+    EXPECT_EQ(Host.LeftText, "Start: 3/1/2005");
+    EXPECT_EQ(Host.RightText, "Select End Date");
+    EXPECT_EQ(State.LastSpanText, "Select End Date");
+    EXPECT_EQ(Host.Hint, "Double click to copy left panel to clipboard");
+}
+
+struct SpanCase {
+    const char* Name;
+    YearMonthDay Start;
+    YearMonthDay End;
+    bool F10;
+    const char* Right;
+    double Days;
+};
+
+TEST_F(SpanTest, DaysWeeksAndYearsMonthsDays)
+{
+    const SpanCase cases[] = {
+        {"one end left out", {2005, 3, 1}, {2005, 3, 10}, false, "9 days or 1.3 wks", 9},
+        {"F10 counts both", {2005, 3, 1}, {2005, 3, 10}, true, "10 days or 1.4 wks", 10},
+        {"end before start", {2005, 3, 10}, {2005, 3, 1}, false, "9 days or 1.3 wks", 9},
+        {"same day", {2005, 3, 1}, {2005, 3, 1}, false, "0 days or 0.0 wks", 0},
+        {"same day, F10", {2005, 3, 1}, {2005, 3, 1}, true, "1 days or 0.1 wks", 1},
+        {"over the threshold", {2020, 3, 15}, {2023, 1, 10}, false, "2y 9m 26d", 1031},
+        {"693 days: 99.0 weeks", {2005, 1, 1}, {2006, 11, 25}, false, "693 days or 99.0 wks", 693},
+        {"694 days", {2005, 1, 1}, {2006, 11, 26}, false, "1y 10m 25d", 694},
+        {"F10 tips 693 over", {2005, 1, 1}, {2006, 11, 25}, true, "1y 10m 24d", 694},
+    };
+    for (const SpanCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        State = ProgramState();
+        Host = FakeHost();
+        if (c.F10)
+            PressF10();
+        DoubleClickSpan(c.Start, c.End);
+        const TDateTime start = MakeDate(c.Start.Year, c.Start.Month, c.Start.Day);
+        const TDateTime end = MakeDate(c.End.Year, c.End.Month, c.End.Day);
+        EXPECT_EQ(Host.RightText, c.Right);
+        EXPECT_EQ(State.LastSpanText, c.Right);
+        EXPECT_EQ(State.LastSpanDays, c.Days);
+        EXPECT_EQ(Host.LeftText, ShortDateText(std::min(start, end)) + " to " + ShortDateText(std::max(start, end)));
+        EXPECT_EQ(State.SpanStart, std::min(start, end));
+        EXPECT_EQ(State.SpanEnd, std::max(start, end));
+        EXPECT_FALSE(State.SpanSelecting);
+        EXPECT_FALSE(State.InclusiveNext);
+        EXPECT_EQ(Host.Hint, "No exclusions");
+    }
+}
+
+TEST_F(SpanTest, InclusiveStartIsShownWhileWaiting)
+{
+    PressF10();
+    Measure(2005, 3, 1);
+    EXPECT_EQ(Host.LeftText, "Start: 3/1/2005 (Inclusive)");
+}
+
+TEST_F(SpanTest, EscapeCancelsButKeepsF10)
+{
+    PressF10();
+    Measure(2005, 3, 1);
+    char key = EscapeChar;
+    Tools.MonthCalendar1KeyPress(key);
+    EXPECT_EQ(key, NoChar);
+    EXPECT_FALSE(State.SpanSelecting);
+    EXPECT_TRUE(State.InclusiveNext);
+    Measure(2005, 3, 1);
+    Measure(2005, 3, 10);
+    EXPECT_EQ(Host.RightText, "10 days or 1.4 wks");
+}
+
+TEST_F(SpanTest, StartCountedForEverySpanWhenExclusionIsZero)
+{
+    State.Settings.SpanExclusion = 0;
+    Measure(2005, 3, 1);
+    Measure(2005, 3, 10);
+    EXPECT_EQ(Host.RightText, "10 days or 1.4 wks");
+    PressF10();
+    Measure(2005, 3, 1);
+    Measure(2005, 3, 10);
+    EXPECT_EQ(Host.RightText, "11 days or 1.6 wks");
+}
+
+TEST_F(SpanTest, LowerThresholdSwitchesEarlier)
+{
+    State.Settings.SpanThreshold = 1;
+    Measure(2005, 3, 1);
+    Measure(2005, 3, 10);  // 1.3 weeks
+    EXPECT_EQ(Host.RightText, "0y 0m 9d");
+}
+
+class WorkingDaySpanTest : public SpanTest {
+protected:
+    void SetUp() override
+    {
+        SpanTest::SetUp();
+        State.Settings.SpanExclude = true;
+    }
+};
+
+TEST_F(WorkingDaySpanTest, CountsDaysThatAreNotExcluded)
+{
+    Measure(2005, 1, 3);
+    Measure(2005, 1, 14);
+    EXPECT_EQ(Host.RightText, "9 Working Days");
+    EXPECT_EQ(State.LastSpanDays, 9);
+    EXPECT_EQ(Host.Hint, "Double click to copy left panel to clipboard");
+
+    PressF10();
+    Measure(2005, 1, 3);
+    Measure(2005, 1, 14);
+    EXPECT_EQ(Host.RightText, "10 Working Days");
+
+    State.ExclusionDates = {"1/4/2005", "1/8/2005", "1/4/2005"};  // a Tuesday, a Saturday, a repeat
+    Measure(2005, 1, 14);
+    Measure(2005, 1, 3);
+    EXPECT_EQ(Host.RightText, "8 Working Days");
+
+    // Far beyond the threshold working days stay working days (2610
+    // weekdays, the start and the listed Tuesday left out).
+    Measure(2005, 1, 3);
+    Measure(2015, 1, 2);
+    EXPECT_EQ(Host.RightText, "2608 Working Days");
+}
+
+TEST_F(WorkingDaySpanTest, HundredYearsOverAThousandListedDates)
+{
+    const TDateTime start = MakeDate(1950, 1, 1);
+    const TDateTime end = MakeDate(2049, 12, 31);
+    std::set<int64_t> listed;
+    for (int i = 0; i < 1000; ++i) {
+        const int64_t day = WholeDays(start) + i * 36 + 5;
+        listed.insert(day);
+        State.ExclusionDates.push_back(ShortDateText(static_cast<TDateTime>(day)));
+    }
+    int64_t counted = -1;  // the start day left out
+    for (int64_t day = WholeDays(start); day <= WholeDays(end); ++day) {
+        const int weekday = WeekdayNumber(static_cast<TDateTime>(day));
+        counted += weekday != 1 && weekday != 7 && listed.count(day) == 0 ? 1 : 0;
+    }
+    Tools.MeasureSpan(start);
+    Tools.MeasureSpan(end);
+    EXPECT_EQ(Host.RightText, std::to_string(counted) + " Working Days");
+}
+
+TEST_F(WorkingDaySpanTest, UnparseableListedDateStopsTheSpanAndKeepsTheWaitingStart)
+{
+    State.ExclusionDates = {"13/45/2005"};
+    Measure(2005, 1, 10);
+    // Even a span of weekend days asks the list.
+    EXPECT_EQ(ErrorRaisedBy([&] { Measure(2005, 1, 8); }), DateEncodeError());
+    EXPECT_TRUE(State.SpanSelecting);
+    EXPECT_EQ(State.SpanStart, MakeDate(2005, 1, 10));
+    EXPECT_EQ(Host.RightText, "Select End Date");
+    EXPECT_EQ(Host.LeftText, "Start: 1/10/2005");
+
+    State.ExclusionDates.clear();
+    Measure(2005, 1, 14);
+    EXPECT_EQ(Host.RightText, "4 Working Days");
+}
+
+TEST_F(SpanTest, SpanButtonTakesTheTypedDateOrTheCalendarDate)
+{
+    ShowDate(2005, 3, 10);
+    Host.Input = "3/1/2005";
+    Tools.Button3Click();
+    EXPECT_EQ(State.SpanStart, MakeDate(2005, 3, 1));
+    EXPECT_EQ(Host.Input, "");
+
+    Host.Input = "later";  // no separator: the calendar's date; the box stays
+    Tools.Button3Click();
+    EXPECT_EQ(Host.RightText, "9 days or 1.3 wks");
+    EXPECT_EQ(Host.Input, "later");
+}
+
+TEST_F(SpanTest, SpanButtonWithABadDate)
+{
+    Measure(2005, 3, 1);
+    Host.Input = "13/45/2005";
+    Tools.Button3Click();
+    EXPECT_EQ(Host.RightText, "Check Start Date");
+    EXPECT_EQ(Host.Input, "");
+    EXPECT_TRUE(State.SpanSelecting);
+    EXPECT_EQ(State.SpanStart, MakeDate(2005, 3, 1));
+
+    Host.Input = "3/5x/2005";
+    EXPECT_EQ(ErrorRaisedBy([&] { Tools.Button3Click(); }),
+              (RaisedError{ErrorKind::GeneralException, "FmtStrToDate:Error"}));
+    EXPECT_EQ(Host.Input, "3/5x/2005");
+    EXPECT_TRUE(State.SpanSelecting);
+}
+
+TEST_F(SpanTest, MiddleButtonAsksForTheStart)
+{
+    Host.LeftWidth = 165;
+    Tools.FormMouseDown(MouseButtons{true, true, false});
+    EXPECT_EQ(Host.RightText, "");
+    EXPECT_EQ(Host.LeftWidth, 165);
+    EXPECT_FALSE(Host.InputFocused);
+
+    Tools.FormMouseDown(MouseButtons{false, false, true});
+    EXPECT_EQ(Host.LeftWidth, 126);
+    EXPECT_EQ(Host.RightText, "Select Starting Pt.");
+    EXPECT_TRUE(Host.InputFocused);
+    EXPECT_FALSE(State.SpanSelecting);
+}
+
+struct NumberCase {
+    long double Value;
+    const char* Whole;
+    const char* OneDecimal;
+};
+
+TEST(NumberTextTest, WholeAndOneDecimal)
+{
+    const NumberCase cases[] = {
+        {0, "0", "0.0"},        {9.0L / 7, "1", "1.3"},     {10.0L / 7, "1", "1.4"}, {2.5, "3", "2.5"},
+        {-2.5, "-3", "-2.5"},   {-0.04, "0", "0.0"},        {0.05, "0", "0.1"},      {480, "480", "480.0"},
+        {1031.0L / 7, "147", "147.3"}, {1e15, "1000000000000000", "1000000000000000.0"},
+    };
+    for (const NumberCase& c : cases) {
+        EXPECT_EQ(WholeNumberText(c.Value), c.Whole) << static_cast<double>(c.Value);
+        EXPECT_EQ(OneDecimalText(c.Value), c.OneDecimal) << static_cast<double>(c.Value);
+    }
+}
+
+}  // namespace
