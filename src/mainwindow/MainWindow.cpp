@@ -3,6 +3,7 @@
 #include "date/Clock.h"
 #include "date/DateTime.h"
 #include "date/WeekNumbering.h"
+#include "mainwindow/MonthCalendar1Design.h"
 #include "mainwindow/StatusBar.h"
 #include "platform/qt/ErrorGuard.h"
 
@@ -52,10 +53,15 @@ TForm1::~TForm1()
 
 void TForm1::CreateControls()
 {
-    MonthCalendar1 = new QFrame(this);
-    MonthCalendar1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    MonthCalendar1 = new TmxCalendarView(this);
     MonthCalendar1->setGeometry(0, 0, DesignClientWidth, DesignClientHeight - StatusBarHeight);
     MonthCalendar1->setFocusPolicy(Qt::StrongFocus);
+    TmxCalendar& calendar = MonthCalendar1->Calendar();
+    ApplyMonthCalendar1Design(calendar);
+    calendar.Loaded();
+    calendar.OnClick = [this](TPanel& sender) { MonthCalendar1Click(sender); };
+    calendar.OnDblClick = [this](TPanel& sender) { MonthCalendar1DblClick(sender); };
+    calendar.OnHeaderClick = [this](TPanel& sender) { MonthCalendar1HeaderClick(sender); };
 
     StatusBar1 = new TStatusBar(this);
     StatusBar1->setGeometry(0, DesignClientHeight - StatusBarHeight, DesignClientWidth, StatusBarHeight);
@@ -96,7 +102,9 @@ void TForm1::FormCreate()
     State.LastIconDay = BreakDate(Today()).Day;
     State.Settings.StdIcoOffset = 0;
     // The settings file is read here once it has its reader.
+    MonthCalendar1->Calendar().SetFirstDayOfWeek(State.Settings.Fdow == 1 ? fdSunday : fdMonday);
     ApplyWeekColumn();
+    MonthCalendar1->Calendar().SetDate(Today());
     DayAndWeekText(Today(), WeekMode(State.Settings), State.DayOfYearText, State.WeekNumberText);
     if (!State.Settings.WeekButton)
         Button1->setText(QStringLiteral("Days"));
@@ -104,8 +112,25 @@ void TForm1::FormCreate()
 
 void TForm1::ApplyWeekColumn()
 {
+    TmxCalendar& calendar = MonthCalendar1->Calendar();
+    const TmxCalendarOptions options = State.Settings.ShowWkNums ? calendar.Options().With(coShowWeeks)
+                                                                 : calendar.Options().Without(coShowWeeks);
+    // The input row lies over the footer, where the date label would be.
+    calendar.SetOptions(options.Without(coShowDateLabel));
     if (!State.Settings.ShowWkNums)
         SetOuterWidth(MinimumOuterWidth);
+}
+
+void TForm1::MonthCalendar1Click(TPanel&)
+{
+}
+
+void TForm1::MonthCalendar1DblClick(TPanel&)
+{
+}
+
+void TForm1::MonthCalendar1HeaderClick(TPanel&)
+{
 }
 
 void TForm1::SetOuterWidth(int outerWidth)

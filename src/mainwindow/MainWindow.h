@@ -1,7 +1,7 @@
 #pragma once
+#include "monthcal/qt/CalendarView.h"
 #include "settings/ProgramState.h"
 
-#include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -25,7 +25,7 @@ public:
     static constexpr int MinimumOuterWidth = 228;
 
     // The controls keep their design names.
-    QFrame* MonthCalendar1 = nullptr;
+    TmxCalendarView* MonthCalendar1 = nullptr;
     TStatusBar* StatusBar1 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QPushButton* Button1 = nullptr;
@@ -51,6 +51,10 @@ private:
     bool FormClose();
     void FormDestroy();
     void ApplyWeekColumn();
+    // The month calendar's events; the date tools give them their work.
+    void MonthCalendar1Click(TPanel& Sender);
+    void MonthCalendar1DblClick(TPanel& Sender);
+    void MonthCalendar1HeaderClick(TPanel& Sender);
     void SetOuterWidth(int outerWidth);
 
     ProgramState& State;

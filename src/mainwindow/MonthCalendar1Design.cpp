@@ -1,0 +1,72 @@
+#include "mainwindow/MonthCalendar1Design.h"
+
+#include "monthcal/Calendar.h"
+
+#include <array>
+
+namespace {
+
+constexpr const char* CellFace = "Tahoma";
+constexpr int CellPoints = 8;
+
+Font CellFont(TColor color, FontStyles style = {})
+{
+    return Font(CellFace, CellPoints, color, style);
+}
+
+void ApplyMessages(TmxMessages& messages)
+{
+    static constexpr std::array<const char*, 7> DayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr std::array<const char*, 12> MonthNames = {"January", "February", "March", "April", "May",
+        "June", "July", "August", "September", "October", "November", "December"};
+    messages.SetDayText(TmxMessages::Week, "CW");
+    for (int day = TmxMessages::Sunday; day <= TmxMessages::Saturday; ++day)
+        messages.SetDayText(day, DayNames[static_cast<std::size_t>(day - 1)]);
+    for (int month = 1; month <= 12; ++month)
+        messages.SetMonthText(month, MonthNames[static_cast<std::size_t>(month - 1)]);
+    // Each hint is shown on the button that goes the way its text says.
+    TmxHints& hints = messages.Hints();
+    hints.SetHint(TmxHints::NextMonth, "Go to previous month");
+    hints.SetHint(TmxHints::PreviousMonth, "Go to next month");
+    hints.SetHint(TmxHints::NextYear, "Go to previous year");
+    hints.SetHint(TmxHints::PreviousYear, "Go to next year");
+    hints.SetHint(TmxHints::TodayButton, "Set date to today");
+    hints.SetHint(TmxHints::Today, "This date is today");
+    hints.SetHint(TmxHints::ClearButton, "Clear date selection");
+}
+
+} // namespace
+
+void ApplyMonthCalendar1Design(TmxCalendar& calendar)
+{
+    calendar.SetOptions({coFlatButtons, coMonthButtonVisible, coShowDateLabel, coShowFooter, coShowNextMonth,
+        coShowPreviousMonth, coShowHeader, coShowWeekDays, coShowWeeks, coTransparentButtons, coTodayButtonVisible,
+        csUseWeekEndColor, csUseWeekEndFont, coYearButtonVisible});
+    calendar.SetFirstDayOfWeek(fdSunday);
+    calendar.SetDateFormat("dd.mm.yyyy");
+    calendar.SetBevelOuter(TBevelCut::bvLowered);
+    calendar.SetBorderWidth(1);
+    calendar.SetShowHint(true);
+
+    calendar.SetDayColor(clBtnFace);
+    calendar.SetWeekEndColor(cl3DLight);
+    calendar.SetSelectedColor(clNavy);
+    calendar.SetDayNameColor(0xFF8000);
+    calendar.SetWeekColor(0xFA5022);
+    calendar.SetTodayColor(0x4080FF);
+    calendar.SetIndirectColor(clGray);
+    calendar.SetHeaderColor(clBtnFace);
+    calendar.SetFooterColor(clBtnFace);
+
+    calendar.SetSelectedFont(CellFont(clWhite, FontStyle::Bold));
+    calendar.SetDayFont(CellFont(clWindowText));
+    calendar.SetTodayFont(CellFont(clWindowText));
+    calendar.SetWeeksFont(CellFont(clAqua));
+    calendar.SetWeekEndFont(CellFont(clMaroon));
+    calendar.SetDateLabelFont(CellFont(clWindowText, FontStyle::Bold));
+    calendar.SetWeekDaysFont(CellFont(clWhite));
+    calendar.SetIndirectFont(CellFont(0x353D34));
+
+    ApplyMessages(calendar.Messages());
+    calendar.SetDate(MakeDate(2002, 12, 14));
+}

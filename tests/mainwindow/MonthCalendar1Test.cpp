@@ -1,0 +1,79 @@
+#include "date/Clock.h"
+#include "date/DateTime.h"
+#include "date/Locale.h"
+#include "mainwindow/MainWindow.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MonthCalendar1Test : public ::testing::Test {
+protected:
+    MonthCalendar1Test()
+    {
+        InstallLocale(EnglishUnitedStates());
+        SetClock([] { return MakeDate(2005, 1, 3); });
+    }
+    ~MonthCalendar1Test() override { SetClock({}); }
+
+    ProgramState State;
+};
+
+TEST_F(MonthCalendar1Test, StartsOnTodayWithTheWindowsDesign)
+{
+    TForm1 form(State);
+    const TmxCalendar& calendar = form.MonthCalendar1->Calendar();
+    EXPECT_EQ(form.MonthCalendar1->geometry(), QRect(0, 0, 250, 181));
+    EXPECT_EQ(calendar.GetDate(), MakeDate(2005, 1, 3));
+    // Fdow 1 gives weeks from Sunday; the week column follows ShowWkNums
+    // and the date label always goes.
+    EXPECT_EQ(calendar.FirstDayOfWeek(), fdSunday);
+    EXPECT_TRUE(calendar.Options().Has(coShowWeeks));
+    EXPECT_FALSE(calendar.Options().Has(coShowDateLabel));
+    EXPECT_EQ(calendar.Options(),
+        (TmxCalendarOptions{coFlatButtons, coMonthButtonVisible, coShowFooter, coShowNextMonth, coShowPreviousMonth,
+            coShowHeader, coShowWeekDays, coShowWeeks, coTransparentButtons, coTodayButtonVisible, csUseWeekEndColor,
+            csUseWeekEndFont, coYearButtonVisible}));
+    EXPECT_EQ(calendar.DateFormat(), "dd.mm.yyyy");
+    EXPECT_EQ(calendar.GetVersion(), "1.2");
+    EXPECT_EQ(calendar.WeekColor(), 0xFA5022);
+    EXPECT_EQ(calendar.IndirectColor(), clGray);
+    EXPECT_EQ(calendar.WeekEndColor(), cl3DLight);
+    EXPECT_TRUE(calendar.ShowHint());
+    EXPECT_EQ(calendar.Messages().Hints().GetHint(TmxHints::NextMonth), "Go to previous month");
+    EXPECT_EQ(calendar.Messages().GetDayText(TmxMessages::Sunday), "Sun");
+}
+
+TEST_F(MonthCalendar1Test, ButtonHintsDescribeTheButtonTheyAreOn)
+{
+    TForm1 form(State);
+    TmxCalendar& calendar = form.MonthCalendar1->Calendar();
+    EXPECT_EQ(calendar.BtnMonthMinus().Hint(), "Go to previous month");
+    EXPECT_EQ(calendar.BtnMonthPlus().Hint(), "Go to next month");
+    EXPECT_EQ(calendar.BtnYearMinus().Hint(), "Go to previous year");
+    EXPECT_EQ(calendar.BtnYearPlus().Hint(), "Go to next year");
+}
+
+TEST_F(MonthCalendar1Test, InputRowLiesOverTheFooterStrip)
+{
+    TForm1 form(State);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const TRect footer = form.MonthCalendar1->Calendar().FooterPanel().RectInRoot();
+    EXPECT_EQ(footer.Top, 153);
+    EXPECT_EQ(footer.Bottom(), 179);
+    for (QWidget* control : {static_cast<QWidget*>(form.Edit1), static_cast<QWidget*>(form.Button1),
+                             static_cast<QWidget*>(form.Button2), static_cast<QWidget*>(form.Button3)}) {
+        const QPoint middle = control->geometry().center();
+        EXPECT_GE(control->y(), footer.Top);
+        EXPECT_LE(control->geometry().bottom(), footer.Bottom());
+        EXPECT_EQ(form.childAt(middle), control) << control->metaObject()->className();
+    }
+    // The "T" button on the right stays free.
+    const TRect today = form.MonthCalendar1->Calendar().BtnToday().RectInRoot();
+    EXPECT_EQ(form.childAt(today.Left + 5, today.Top + 5), form.MonthCalendar1);
+}
+
+} // namespace
