@@ -122,10 +122,11 @@ TEST_F(YearCalWidgetTest, TheBoxShowsTheNumbersCellInverted)
     const QImage clean = View.Picture().copy();
     calendar.ToggleHighlight();
     const QImage boxed = View.Picture();
-    // White background turns black; the palette's light shade of the frame
-    // pen is white here too.
-    ASSERT_EQ(clean.pixel(cell.x(), cell.y() - calendar.DigitHeight() / 2) & 0xFFFFFFu, 0xFFFFFFu);
-    EXPECT_EQ(boxed.pixel(cell.x(), cell.y() - calendar.DigitHeight() / 2) & 0xFFFFFFu, 0x000000u);
+    // Just inside the box's left edge, before the first digit: the white
+    // background XOR the white brush.
+    const QPoint inside(cell.x() - calendar.DigitWidth() - 1, cell.y());
+    ASSERT_EQ(clean.pixel(inside) & 0xFFFFFFu, 0xFFFFFFu);
+    EXPECT_EQ(boxed.pixel(inside) & 0xFFFFFFu, 0x000000u);
 }
 
 TEST_F(YearCalWidgetTest, AClickArrivesAsPressClickRelease)
