@@ -1,0 +1,124 @@
+// Draws every picture of the resource library and writes them, as the bytes
+// of image files, into a C++ source that the library is built from.
+//
+//   mrvrsc_generator OUTPUT.cpp
+//
+// Runs on Qt's offscreen platform: text needs a font database, and that
+// needs a GUI application, but no display.
+#include "DayIcons.h"
+#include "HolidayIcons.h"
+#include "IconFile.h"
+#include "StripPicture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int IconSizes[] = {16, 32, 48};
+
+struct Resource {
+    std::string Name;
+    QByteArray Bytes;
+};
+
+QByteArray IconOf(auto draw)
+{
+    std::vector<QImage> images;
+    for (const int size : IconSizes)
+        images.push_back(draw(size));
+    return IconFileBytes(images);
+}
+
+void AddDayIcons(std::vector<Resource>& resources, int offset, DayIconStyle style)
+{
+    // Day d in the style's weekday look, then d + 31 in its Sunday look.
+    for (const bool sunday : {false, true})
+        for (int day = 1; day <= 31; ++day)
+            resources.push_back({"ICON_" + std::to_string(offset + day + (sunday ? 31 : 0)),
+                                 IconOf([&](int size) { return DrawDayIcon(day, style, sunday, size); })});
+}
+
+QByteArray BitmapBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+std::vector<Resource> AllResources()
+{
+    std::vector<Resource> resources;
+    resources.push_back({"BITMAP_0", BitmapBytes(DrawStripPicture())});
+    resources.push_back({"ICON_0", IconOf([](int size) { return DrawHolidayIcon(Holiday::NewYear, size); })});
+    AddDayIcons(resources, 0, DayIconStyle::Page);
+    const std::pair<int, Holiday> fixedDays[] = {{100, Holiday::SaintPatrick},
+                                                 {101, Holiday::Independence},
+                                                 {102, Holiday::Halloween},
+                                                 {103, Holiday::Christmas}};
+    for (const auto& [number, holiday] : fixedDays)
+        resources.push_back({"ICON_" + std::to_string(number),
+                             IconOf([holiday = holiday](int size) { return DrawHolidayIcon(holiday, size); })});
+    AddDayIcons(resources, 200, DayIconStyle::Tile);
+    AddDayIcons(resources, 300, DayIconStyle::Disc);
+    return resources;
+}
+
+QByteArray SourceText(const std::vector<Resource>& resources)
+{
+    QByteArray text = "// Written by mrvrsc_generator at build time; not edited by hand.\n"
+                      "#include \"mrvrsc/ResourceTable.h\"\n\nnamespace {\n";
+    for (std::size_t i = 0; i < resources.size(); ++i) {
+        text += "const unsigned char Resource" + QByteArray::number(static_cast<qulonglong>(i)) + "[] = {";
+        const QByteArray& bytes = resources[i].Bytes;
+        for (qsizetype b = 0; b < bytes.size(); ++b) {
+            if (b % 24 == 0)
+                text += "\n   ";
+            text += " " + QByteArray::number(static_cast<unsigned char>(bytes[b])) + ",";
+        }
+        text += "\n};\n";
+    }
+    text += "}  // namespace\n\nconst ResourceEntry ResourceTable[] = {\n";
+    for (std::size_t i = 0; i < resources.size(); ++i) {
+        const QByteArray index = QByteArray::number(static_cast<qulonglong>(i));
+        text += "    {\"" + QByteArray::fromStdString(resources[i].Name) + "\", Resource" + index +
+                ", sizeof Resource" + index + "},\n";
+    }
+    text += "};\n\nconst std::size_t ResourceTableSize = sizeof ResourceTable / sizeof ResourceTable[0];\n";
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fputs("usage: mrvrsc_generator OUTPUT.cpp\n", stderr);
+        return 2;
+    }
+    QGuiApplication application(argc, argv);
+    const QByteArray text = SourceText(AllResources());
+
+    // An unchanged source keeps its time stamp, so the library is not
+    // rebuilt for nothing.
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == text)
+        return 0;
+    existing.close();
+    QSaveFile output(path);
+    if (!output.open(QIODevice::WriteOnly) || output.write(text) != text.size() || !output.commit()) {
+        std::fprintf(stderr, "mrvrsc_generator: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
