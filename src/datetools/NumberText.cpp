@@ -31,7 +31,7 @@ std::string OneDecimalText(long double value)
     const long double tenths = std::round(std::fabs(value) * 10);
     std::string digits = DigitsOf(tenths);
     if (digits.size() < 2)
-        digits.insert(0, 2 - digits.size(), '0');
-    digits.insert(digits.size() - 1, ".");
-    return (value < 0 && tenths != 0 ? "-" : "") + digits;
+        digits = "0" + digits;
+    const std::string sign = value < 0 && tenths != 0 ? "-" : "";
+    return sign + digits.substr(0, digits.size() - 1) + "." + digits.substr(digits.size() - 1);
 }
