@@ -15,12 +15,12 @@ QString LibraryPath()
     return QDir(QStringLiteral(MIRAVEL_PLUGIN_DIR)).filePath(QStringLiteral(MRVUTIL_FILE_NAME));
 }
 
-TEST(UtilityLibrary, FileHasItsExactNameBesideTheProgram)
+TEST(UtilityLibraryFile, FileHasItsExactNameBesideTheProgram)
 {
     EXPECT_TRUE(QDir(QStringLiteral(MIRAVEL_PLUGIN_DIR)).entryList(QDir::Files).contains(QStringLiteral("MRVUTIL.DLL")));
 }
 
-TEST(UtilityLibrary, LoadsAndAnswersByNameAgainAndAgain)
+TEST(UtilityLibraryFile, LoadsAndAnswersByNameAgainAndAgain)
 {
     for (int use = 0; use < 3; ++use) {
         QLibrary library(LibraryPath());
