@@ -4,6 +4,7 @@
 #include "date/Errors.h"
 #include "date/Locale.h"
 #include "date/NumberReading.h"
+#include "datetools/DateSeparators.h"
 #include "datetools/DateTools.h"
 #include "datetools/DayRange.h"
 #include "datetools/Narrowing.h"
@@ -38,11 +39,6 @@ std::string UpperAscii(std::string text)
 bool Contains(std::string_view text, std::string_view part)
 {
     return text.find(part) != std::string_view::npos;
-}
-
-bool HasDateSeparator(std::string_view text)
-{
-    return text.find_first_of("-./") != std::string_view::npos;
 }
 
 // Characters first..first+count-1, counted from 1; those past the end are

@@ -3,13 +3,13 @@
 #include "date/DateText.h"
 #include "date/Errors.h"
 #include "date/Locale.h"
+#include "datetools/DateSeparators.h"
 #include "datetools/DateTools.h"
 #include "datetools/Narrowing.h"
 #include "datetools/NumberText.h"
 #include "settings/ProgramState.h"
 
 #include <cmath>
-#include <string_view>
 #include <utility>
 
 namespace {
@@ -22,11 +22,6 @@ constexpr const char* SelectStartMessage = "Select Starting Pt.";
 constexpr const char* CheckStartMessage = "Check Start Date";
 constexpr const char* SpanJoin = " to ";
 constexpr const char* NoExclusionsHint = "No exclusions";
-
-bool HasDateSeparator(std::string_view text)
-{
-    return text.find_first_of("-./") != std::string_view::npos;
-}
 
 }  // namespace
 
