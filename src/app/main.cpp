@@ -50,6 +50,9 @@ int main(int argc, char** argv)
 
     ProgramState state;
     TForm1 form(state);
+    // Closing the main window ends the program, also while it sits hidden
+    // in the tray with other windows open.
+    QObject::connect(&form, &TForm1::Closed, &application, [] { QCoreApplication::exit(0); });
     if (!startInTray)
         form.show();
     return QApplication::exec();

@@ -4,11 +4,16 @@
 #include "date/DateTime.h"
 #include "date/WeekNumbering.h"
 #include "mainwindow/MonthCalendar1Design.h"
+#include "mainwindow/SettingsFileAccess.h"
 #include "mainwindow/StatusBar.h"
+#include "mainwindow/StatusText.h"
+#include "outside/UtilityLibrary.h"
 #include "platform/qt/ErrorGuard.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QScreen>
 
 namespace {
 
@@ -69,6 +74,7 @@ void TForm1::CreateControls()
     StatusBar1->SetPanelWidth(1, 50);
     StatusBar1->setToolTip(QStringLiteral("Double click to copy left panel to clipboard"));
     StatusBar1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StatusBar1, &TStatusBar::DoubleClicked, this, Guarded(this, [this] { StatusBar1DblClick(); }));
 
     // The input row lies over the calendar's footer strip.
     const int rowTop = DesignClientHeight - InputRowOffsetFromBottom;
@@ -101,13 +107,47 @@ void TForm1::FormCreate()
     ApplyCreationDefaults(State.Settings);
     State.LastIconDay = BreakDate(Today()).Day;
     State.Settings.StdIcoOffset = 0;
-    // The settings file is read here once it has its reader.
+    ReadSettingsFile();
     MonthCalendar1->Calendar().SetFirstDayOfWeek(State.Settings.Fdow == 1 ? fdSunday : fdMonday);
     ApplyWeekColumn();
     MonthCalendar1->Calendar().SetDate(Today());
     DayAndWeekText(Today(), WeekMode(State.Settings), State.DayOfYearText, State.WeekNumberText);
+    UpdateStatusDate();
+    StatusBar1->SetPanelText(1, QString::fromStdString(FormatDayWeekPanel(State.DayOfYearText, State.WeekNumberText)));
     if (!State.Settings.WeekButton)
         Button1->setText(QStringLiteral("Days"));
+}
+
+void TForm1::ReadSettingsFile()
+{
+    SettingsFileAccess access(*this, MonthCalendar1->Calendar());
+    ::ReadSettingsFile(SettingsFileName, State, access);
+    KeepOnSomeScreen();
+}
+
+void TForm1::KeepOnSomeScreen()
+{
+    const QRect place(pos(), size());
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().intersects(place))
+            return;
+    }
+    if (!QGuiApplication::screens().isEmpty())
+        move(DesignLeft, DesignTop);
+}
+
+void TForm1::UpdateStatusDate()
+{
+    const StatusDateForm form = StatusDateText(State.Settings, MonthCalendar1->Calendar().GetDate(),
+        [](TDateTime date) { return UtilityLibrary().JulianDate(date); });
+    StatusBar1->SetPanelWidth(0, form.Width);
+    if (form.Text)
+        StatusBar1->SetPanelText(0, QString::fromStdString(*form.Text));
+}
+
+void TForm1::StatusBar1DblClick()
+{
+    QGuiApplication::clipboard()->setText(StatusBar1->PanelText(0));
 }
 
 void TForm1::ApplyWeekColumn()
@@ -176,15 +216,14 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    // Closing the main window ends the program, also while it sits hidden
-    // in the tray with other windows open.
-    QApplication::quit();
+    emit Closed();
 }
 
 bool TForm1::FormClose()
 {
-    // The settings file is written here once it has its writer; a failed
-    // write will abandon the close.
+    // A failed write raises: the guard shows why and the window stays open.
+    const SettingsFileAccess access(*this, MonthCalendar1->Calendar());
+    WriteSettingsFile(SettingsFileName, State, access);
     return true;
 }
 

@@ -36,6 +36,13 @@ public:
     QMenu* MonthSelector = nullptr;
     QTimer* Timer1 = nullptr;
 
+    // States the calendar's date in the left status panel, in the chosen form.
+    void UpdateStatusDate();
+
+signals:
+    // The close went through: the program ends.
+    void Closed();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -51,6 +58,11 @@ private:
     bool FormClose();
     void FormDestroy();
     void ApplyWeekColumn();
+    void ReadSettingsFile();
+    // A saved place on no screen (a monitor since removed) gives way to the
+    // design place, so the window never opens where nobody can see it.
+    void KeepOnSomeScreen();
+    void StatusBar1DblClick();
     // The month calendar's events; the date tools give them their work.
     void MonthCalendar1Click(TPanel& Sender);
     void MonthCalendar1DblClick(TPanel& Sender);

@@ -101,6 +101,12 @@ public:
     Font& IndirectFont() { return IndirectFontValue; }
     Font& WeekDaysFont() { return WeekDaysFontValue; }
     Font& WeeksFont() { return WeeksFontValue; }
+    const Font& TodayFont() const { return TodayFontValue; }
+    const Font& DayFont() const { return DayFontValue; }
+    const Font& WeekEndFont() const { return WeekEndFontValue; }
+    const Font& IndirectFont() const { return IndirectFontValue; }
+    const Font& WeekDaysFont() const { return WeekDaysFontValue; }
+    const Font& WeeksFont() const { return WeeksFontValue; }
     // The date label's own font.
     Font& DateLabelFont();
     void SetSelectedFont(const Font& font) { SelectedFontValue.Assign(font); }

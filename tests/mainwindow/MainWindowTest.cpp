@@ -2,6 +2,8 @@
 #include "date/DateTime.h"
 #include "date/Errors.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MessageBoxCatcher.h"
+#include "mainwindow/ScratchFolder.h"
 #include "mainwindow/StatusBar.h"
 #include "platform/qt/ErrorGuard.h"
 
@@ -21,6 +23,7 @@ protected:
     }
     void TearDown() override { SetClock({}); }
 
+    ScratchFolder Scratch;
     ProgramState State;
 };
 
@@ -96,16 +99,10 @@ TEST_F(MainWindowTest, ResizeMovesTheInputRowButNotTheSpanButton)
 
 TEST(ErrorGuard, ShowsTheEscapedErrorAndGoesOn)
 {
-    QString shown;
-    QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->accept();
-        }
-    });
+    const MessageBoxCatcher error;
     const bool succeeded = RunGuarded(nullptr, [] { throw EConvertError(InvalidDateMessage); });
     EXPECT_FALSE(succeeded);
-    EXPECT_EQ(shown, "Invalid argument to date encode");
+    EXPECT_EQ(error.Text, "Invalid argument to date encode");
 
     bool ran = false;
     EXPECT_TRUE(RunGuarded(nullptr, [&] { ran = true; }));

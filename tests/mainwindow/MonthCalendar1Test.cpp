@@ -2,6 +2,7 @@
 #include "date/DateTime.h"
 #include "date/Locale.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ScratchFolder.h"
 
 #include <QTest>
 
@@ -18,6 +19,7 @@ protected:
     }
     ~MonthCalendar1Test() override { SetClock({}); }
 
+    ScratchFolder Scratch;
     ProgramState State;
 };
 
