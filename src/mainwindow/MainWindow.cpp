@@ -41,6 +41,7 @@ TForm1::TForm1(ProgramState& state, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , State(state)
+    , Tools(state, *this)
 {
     setWindowTitle(QStringLiteral("Miravel"));
     setFont(DesignFont("MS Sans Serif", 8));
@@ -48,6 +49,7 @@ TForm1::TForm1(ProgramState& state, QWidget* parent)
     setFixedSize(DesignClientWidth, DesignClientHeight);
     CreateControls();
     CreateMenus();
+    ConnectDateTools();
     RunGuarded(this, [this] { FormCreate(); });
 }
 
@@ -64,9 +66,6 @@ void TForm1::CreateControls()
     TmxCalendar& calendar = MonthCalendar1->Calendar();
     ApplyMonthCalendar1Design(calendar);
     calendar.Loaded();
-    calendar.OnClick = [this](TPanel& sender) { MonthCalendar1Click(sender); };
-    calendar.OnDblClick = [this](TPanel& sender) { MonthCalendar1DblClick(sender); };
-    calendar.OnHeaderClick = [this](TPanel& sender) { MonthCalendar1HeaderClick(sender); };
 
     StatusBar1 = new TStatusBar(this);
     StatusBar1->setGeometry(0, DesignClientHeight - StatusBarHeight, DesignClientWidth, StatusBarHeight);
@@ -81,7 +80,7 @@ void TForm1::CreateControls()
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(3, rowTop, 54, 21);
     Edit1->setFocusPolicy(Qt::ClickFocus);
-    Button1 = MakeButton(this, QStringLiteral("Weeks"), QRect(55, rowTop, 40, 20));
+    Button1 = MakeButton(this, QString::fromStdString(UnitButtonCaption(true)), QRect(55, rowTop, 40, 20));
     Button2 = MakeButton(this, QStringLiteral("Go!"), QRect(95, rowTop, 33, 20));
     Button2->setFont(DesignFont("MS Sans Serif", 8));
     Button3 = MakeButton(this, QStringLiteral("Span"), QRect(133, rowTop, 39, 20));
@@ -98,6 +97,12 @@ void TForm1::CreateMenus()
     PopupMenu1 = new QMenu(this);
     PopupMenu2 = new QMenu(this);
     MonthSelector = new QMenu(this);
+    const char* const months[] = {"January", "February", "March", "April", "May", "June", "July", "August",
+        "September", "October", "November", "December"};
+    for (int tag = 1; tag <= 12; ++tag) {
+        QAction* month = MonthSelector->addAction(QString::fromLatin1(months[tag - 1]));
+        month->setData(tag);
+    }
     setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
@@ -115,7 +120,7 @@ void TForm1::FormCreate()
     UpdateStatusDate();
     StatusBar1->SetPanelText(1, QString::fromStdString(FormatDayWeekPanel(State.DayOfYearText, State.WeekNumberText)));
     if (!State.Settings.WeekButton)
-        Button1->setText(QStringLiteral("Days"));
+        SetUnitButtonCaption(UnitButtonCaption(false));
 }
 
 void TForm1::ReadSettingsFile()
@@ -159,18 +164,6 @@ void TForm1::ApplyWeekColumn()
     calendar.SetOptions(options.Without(coShowDateLabel));
     if (!State.Settings.ShowWkNums)
         SetOuterWidth(MinimumOuterWidth);
-}
-
-void TForm1::MonthCalendar1Click(TPanel&)
-{
-}
-
-void TForm1::MonthCalendar1DblClick(TPanel&)
-{
-}
-
-void TForm1::MonthCalendar1HeaderClick(TPanel&)
-{
 }
 
 void TForm1::SetOuterWidth(int outerWidth)

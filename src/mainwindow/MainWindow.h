@@ -1,4 +1,6 @@
 #pragma once
+#include "datetools/DateTools.h"
+#include "datetools/DateToolsHost.h"
 #include "monthcal/qt/CalendarView.h"
 #include "settings/ProgramState.h"
 
@@ -10,8 +12,9 @@
 
 class TStatusBar;
 
-// The main window: the month grid, the status bar and the input row.
-class TForm1 : public QWidget {
+// The main window: the month grid, the status bar and the input row. It is
+// the window the date tools work on.
+class TForm1 : public QWidget, public DateToolsHost {
     Q_OBJECT
 public:
     explicit TForm1(ProgramState& state, QWidget* parent = nullptr);
@@ -37,7 +40,28 @@ public:
     QTimer* Timer1 = nullptr;
 
     // States the calendar's date in the left status panel, in the chosen form.
-    void UpdateStatusDate();
+    void UpdateStatusDate() override;
+
+    // The window as the date tools see it.
+    TDateTime GetDate() const override;
+    void SetDate(TDateTime date) override;
+    void SetSelectionStart(TDateTime date) override;
+    void SetMonth(int month) override;
+    void SetFirstDayOfWeek(FirstDayOfWeek firstDay) override;
+    void FocusCalendar() override;
+    std::string FormatDayWeekPanel(const std::string& dayOfYearText, const std::string& weekNumberText) const override;
+    void SetLeftPanelText(const std::string& text) override;
+    void SetLeftPanelWidth(int width) override;
+    void SetRightPanelText(const std::string& text) override;
+    void SetStatusBarHint(const std::string& hint) override;
+    std::string InputText() const override;
+    void SetInputText(const std::string& text) override;
+    bool InputHasFocus() const override;
+    void FocusInput() override;
+    void SelectAllInput() override;
+    void SetUnitButtonCaption(const std::string& caption) override;
+    void PopUpMonthSelectorAtCursor() override;
+    HoursProjection HrsProj(double hours, double hoursPerDay, double hoursDone) override;
 
 signals:
     // The close went through: the program ends.
@@ -47,10 +71,18 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The window's key preview: keys reach the date tools before the
+    // focused control.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void CreateControls();
     void CreateMenus();
+    void ConnectDateTools();
+    // Returns true when the key press is consumed.
+    bool PreviewKey(QWidget* receiver, QKeyEvent& event);
     void FormCreate();
     void FormShow();
     void FormResize();
@@ -63,11 +95,8 @@ private:
     // design place, so the window never opens where nobody can see it.
     void KeepOnSomeScreen();
     void StatusBar1DblClick();
-    // The month calendar's events; the date tools give them their work.
-    void MonthCalendar1Click(TPanel& Sender);
-    void MonthCalendar1DblClick(TPanel& Sender);
-    void MonthCalendar1HeaderClick(TPanel& Sender);
     void SetOuterWidth(int outerWidth);
 
     ProgramState& State;
+    DateTools Tools;
 };

@@ -66,3 +66,8 @@ void TStatusBar::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         emit DoubleClicked();
 }
+
+void TStatusBar::mousePressEvent(QMouseEvent* event)
+{
+    emit Pressed(event->buttons());
+}

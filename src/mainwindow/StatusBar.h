@@ -18,10 +18,12 @@ public:
 
 signals:
     void DoubleClicked();
+    void Pressed(Qt::MouseButtons buttons);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QRect PanelRect(int panel) const;

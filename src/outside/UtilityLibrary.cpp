@@ -17,12 +17,14 @@ std::optional<TDateTime> UtilityLibrary::JulianDate(TDateTime date) const
     return std::nullopt;
 }
 
-std::optional<double> UtilityLibrary::HrsProj(double hours, double hoursPerDay, double hoursDone) const
+HoursProjection UtilityLibrary::HrsProj(double hours, double hoursPerDay, double hoursDone) const
 {
     const PluginLibrary library(QStringLiteral(MRVUTIL_FILE_NAME), Folders);
+    HoursProjection projection;
+    projection.LibraryLoaded = library.IsLoaded();
     if (auto function = library.Find<HrsProjFunction>("HrsProj"))
-        return function(hours, hoursPerDay, hoursDone);
-    return std::nullopt;
+        projection.Days = function(hours, hoursPerDay, hoursDone);
+    return projection;
 }
 
 void UtilityLibrary::PrintMonthCalendar(TDateTime date) const

@@ -1,5 +1,6 @@
 #pragma once
 #include "date/DateTime.h"
+#include "datetools/DateToolsHost.h"
 #include "outside/PluginLibrary.h"
 
 #include <optional>
@@ -12,7 +13,8 @@ public:
     explicit UtilityLibrary(QStringList folders = PluginFolders());
 
     std::optional<TDateTime> JulianDate(TDateTime date) const;
-    std::optional<double> HrsProj(double hours, double hoursPerDay, double hoursDone) const;
+    // Tells a missing library apart from a library without the export.
+    HoursProjection HrsProj(double hours, double hoursPerDay, double hoursDone) const;
     void PrintMonthCalendar(TDateTime date) const;
     void MakeCalBmp(TDateTime date) const;
     void ShowAboutBox() const;

@@ -1,0 +1,119 @@
+#include "date/Clock.h"
+#include "date/DateTime.h"
+#include "date/Locale.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/ScratchFolder.h"
+#include "mainwindow/StatusBar.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The real main window on January 2005 (weeks from Sunday), today Monday
+// 3 January, driven by the mouse and keyboard.
+class DateToolsWiring : public ::testing::Test {
+protected:
+    DateToolsWiring()
+    {
+        InstallLocale(EnglishUnitedStates());
+        SetClock([] { return MakeDate(2005, 1, 3); });
+        Form = std::make_unique<TForm1>(State);
+        Form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    }
+    ~DateToolsWiring() override
+    {
+        Form.reset();
+        SetClock({});
+    }
+
+    QPoint CentreOfDay(int row, int column) const
+    {
+        const TRect area = Form->MonthCalendar1->Calendar().DayCell(row, column).RectInRoot();
+        return QPoint(area.Left + area.Width / 2, area.Top + area.Height / 2);
+    }
+    QString Left() const { return Form->StatusBar1->PanelText(0); }
+    QString Right() const { return Form->StatusBar1->PanelText(1); }
+    TDateTime Date() const { return Form->MonthCalendar1->Calendar().GetDate(); }
+
+    ScratchFolder Scratch;
+    ProgramState State;
+    std::unique_ptr<TForm1> Form;
+};
+
+TEST_F(DateToolsWiring, TypingANumberAndEnterStepsByWeeks)
+{
+    QTest::mouseClick(Form->Edit1, Qt::LeftButton);
+    QTest::keyClicks(Form->Edit1, QStringLiteral("2"));
+    QTest::keyClick(Form->Edit1, Qt::Key_Return);
+    EXPECT_EQ(Date(), MakeDate(2005, 1, 17));
+    EXPECT_EQ(Left(), "1/17/2005");
+    EXPECT_EQ(Right(), "D:017   Wk:3");
+    EXPECT_EQ(Form->Edit1->text(), "");
+}
+
+TEST_F(DateToolsWiring, UnitButtonAndGoStepByDays)
+{
+    QTest::mouseClick(Form->Button1, Qt::LeftButton);
+    EXPECT_EQ(Form->Button1->text(), "Days");
+    EXPECT_FALSE(State.Settings.WeekButton);
+    Form->Edit1->setText(QStringLiteral("-3"));
+    QTest::mouseClick(Form->Button2, Qt::LeftButton);
+    EXPECT_EQ(Date(), MakeDate(2004, 12, 31));
+    EXPECT_EQ(Left(), "12/31/2004");
+}
+
+TEST_F(DateToolsWiring, BadInputIsReportedInTheRightPanel)
+{
+    QTest::mouseClick(Form->Edit1, Qt::LeftButton);
+    QTest::keyClicks(Form->Edit1, QStringLiteral("hello"));
+    QTest::keyClick(Form->Edit1, Qt::Key_Return);
+    EXPECT_EQ(Right(), "Input Error");
+    EXPECT_EQ(Date(), MakeDate(2005, 1, 3));
+}
+
+TEST_F(DateToolsWiring, DoubleClicksOnTwoDaysMeasureASpan)
+{
+    // Row 2, column 2 is Monday 3 January; a row further down is 10 January.
+    QTest::mouseDClick(Form->MonthCalendar1, Qt::LeftButton, {}, CentreOfDay(1, 1));
+    EXPECT_EQ(Right(), "Select End Date");
+    QTest::mouseDClick(Form->MonthCalendar1, Qt::LeftButton, {}, CentreOfDay(2, 1));
+    EXPECT_EQ(Right(), "7 days or 1.0 wks");
+}
+
+TEST_F(DateToolsWiring, AClickOnADayRefreshesTheStatusBar)
+{
+    QTest::mouseClick(Form->MonthCalendar1, Qt::LeftButton, {}, CentreOfDay(3, 3));
+    EXPECT_EQ(Date(), MakeDate(2005, 1, 19));
+    EXPECT_EQ(Left(), "1/19/2005");
+    EXPECT_EQ(Right(), "D:019   Wk:3");
+}
+
+TEST_F(DateToolsWiring, KeysReachTheToolsBeforeTheFocusedControl)
+{
+    QTest::mouseClick(Form->MonthCalendar1, Qt::LeftButton, {}, CentreOfDay(3, 3));
+    Form->MonthCalendar1->setFocus();
+    QTest::keyClick(Form->MonthCalendar1, Qt::Key_Plus);
+    EXPECT_EQ(BreakDate(Date()).Month, 2) << "'+' moves a month on";
+    QTest::keyClick(Form->MonthCalendar1, Qt::Key_Home);
+    EXPECT_EQ(Date(), MakeDate(2005, 1, 3)) << "Home goes to today";
+
+    // Typed into the input box, "+" and "-" are text, not commands.
+    QTest::mouseClick(Form->Edit1, Qt::LeftButton);
+    QTest::keyClicks(Form->Edit1, QStringLiteral("-1"));
+    EXPECT_EQ(Form->Edit1->text(), "-1");
+    EXPECT_EQ(Date(), MakeDate(2005, 1, 3));
+}
+
+TEST_F(DateToolsWiring, TheWheelMovesTheMonth)
+{
+    QWheelEvent down(QPointF(100, 100), Form->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, -120), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Form.get(), &down);
+    const int month = BreakDate(Date()).Month;
+    EXPECT_TRUE(month == 2 || month == 12) << "a turn of the wheel moves one month, got " << month;
+}
+
+} // namespace
