@@ -1,4 +1,5 @@
 #pragma once
+#include "support/RaisedError.h"
 #include "date/Clock.h"
 #include "date/DateTime.h"
 #include "date/Errors.h"
@@ -35,23 +36,3 @@ protected:
     }
 };
 
-// Which of the program's two errors a call raised, and its text.
-enum class ErrorKind { None, ConvertError, GeneralException };
-
-struct RaisedError {
-    ErrorKind Kind = ErrorKind::None;
-    std::string Message;
-};
-
-template <typename Call>
-RaisedError ErrorRaisedBy(Call call)
-{
-    try {
-        call();
-    } catch (const EConvertError& error) {
-        return {ErrorKind::ConvertError, error.what()};
-    } catch (const Exception& error) {
-        return {ErrorKind::GeneralException, error.what()};
-    }
-    return {};
-}
