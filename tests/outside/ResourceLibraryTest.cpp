@@ -1,3 +1,4 @@
+#include "outside/PluginFolder.h"
 #include "outside/ResourceLibrary.h"
 
 #include <QFile>
@@ -8,17 +9,9 @@
 namespace {
 
 // A folder holding one fixture library under the resource library's name.
-class ResourceFolder {
+class ResourceFolder : public PluginFolder {
 public:
-    explicit ResourceFolder(const char* fixture)
-    {
-        if (fixture != nullptr)
-            QFile::copy(QStringLiteral(OUTSIDE_FIXTURE_DIR "/") + fixture + ".so", Dir.filePath("mrvrsc.dll"));
-    }
-    QStringList Folders() const { return {Dir.path()}; }
-
-private:
-    QTemporaryDir Dir;
+    explicit ResourceFolder(const char* fixture) : PluginFolder(fixture, "mrvrsc.dll") {}
 };
 
 TEST(ResourceLibrary, PicturesOutliveTheLibrary)

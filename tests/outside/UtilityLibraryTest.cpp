@@ -1,3 +1,4 @@
+#include "outside/PluginFolder.h"
 #include "outside/UtilityLibrary.h"
 
 #include <QDir>
@@ -9,17 +10,9 @@
 namespace {
 
 // A folder holding one fixture library under the utility library's name.
-class UtilityFolder {
+class UtilityFolder : public PluginFolder {
 public:
-    explicit UtilityFolder(const char* fixture)
-    {
-        if (fixture != nullptr)
-            QFile::copy(QStringLiteral(OUTSIDE_FIXTURE_DIR "/") + fixture + ".so", Dir.filePath("MRVUTIL.DLL"));
-    }
-    QString Path() const { return Dir.path(); }
-
-private:
-    QTemporaryDir Dir;
+    explicit UtilityFolder(const char* fixture) : PluginFolder(fixture, "MRVUTIL.DLL") {}
 };
 
 TEST(UtilityLibrary, CallsTheExportsByName)
