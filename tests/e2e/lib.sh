@@ -4,10 +4,12 @@
 MIRAVEL="$(realpath "$1")"
 TOOLS="$(realpath "$2")"
 
-# Each test runs on a display of its own.
+# Each test runs on a display of its own. xvfb-run -a takes the first free
+# number from where it starts looking; runs started at the same moment would
+# all look from 99 and race for it, so each looks from a number of its own.
 if [ -z "${MIRAVEL_E2E_DISPLAY:-}" ]; then
   export MIRAVEL_E2E_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 
