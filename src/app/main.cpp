@@ -1,4 +1,5 @@
 #include "date/Locale.h"
+#include "dialogs/MainWindowCommands.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/qt/SystemLocale.h"
 #include "settings/ProgramState.h"
@@ -53,7 +54,9 @@ int main(int argc, char** argv)
     // Closing the main window ends the program, also while it sits hidden
     // in the tray with other windows open.
     QObject::connect(&form, &TForm1::Closed, &application, [] { QCoreApplication::exit(0); });
-    if (!startInTray)
+    if (startInTray)
+        form.Commands->StartInTray();
+    else
         form.show();
     return QApplication::exec();
 }

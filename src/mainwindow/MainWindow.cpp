@@ -3,6 +3,7 @@
 #include "date/Clock.h"
 #include "date/DateTime.h"
 #include "date/WeekNumbering.h"
+#include "dialogs/MainWindowCommands.h"
 #include "mainwindow/MonthCalendar1Design.h"
 #include "mainwindow/SettingsFileAccess.h"
 #include "mainwindow/StatusBar.h"
@@ -72,7 +73,6 @@ void TForm1::CreateControls()
     StatusBar1->SetPanelWidth(0, 126);
     StatusBar1->SetPanelWidth(1, 50);
     StatusBar1->setToolTip(QStringLiteral("Double click to copy left panel to clipboard"));
-    StatusBar1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StatusBar1, &TStatusBar::DoubleClicked, this, Guarded(this, [this] { StatusBar1DblClick(); }));
 
     // The input row lies over the calendar's footer strip.
@@ -86,16 +86,11 @@ void TForm1::CreateControls()
     Button3 = MakeButton(this, QStringLiteral("Span"), QRect(133, rowTop, 39, 20));
     Button3->setFocusPolicy(Qt::StrongFocus);
     Button3->setToolTip(QStringLiteral("Difference between 2 dates"));
-
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    Timer1->start();
 }
 
 void TForm1::CreateMenus()
 {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu2 = new QMenu(this);
+    Commands = new MainWindowCommands(*this, *this, State, {StatusBar1});
     MonthSelector = new QMenu(this);
     const char* const months[] = {"January", "February", "March", "April", "May", "June", "July", "August",
         "September", "October", "November", "December"};
@@ -103,7 +98,6 @@ void TForm1::CreateMenus()
         QAction* month = MonthSelector->addAction(QString::fromLatin1(months[tag - 1]));
         month->setData(tag);
     }
-    setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
 void TForm1::FormCreate()
@@ -119,6 +113,7 @@ void TForm1::FormCreate()
     DayAndWeekText(Today(), WeekMode(State.Settings), State.DayOfYearText, State.WeekNumberText);
     UpdateStatusDate();
     StatusBar1->SetPanelText(1, QString::fromStdString(FormatDayWeekPanel(State.DayOfYearText, State.WeekNumberText)));
+    Commands->AddTrayIcon(State.WeekNumberText);
     if (!State.Settings.WeekButton)
         SetUnitButtonCaption(UnitButtonCaption(false));
 }
@@ -222,6 +217,7 @@ bool TForm1::FormClose()
 
 void TForm1::FormDestroy()
 {
+    Commands->RemoveTrayIcon();
     State.ExclusionDates.clear();
     State.ExclusionDates.shrink_to_fit();
 }

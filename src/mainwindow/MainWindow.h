@@ -1,4 +1,5 @@
 #pragma once
+#include "commands/MainWindowPort.h"
 #include "datetools/DateTools.h"
 #include "datetools/DateToolsHost.h"
 #include "monthcal/qt/CalendarView.h"
@@ -7,14 +8,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 
+class MainWindowCommands;
 class TStatusBar;
 
 // The main window: the month grid, the status bar and the input row. It is
-// the window the date tools work on.
-class TForm1 : public QWidget, public DateToolsHost {
+// the window the date tools work on; its menus, tray icon and timer live in
+// Commands.
+class TForm1 : public QWidget, public DateToolsHost, public MainWindowPort {
     Q_OBJECT
 public:
     explicit TForm1(ProgramState& state, QWidget* parent = nullptr);
@@ -34,10 +36,10 @@ public:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QMenu* PopupMenu2 = nullptr;
     QMenu* MonthSelector = nullptr;
-    QTimer* Timer1 = nullptr;
+    // The tray icon, both pop-up menus (PopupMenu1, PopupMenu2), Timer1 and
+    // the commands behind them.
+    MainWindowCommands* Commands = nullptr;
 
     // States the calendar's date in the left status panel, in the chosen form.
     void UpdateStatusDate() override;
@@ -62,6 +64,15 @@ public:
     void SetUnitButtonCaption(const std::string& caption) override;
     void PopUpMonthSelectorAtCursor() override;
     HoursProjection HrsProj(double hours, double hoursPerDay, double hoursDone) override;
+
+    // The window as its commands see it.
+    bool IsWindowVisible() const override;
+    void ShowWindow() override;
+    void HideWindow() override;
+    void MinimizeWindow() override;
+    void RestoreWindow() override;
+    void BringWindowToFront() override;
+    void CloseWindow() override;
 
 signals:
     // The close went through: the program ends.

@@ -12,6 +12,11 @@ ResourceLibrary::ResourceLibrary(QStringList folders)
 {
 }
 
+bool ResourceLibrary::IsPresent() const
+{
+    return PluginLibrary(QStringLiteral(MRVRSC_FILE_NAME), Folders).IsLoaded();
+}
+
 QByteArray ResourceLibrary::Bytes(const char* name) const
 {
     const PluginLibrary library(QStringLiteral(MRVRSC_FILE_NAME), Folders);

@@ -11,6 +11,9 @@ class ResourceLibrary {
 public:
     explicit ResourceLibrary(QStringList folders = PluginFolders());
 
+    // Whether the library can be loaded at all.
+    bool IsPresent() const;
+
     // "ICON_" + number, with every size the library holds.
     QIcon Icon(int number) const;
     // "BITMAP_0" and other pictures by name.

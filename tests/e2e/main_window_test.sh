@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The main window opens where it was designed, "/T" keeps it hidden, and a
-# close request from the window manager ends the program cleanly.
+# The main window opens where it was designed, "/T" without a tray starts it
+# minimised, and a close request from the window manager ends the program
+# cleanly.
 set -u
 source "$(dirname "$0")/lib.sh" "$@"
 
@@ -20,15 +21,21 @@ wait_for_exit "$LAST_PID" || fail "the program did not end after the close reque
 [ "$EXIT_STATUS" = 0 ] || fail "the program ended with status $EXIT_STATUS"
 pass "close request ends the program with status 0"
 
-# "/T" starts without a window; any other first argument shows it.
-start_miravel /T
+# "/T" on a desktop without a tray (none runs here): the window starts
+# minimised, so it can be reached, and one line says why. The tray's own
+# test covers "/T" with a tray.
+(cd "$WORKDIR" && exec "$MIRAVEL" /T 2>"$WORKDIR/tray-stderr.txt") &
+LAST_PID=$!; PIDS+=("$LAST_PID")
 tray_pid=$LAST_PID
-wait_for_connection "$tray_pid" || fail "/T: the program did not start"
-sleep 2
-kill -0 "$tray_pid" 2>/dev/null || fail "/T: the program ended by itself"
-[ -z "$(xdotool search --onlyvisible --name '^Miravel$' 2>/dev/null)" ] || fail "/T: a window was shown"
+id=$(wait_for_window Miravel) || fail "/T without a tray: no window to reach"
+for _ in $(seq 300); do
+  grep -q "no system tray" "$WORKDIR/tray-stderr.txt" && break
+  sleep 0.1
+done
+grep -q "no system tray" "$WORKDIR/tray-stderr.txt" || fail "/T without a tray: nothing said on standard error"
+xprop -id "$id" WM_HINTS | grep -q "Initial state is Iconic" || fail "/T without a tray: the window is not minimised"
 kill "$tray_pid"; wait "$tray_pid" 2>/dev/null
-pass "/T keeps the window hidden while the program runs"
+pass "/T without a tray starts minimised and says so"
 
 shown_with() {
   start_miravel "$@"

@@ -1,6 +1,7 @@
 #include "date/Clock.h"
 #include "date/DateTime.h"
 #include "date/Errors.h"
+#include "dialogs/MainWindowCommands.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxCatcher.h"
 #include "mainwindow/ScratchFolder.h"
@@ -62,8 +63,8 @@ TEST_F(MainWindowTest, OpensAsDesigned)
     EXPECT_EQ(form.StatusBar1->PanelWidth(0), 126);
     for (QWidget* notTabStop : {static_cast<QWidget*>(form.Edit1), static_cast<QWidget*>(form.Button1), static_cast<QWidget*>(form.Button2)})
         EXPECT_FALSE(notTabStop->focusPolicy() & Qt::TabFocus);
-    EXPECT_EQ(form.Timer1->interval(), 100);
-    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_EQ(form.Commands->Timer1->interval(), 100);
+    EXPECT_TRUE(form.Commands->Timer1->isActive());
 }
 
 TEST_F(MainWindowTest, CreationResetsTheOptionsAndStatesTodaysDayAndWeek)

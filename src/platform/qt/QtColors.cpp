@@ -7,8 +7,10 @@ QColor SystemQColor(int index, const QPalette& palette)
     switch (index) {
     case COLOR_WINDOW: return palette.color(QPalette::Base);
     case COLOR_WINDOWTEXT:
-    case COLOR_MENUTEXT:
-    case COLOR_CAPTIONTEXT: return palette.color(QPalette::WindowText);
+    case COLOR_MENUTEXT: return palette.color(QPalette::WindowText);
+    // The active caption is drawn in the highlight colour, so its text
+    // takes the text colour made to stand on it.
+    case COLOR_CAPTIONTEXT: return palette.color(QPalette::HighlightedText);
     case COLOR_HIGHLIGHT: return palette.color(QPalette::Highlight);
     case COLOR_HIGHLIGHTTEXT: return palette.color(QPalette::HighlightedText);
     case COLOR_BTNFACE:

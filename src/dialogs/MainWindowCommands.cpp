@@ -1,0 +1,297 @@
+#include "dialogs/MainWindowCommands.h"
+
+#include "commands/MenuCaptions.h"
+#include "date/Clock.h"
+#include "date/DateText.h"
+#include "dialogs/ProgramIcon.h"
+#include "dialogs/TrayIcon.h"
+#include "dialogs/TrayMenu.h"
+#include "outside/ResourceLibrary.h"
+#include "outside/UtilityLibrary.h"
+#include "platform/qt/ErrorGuard.h"
+#include "settings/ProgramState.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QImageReader>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+QString Caption(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+// Every picture an icon file holds, read now.
+QIcon IconFromFile(const std::filesystem::path& file)
+{
+    QImageReader reader(QString::fromStdU16String(file.u16string()));
+    QIcon icon;
+    do {
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    } while (reader.jumpToNextImage());
+    return icon;
+}
+
+void SetCaption(QAction* item, const std::string& caption)
+{
+    item->setText(QString::fromStdString(caption));
+}
+
+}  // namespace
+
+MainWindowCommands::MainWindowCommands(QWidget& window, MainWindowPort& port, ProgramState& state,
+                                       const QList<QWidget*>& contextMenuWidgets)
+    : QObject(&window)
+    , Window(window)
+    , Port(port)
+    , State(state)
+{
+    QApplication::setWindowIcon(ProgramIcon());
+    CreateTrayMenu();
+    CreateContextMenu(contextMenuWidgets);
+    CreateTimer();
+    TrayIcon = new TTrayIcon(this);
+    connect(TrayIcon, &TTrayIcon::LeftButtonDown, this, Guarded(&Window, [this] { TrayNotify(TrayButton::Left); }));
+    connect(TrayIcon, &TTrayIcon::RightButtonDown, this, Guarded(&Window, [this] { TrayNotify(TrayButton::Right); }));
+    connect(TrayIcon, &TTrayIcon::MiddleButtonDown, this, Guarded(&Window, [this] { TrayNotify(TrayButton::Middle); }));
+}
+
+MainWindowCommands::~MainWindowCommands()
+{
+    // The tray menu is a window of its own; it goes with the commands.
+    delete PopupMenu1;
+}
+
+void MainWindowCommands::CreateTrayMenu()
+{
+    PopupMenu1 = new TTrayMenu();
+    SendToTray1 = PopupMenu1->AddItem(Caption(MenuCaption::SendToTrayDesign));
+    AnnualCalendar1 = PopupMenu1->AddItem(Caption(MenuCaption::AnnualCalendar));
+    PopupMenu1->AddSeparator();  // N2
+    About1 = PopupMenu1->AddItem(Caption(MenuCaption::About));
+    PopupMenu1->AddSeparator();  // N1
+    Exit1 = PopupMenu1->AddItem(Caption(MenuCaption::Exit));
+    PopupMenu1->SetMeasureItem(AnnualCalendar1);
+    SendToTray1->setObjectName(QStringLiteral("SendToTray1"));
+    AnnualCalendar1->setObjectName(QStringLiteral("AnnualCalendar1"));
+    About1->setObjectName(QStringLiteral("About1"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+
+    connect(PopupMenu1, &TTrayMenu::AboutToShow, this, Guarded(&Window, [this] { PopupMenu1Popup(); }));
+    connect(SendToTray1, &QAction::triggered, this, Guarded(&Window, [this] { SendToTray1Click(); }));
+    connect(AnnualCalendar1, &QAction::triggered, this, Guarded(&Window, [this] { AnnualCalendar1Click(); }));
+    connect(About1, &QAction::triggered, this, Guarded(&Window, [this] { About1Click(); }));
+    connect(Exit1, &QAction::triggered, this, Guarded(&Window, [this] { Exit1Click(); }));
+}
+
+void MainWindowCommands::CreateContextMenu(const QList<QWidget*>& contextMenuWidgets)
+{
+    PopupMenu2 = new QMenu(&Window);
+    GoOut1 = PopupMenu2->addAction(Caption(MenuCaption::AnnualCalendar));
+    DateCodetoDate1 = PopupMenu2->addAction(Caption(MenuCaption::DayOfYear));
+    DateCodetoDate1->setToolTip(Caption(MenuCaption::DayOfYearHint));
+    PopupMenu2->setToolTipsVisible(true);
+    SendToTray2 = PopupMenu2->addAction(Caption(MenuCaption::SendToTrayDesign));
+    PopupMenu2->addSeparator();  // N4
+    Print1 = PopupMenu2->addAction(Caption(MenuCaption::Print));
+    Bitmap1 = PopupMenu2->addAction(Caption(MenuCaption::Bitmap));
+    PopupMenu2->addSeparator();  // N3
+    Extra1 = PopupMenu2->addAction(Caption(MenuCaption::Options));
+    GoOut1->setObjectName(QStringLiteral("GoOut1"));
+    DateCodetoDate1->setObjectName(QStringLiteral("DateCodetoDate1"));
+    SendToTray2->setObjectName(QStringLiteral("SendToTray2"));
+    Print1->setObjectName(QStringLiteral("Print1"));
+    Bitmap1->setObjectName(QStringLiteral("Bitmap1"));
+    Extra1->setObjectName(QStringLiteral("Extra1"));
+
+    connect(PopupMenu2, &QMenu::aboutToShow, this, Guarded(&Window, [this] { PopupMenu2Popup(); }));
+    connect(GoOut1, &QAction::triggered, this, Guarded(&Window, [this] { AnnualCalendar1Click(); }));
+    connect(DateCodetoDate1, &QAction::triggered, this, Guarded(&Window, [this] { DateCodetoDate1Click(); }));
+    connect(SendToTray2, &QAction::triggered, this, Guarded(&Window, [this] { SendToTray2Click(); }));
+    connect(Print1, &QAction::triggered, this, Guarded(&Window, [this] { Print1Click(); }));
+    connect(Bitmap1, &QAction::triggered, this, Guarded(&Window, [this] { Bitmap1Click(); }));
+    connect(Extra1, &QAction::triggered, this, Guarded(&Window, [this] { Extra1Click(); }));
+
+    QList<QWidget*> hosts = contextMenuWidgets;
+    hosts.prepend(&Window);
+    for (QWidget* host : hosts) {
+        host->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(host, &QWidget::customContextMenuRequested, this,
+                [this, host](const QPoint& pos) { PopUpContextMenu(host->mapToGlobal(pos)); });
+    }
+}
+
+void MainWindowCommands::CreateTimer()
+{
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(FirstTickInterval);
+    connect(Timer1, &QTimer::timeout, this, Guarded(&Window, [this] { Timer1Timer(); }));
+    Timer1->start();
+}
+
+void MainWindowCommands::AddTrayIcon(const std::string& weekNumberText)
+{
+    TrayIcon->Tip = QString::fromStdString(TrayTip(weekNumberText));
+    TrayIcon->Icon = QApplication::windowIcon();
+    TrayIcon->Add();
+}
+
+void MainWindowCommands::RemoveTrayIcon()
+{
+    TrayIcon->Delete();
+}
+
+void MainWindowCommands::StartInTray()
+{
+    if (Targets().TrayAvailable)
+        return;
+    Port.MinimizeWindow();
+}
+
+void MainWindowCommands::RequestIconRefresh()
+{
+    Timer1->setInterval(RefreshRequestInterval);
+}
+
+TrayCommandTargets MainWindowCommands::Targets()
+{
+    const bool trayAvailable = TTrayIcon::TrayAvailable();
+    if (!trayAvailable && !NoTraySaid) {
+        std::fputs("Miravel: the desktop has no system tray; the window is minimised instead of hidden.\n", stderr);
+        NoTraySaid = true;
+    }
+    return {Port, AnnualWindow, State.AnnualWindowShown, trayAvailable};
+}
+
+// --- Handlers ----------------------------------------------------------------
+
+void MainWindowCommands::AnnualCalendar1Click()
+{
+    // The annual calendar window arrives with its own change.
+}
+
+void MainWindowCommands::DateCodetoDate1Click()
+{
+    // The day-number window arrives with its own change.
+}
+
+void MainWindowCommands::Extra1Click()
+{
+    // The options dialog arrives with its own change.
+}
+
+void MainWindowCommands::SendToTray1Click()
+{
+    SetCaption(SendToTray1, ::SendToTray1Click(Targets()));
+}
+
+void MainWindowCommands::SendToTray2Click()
+{
+    ::SendToTray2Click(Targets());
+}
+
+void MainWindowCommands::Exit1Click()
+{
+    Port.CloseWindow();
+}
+
+void MainWindowCommands::About1Click()
+{
+    UtilityLibrary().ShowAboutBox();
+}
+
+void MainWindowCommands::Print1Click()
+{
+    UtilityLibrary().PrintMonthCalendar(Port.GetDate());
+}
+
+void MainWindowCommands::Bitmap1Click()
+{
+    UtilityLibrary().MakeCalBmp(Port.GetDate());
+}
+
+void MainWindowCommands::PopupMenu1Popup()
+{
+    SetCaption(SendToTray1, SendToTrayCaption(Port.IsWindowVisible()));
+    if (const auto caption = AnnualCalendarCaption(StateOf(AnnualWindow)))
+        SetCaption(AnnualCalendar1, *caption);
+}
+
+void MainWindowCommands::PopupMenu2Popup()
+{
+    if (const auto caption = AnnualCalendarCaption(StateOf(AnnualWindow)))
+        SetCaption(GoOut1, *caption);
+}
+
+void MainWindowCommands::TrayNotify(TrayButton button)
+{
+    switch (button) {
+    case TrayButton::Left:
+        TrayLeftButton(Targets());
+        break;
+    case TrayButton::Right:
+        PopUpTrayMenu(QCursor::pos());
+        break;
+    case TrayButton::Middle:
+        // Today, not the calendar's date.
+        QGuiApplication::clipboard()->setText(QString::fromStdString(ShortDateText(Today())));
+        break;
+    }
+}
+
+void MainWindowCommands::PopUpContextMenu(const QPoint& globalPos)
+{
+    PopupMenu2->popup(globalPos);
+}
+
+void MainWindowCommands::PopUpTrayMenu(const QPoint& globalPos)
+{
+    PopupMenu1->Popup(globalPos);
+}
+
+// --- The day-change timer ------------------------------------------------------
+
+void MainWindowCommands::Timer1Timer()
+{
+    ::Timer1Timer(State, Port, *this);
+}
+
+int MainWindowCommands::TimerInterval() const
+{
+    return Timer1->interval();
+}
+
+void MainWindowCommands::SetTimerInterval(int milliseconds)
+{
+    Timer1->setInterval(milliseconds);
+}
+
+bool MainWindowCommands::ResourceLibraryPresent() const
+{
+    return ResourceLibrary().IsPresent();
+}
+
+void MainWindowCommands::ShowDayIcons(const std::string& tip, int applicationIconNumber, const TrayIconSource& trayIcon)
+{
+    const ResourceLibrary library;
+    TrayIcon->Tip = QString::fromStdString(tip);
+    // A picture the library or the folder lacks leaves the program's own
+    // icon in its place rather than an empty, unclickable tray entry.
+    const QIcon dayIcon = library.Icon(applicationIconNumber);
+    QApplication::setWindowIcon(dayIcon.isNull() ? ProgramIcon() : dayIcon);
+    QIcon icon;
+    switch (trayIcon.From) {
+    case TrayIconSource::Kind::Library: icon = library.Icon(trayIcon.Number); break;
+    case TrayIconSource::Kind::File: icon = IconFromFile(trayIcon.File); break;
+    case TrayIconSource::Kind::Application: break;
+    }
+    TrayIcon->Icon = icon.isNull() ? QApplication::windowIcon() : icon;
+    TrayIcon->Modify();
+}

@@ -1,0 +1,43 @@
+#include "dialogs/ProgramIcon.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+QPixmap CalendarSheet(int size)
+{
+    QPixmap sheet(size, size);
+    sheet.fill(Qt::transparent);
+    QPainter painter(&sheet);
+    const int margin = size / 16;
+    const QRect page(margin, margin, size - 2 * margin, size - 2 * margin);
+    painter.fillRect(page, Qt::white);
+    const QRect header(page.left(), page.top(), page.width(), page.height() / 4);
+    painter.fillRect(header, QColor(0x22, 0x50, 0xFA));
+    // Three rows of day cells.
+    const int cell = page.width() / 5;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x60, 0x60, 0x60));
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const int x = page.left() + cell / 2 + column * cell + cell / 4;
+            const int y = header.bottom() + cell / 2 + row * cell;
+            painter.drawRect(x, y, std::max(1, cell / 2), std::max(1, cell / 2));
+        }
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QColor(0x40, 0x40, 0x40));
+    painter.drawRect(page.adjusted(0, 0, -1, -1));
+    return sheet;
+}
+
+}  // namespace
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32})
+        icon.addPixmap(CalendarSheet(size));
+    return icon;
+}

@@ -1,0 +1,52 @@
+#include "dialogs/TrayIcon.h"
+
+#include <QSystemTrayIcon>
+
+TTrayIcon::TTrayIcon(QObject* parent)
+    : QObject(parent)
+{
+}
+
+TTrayIcon::~TTrayIcon()
+{
+    Delete();
+}
+
+bool TTrayIcon::TrayAvailable()
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TTrayIcon::Add()
+{
+    if (Entry != nullptr)
+        return;
+    Entry = new QSystemTrayIcon(this);
+    connect(Entry, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        switch (reason) {
+        case QSystemTrayIcon::Trigger: emit LeftButtonDown(); break;
+        case QSystemTrayIcon::Context: emit RightButtonDown(); break;
+        case QSystemTrayIcon::MiddleClick: emit MiddleButtonDown(); break;
+        default: break;  // double clicks and the rest mean nothing here
+        }
+    });
+    Modify();
+    Entry->show();
+}
+
+void TTrayIcon::Modify()
+{
+    if (Entry == nullptr)
+        return;
+    Entry->setToolTip(Tip);
+    Entry->setIcon(Icon);
+}
+
+void TTrayIcon::Delete()
+{
+    if (Entry == nullptr)
+        return;
+    Entry->hide();
+    delete Entry;
+    Entry = nullptr;
+}

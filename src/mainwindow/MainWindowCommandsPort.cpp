@@ -1,0 +1,40 @@
+// The main window's side of its commands: the window operations the tray
+// and the menus work with.
+#include "mainwindow/MainWindow.h"
+
+bool TForm1::IsWindowVisible() const
+{
+    return isVisible();
+}
+
+void TForm1::ShowWindow()
+{
+    show();
+}
+
+void TForm1::HideWindow()
+{
+    hide();
+}
+
+void TForm1::MinimizeWindow()
+{
+    showMinimized();
+}
+
+void TForm1::RestoreWindow()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
+void TForm1::BringWindowToFront()
+{
+    raise();
+    activateWindow();
+}
+
+void TForm1::CloseWindow()
+{
+    close();
+}

@@ -1,0 +1,179 @@
+#include "commands/FakeWindows.h"
+#include "date/Clock.h"
+#include "date/DateTime.h"
+#include "date/Locale.h"
+#include "dialogs/MainWindowCommands.h"
+#include "dialogs/TrayIcon.h"
+#include "dialogs/TrayMenu.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MessageBoxCatcher.h"
+#include "mainwindow/ScratchFolder.h"
+#include "mainwindow/StatusBar.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QStringList Captions(const QList<QAction*>& actions)
+{
+    QStringList captions;
+    for (const QAction* action : actions)
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return captions;
+}
+
+QStringList Captions(const TTrayMenu& menu)
+{
+    QStringList captions;
+    for (int index = 0; index < menu.ItemCount(); ++index)
+        captions << (menu.ItemAction(index) != nullptr ? menu.ItemAction(index)->text() : QStringLiteral("-"));
+    return captions;
+}
+
+class Menus : public ::testing::Test {
+protected:
+    Menus()
+    {
+        InstallLocale(EnglishUnitedStates());
+        SetClock([] { return MakeDate(2002, 7, 14); });
+        Form = std::make_unique<TForm1>(State);
+        Commands = Form->Commands;
+    }
+    ~Menus() override
+    {
+        Commands->PopupMenu1->hide();
+        Commands->PopupMenu2->hide();
+        Form.reset();
+        SetClock({});
+    }
+
+    // Right button on a widget, as the platform reports it.
+    void ContextMenuOn(QWidget* widget, QPoint pos)
+    {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+        QApplication::sendEvent(widget, &event);
+    }
+
+    ScratchFolder Scratch;
+    ProgramState State;
+    std::unique_ptr<TForm1> Form;
+    MainWindowCommands* Commands = nullptr;
+};
+
+TEST_F(Menus, BothMenusHoldTheirItemsInOrder)
+{
+    EXPECT_EQ(Captions(*Commands->PopupMenu1),
+        QStringList({"Send To Tray", "Annual Calendar", "-", "About", "-", "Exit"}));
+    EXPECT_EQ(Captions(Commands->PopupMenu2->actions()),
+        QStringList({"Annual Calendar", "Day of Year", "Send To Tray", "-", "Print", "Bitmap", "-", "Options"}));
+    EXPECT_EQ(Commands->DateCodetoDate1->toolTip(), "Day of Year to Date");
+    EXPECT_TRUE(Commands->PopupMenu2->toolTipsVisible());
+}
+
+TEST_F(Menus, ContextMenuOpensOnTheWindowTheCalendarAndTheStatusBar)
+{
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    for (QWidget* widget : {static_cast<QWidget*>(Form.get()), static_cast<QWidget*>(Form->StatusBar1),
+                            static_cast<QWidget*>(Form->MonthCalendar1)}) {
+        ContextMenuOn(widget, QPoint(10, 5));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Commands->PopupMenu2->isVisible(); }, 2000))
+            << widget->metaObject()->className();
+        EXPECT_EQ(Commands->PopupMenu2->pos(), widget->mapToGlobal(QPoint(10, 5)));
+        Commands->PopupMenu2->hide();
+    }
+}
+
+TEST_F(Menus, TrayMenuCaptionsFollowTheWindows)
+{
+    Form->show();
+    Commands->PopUpTrayMenu(QPoint(300, 300));
+    EXPECT_TRUE(Commands->PopupMenu1->isVisible());
+    EXPECT_EQ(Commands->SendToTray1->text(), "Send to Tray") << "changes from its design caption";
+    EXPECT_EQ(Commands->AnnualCalendar1->text(), "Annual Calendar") << "no annual window yet";
+    Commands->PopupMenu1->hide();
+
+    Form->hide();
+    FakeAnnualWindow annual;
+    annual.Visible = true;
+    Commands->SetAnnualWindow(&annual);
+    Commands->PopUpTrayMenu(QPoint(300, 300));
+    EXPECT_EQ(Commands->SendToTray1->text(), "Restore");
+    EXPECT_EQ(Commands->AnnualCalendar1->text(), "Hide Annual Calendar");
+    Commands->PopupMenu1->hide();
+
+    Commands->PopupMenu2Popup();
+    EXPECT_EQ(Commands->GoOut1->text(), "Hide Annual Calendar");
+    annual.Visible = false;
+    Commands->PopupMenu2Popup();
+    EXPECT_EQ(Commands->GoOut1->text(), "Annual Calendar");
+    Commands->SetAnnualWindow(nullptr);
+}
+
+TEST_F(Menus, ExitClosesTheWindowTheNormalWay)
+{
+    Form->show();
+    QSignalSpy closed(Form.get(), &TForm1::Closed);
+    Commands->Exit1->trigger();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(QFile::exists(Scratch.FilePath(QStringLiteral("mv.ini"))));
+}
+
+TEST_F(Menus, ExitFromTheTrayWhileHiddenStillWritesTheSettings)
+{
+    Form->move(120, 140);
+    QSignalSpy closed(Form.get(), &TForm1::Closed);
+    Commands->PopUpTrayMenu(QPoint(300, 300));
+    TTrayMenu& menu = *Commands->PopupMenu1;
+    QTest::mouseRelease(&menu, Qt::LeftButton, {}, menu.ItemRect(5).center());
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(closed.count(), 1);
+    QFile file(Scratch.FilePath(QStringLiteral("mv.ini")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_TRUE(saved.contains("Left=120")) << saved.constData();
+}
+
+TEST_F(Menus, AboutReachesTheUtilityLibrary)
+{
+    MessageBoxCatcher about;
+    Commands->About1->trigger();
+    EXPECT_TRUE(about.Text.contains("Miravel")) << about.Text.toStdString();
+}
+
+TEST_F(Menus, MiddleButtonCopiesTodayNotTheCalendarsDate)
+{
+    Form->SetDate(MakeDate(2001, 2, 3));
+    Commands->TrayNotify(MainWindowCommands::TrayButton::Middle);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "7/14/2002");
+}
+
+TEST_F(Menus, RightButtonOpensTheTrayMenu)
+{
+    Commands->TrayNotify(MainWindowCommands::TrayButton::Right);
+    EXPECT_TRUE(Commands->PopupMenu1->isVisible());
+}
+
+TEST_F(Menus, WithoutATraySendToTrayMinimises)
+{
+    if (TTrayIcon::TrayAvailable())
+        GTEST_SKIP() << "this platform has a tray";
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Commands->SendToTray2->trigger();
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_TRUE(Form->isMinimized());
+    Commands->TrayNotify(MainWindowCommands::TrayButton::Left);
+    EXPECT_FALSE(Form->isMinimized());
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "date/Clock.h"
+#include "date/DateTime.h"
+#include "date/Locale.h"
+#include "dialogs/MainWindowCommands.h"
+#include "dialogs/ProgramIcon.h"
+#include "dialogs/TrayIcon.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/ScratchFolder.h"
+#include "mainwindow/StatusBar.h"
+#include "outside/ResourceLibrary.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QImage PictureOf(const QIcon& icon)
+{
+    return icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The window with its tray icon on a Sunday, the 14th; the plug-in
+// libraries lie beside the test program.
+class TrayIconAndTimer : public ::testing::Test {
+protected:
+    TrayIconAndTimer()
+    {
+        InstallLocale(EnglishUnitedStates());
+        SetClock([] { return MakeDate(2002, 7, 14); });
+        Form = std::make_unique<TForm1>(State);
+        Commands = Form->Commands;
+    }
+    ~TrayIconAndTimer() override
+    {
+        Form.reset();
+        SetClock({});
+    }
+
+    void RefreshNow()
+    {
+        Commands->RequestIconRefresh();
+        Commands->Timer1Timer();
+    }
+    QImage TrayPicture() const { return PictureOf(Commands->TrayIcon->Icon); }
+
+    ScratchFolder Scratch;
+    ProgramState State;
+    std::unique_ptr<TForm1> Form;
+    MainWindowCommands* Commands = nullptr;
+};
+
+TEST_F(TrayIconAndTimer, StartsWithTheProgramsIconAndTheWeekTip)
+{
+    EXPECT_TRUE(Commands->TrayIcon->IsAdded());
+    EXPECT_EQ(Commands->TrayIcon->Tip, "Week 28");
+    EXPECT_EQ(TrayPicture(), PictureOf(ProgramIcon()));
+    EXPECT_EQ(Commands->Timer1->interval(), 100);
+    EXPECT_TRUE(Commands->Timer1->isActive());
+}
+
+TEST_F(TrayIconAndTimer, FirstTickShowsTheSundayIconAndTheDayAsTheWindowIcon)
+{
+    ASSERT_TRUE(ResourceLibrary().IsPresent());
+    Commands->Timer1Timer();
+    EXPECT_EQ(Commands->Timer1->interval(), 60000);
+    EXPECT_EQ(TrayPicture(), PictureOf(ResourceLibrary().Icon(45)));
+    EXPECT_EQ(PictureOf(QApplication::windowIcon()), PictureOf(ResourceLibrary().Icon(14)));
+    EXPECT_NE(TrayPicture(), PictureOf(ProgramIcon()));
+}
+
+TEST_F(TrayIconAndTimer, ARefreshRequestShowsANewStyleAtTheNextTick)
+{
+    Commands->Timer1Timer();
+    State.Settings.StdIcoOffset = 300;
+    Commands->Timer1Timer();
+    EXPECT_EQ(TrayPicture(), PictureOf(ResourceLibrary().Icon(45))) << "no request, same day: nothing changes";
+    Commands->RequestIconRefresh();
+    EXPECT_EQ(Commands->Timer1->interval(), 20);
+    Commands->Timer1Timer();
+    EXPECT_EQ(TrayPicture(), PictureOf(ResourceLibrary().Icon(345)));
+}
+
+TEST_F(TrayIconAndTimer, UserIconFolder)
+{
+    QTemporaryDir folder;
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(QImageWriter(folder.filePath(QStringLiteral("45.ico")), "ico").write(red));
+    State.Settings.StdIcoOffset = 400;
+
+    State.Settings.UDIcoPath = QDir::toNativeSeparators(folder.path()).toStdString();
+    RefreshNow();
+    EXPECT_EQ(TrayPicture().pixelColor(8, 8), QColor(Qt::red));
+
+    // An empty folder is no folder: the application's icon, the day.
+    State.Settings.UDIcoPath.clear();
+    RefreshNow();
+    EXPECT_EQ(TrayPicture(), PictureOf(ResourceLibrary().Icon(14)));
+}
+
+TEST_F(TrayIconAndTimer, ANewDayMovesTheCalendarBackToTodayAndRefreshesTheLeftPanel)
+{
+    Commands->Timer1Timer();
+    Form->SetDate(MakeDate(2001, 1, 1));
+    Form->UpdateStatusDate();
+    SetClock([] { return MakeDate(2002, 7, 15); });
+    Commands->Timer1Timer();
+    EXPECT_EQ(Form->GetDate(), MakeDate(2002, 7, 15));
+    EXPECT_EQ(Form->StatusBar1->PanelText(0), "7/15/2002");
+    EXPECT_EQ(TrayPicture(), PictureOf(ResourceLibrary().Icon(15)));
+    EXPECT_EQ(Commands->TrayIcon->Tip, "Week 29");
+}
+
+}  // namespace
