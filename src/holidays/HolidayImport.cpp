@@ -1,0 +1,37 @@
+#include "holidays/HolidayImport.h"
+
+#include "date/DateText.h"
+#include "holidays/IcsHolidays.h"
+
+#include <unordered_set>
+
+HolidayMergeCounts MergeHolidayDates(std::vector<std::string>& exclusionDates, const std::vector<TDateTime>& dates)
+{
+    // Built aside and swapped in, so a failure on the way leaves the list
+    // as it was.
+    std::vector<std::string> merged = exclusionDates;
+    std::unordered_set<std::string> listed(merged.begin(), merged.end());
+    HolidayMergeCounts counts;
+    for (const TDateTime date : dates) {
+        std::string text = ShortDateText(date);
+        if (listed.insert(text).second) {
+            merged.push_back(std::move(text));
+            ++counts.Added;
+        } else {
+            ++counts.AlreadyListed;
+        }
+    }
+    exclusionDates.swap(merged);
+    return counts;
+}
+
+std::string HolidayMergeText(const HolidayMergeCounts& counts)
+{
+    return std::to_string(counts.Added) + " added, " + std::to_string(counts.AlreadyListed) + " already listed";
+}
+
+HolidayMergeCounts ImportHolidayFile(
+    const std::filesystem::path& file, const HolidayYears& years, std::vector<std::string>& exclusionDates)
+{
+    return MergeHolidayDates(exclusionDates, ReadHolidayFile(file, years));
+}

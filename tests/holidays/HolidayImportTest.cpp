@@ -1,0 +1,94 @@
+#include "holidays/HolidayFixture.h"
+#include "holidays/HolidayImport.h"
+
+#include "datetools/DateToolsFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr HolidayYears ThisAndNext{2025, 2026};
+
+} // namespace
+
+TEST_F(HolidayTest, DatesAlreadyListedAreCountedAndNotAddedAgain)
+{
+    // The list as the options dialog leaves it: in the order of adding,
+    // with a date the file repeats and one it does not hold.
+    std::vector<std::string> list = {"7/4/2030", "1/15/2025"};
+    const HolidayMergeCounts counts = ImportHolidayFile(Fixture("repeats.ics"), ThisAndNext, list);
+    // 1 January twice in the file and in both years, 15 January listed.
+    EXPECT_EQ(counts, (HolidayMergeCounts{2, 1}));
+    EXPECT_EQ(list, (std::vector<std::string>{"7/4/2030", "1/15/2025", "1/1/2025", "1/1/2026"}));
+    EXPECT_EQ(HolidayMergeText(counts), "2 added, 1 already listed");
+
+    // Importing again adds nothing.
+    EXPECT_EQ(ImportHolidayFile(Fixture("repeats.ics"), ThisAndNext, list), (HolidayMergeCounts{0, 3}));
+    EXPECT_EQ(list.size(), 4u);
+}
+
+TEST_F(HolidayTest, OnlyTheExactTextCountsAsListed)
+{
+    // The same day written another way is another text, as in the options
+    // dialog; an empty entry stays where it is.
+    std::vector<std::string> list = {"01/01/2025", ""};
+    EXPECT_EQ(MergeHolidayDates(list, {MakeDate(2025, 1, 1)}), (HolidayMergeCounts{1, 0}));
+    EXPECT_EQ(list, (std::vector<std::string>{"01/01/2025", "", "1/1/2025"}));
+}
+
+TEST_F(HolidayTest, DatesAreWrittenInTheLocaleShortDatePicture)
+{
+    std::vector<std::string> english;
+    ImportHolidayFile(Fixture("all_day.ics"), ThisAndNext, english);
+    EXPECT_EQ(english,
+        (std::vector<std::string>{"1/1/2025", "12/24/2025", "12/25/2025", "12/26/2025", "5/1/2026", "12/31/2026"}));
+
+    LocaleValues german = EnglishUnitedStates();
+    german.ShortDatePicture = "dd.mm.yyyy";
+    german.DateSeparatorChar = '.';
+    InstallLocale(german);
+    std::vector<std::string> list = {"24.12.2025"};
+    EXPECT_EQ(ImportHolidayFile(Fixture("all_day.ics"), ThisAndNext, list), (HolidayMergeCounts{5, 1}));
+    EXPECT_EQ(list,
+        (std::vector<std::string>{"24.12.2025", "01.01.2025", "25.12.2025", "26.12.2025", "01.05.2026", "31.12.2026"}));
+}
+
+TEST_F(HolidayTest, AFileWithAnyErrorAddsNothing)
+{
+    // The file's first event is fine; its second has no real date.
+    std::vector<std::string> list = {"1/15/2025"};
+    EXPECT_TRUE(Holds(ImportErrorOf([&] { ImportHolidayFile(Fixture("malformed.ics"), ThisAndNext, list); }),
+        "2025-02-30"));
+    EXPECT_TRUE(Holds(ImportErrorOf([&] { ImportHolidayFile(Fixture("all_day.ics"), {0, 2025}, list); }),
+        "between 1 and 9999"));
+    EXPECT_EQ(list, (std::vector<std::string>{"1/15/2025"}));
+}
+
+class HolidaySpanTest : public DateToolsTest {};
+
+TEST_F(HolidaySpanTest, AnImportedHolidayIsNotAWorkingDay)
+{
+    SetToday(MakeDate(2025, 1, 10));
+    State.Settings.SpanExclude = true;
+    // Monday 13 to Friday 17 January 2025: five weekdays, the start left
+    // out by default.
+    const auto span = [this] {
+        Tools.MeasureSpan(MakeDate(2025, 1, 13));
+        Tools.MeasureSpan(MakeDate(2025, 1, 17));
+        return Host.RightText;
+    };
+    EXPECT_EQ(span(), "4 Working Days");
+
+    // The Wednesday in between comes from the file.
+    ImportHolidayFile(std::filesystem::path(FIXTURES_DIR) / "repeats.ics", DefaultHolidayYears(), State.ExclusionDates);
+    EXPECT_EQ(span(), "3 Working Days");
+
+    // Stepping over excluded days skips it too: two working days after
+    // Tuesday 14 January is Friday 17.
+    State.Settings.AddExclude = true;
+    State.Settings.WeekButton = false;
+    ShowDate(2025, 1, 14);
+    Type("2");
+    EXPECT_EQ(Shown(), MakeDate(2025, 1, 17));
+}
