@@ -1,3 +1,4 @@
+#include "app/HolidayImportCommand.h"
 #include "date/Locale.h"
 #include "dialogs/MainWindowCommands.h"
 #include "mainwindow/MainWindow.h"
@@ -36,6 +37,8 @@ bool StartInTray(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> status = RunHolidayImportCommand(argc, argv))
+        return *status;
     if (DisplayMissing()) {
         std::fputs("Miravel needs a graphical display, and none is set (DISPLAY is empty).\n", stderr);
         return 1;

@@ -2,8 +2,6 @@
 
 #include "monthcal/Calendar.h"
 
-#include <utility>
-
 SettingsFileAccess::SettingsFileAccess(QWidget& window, TmxCalendar& calendar)
     : Window(window)
     , Calendar(calendar)
@@ -32,37 +30,51 @@ void SettingsFileAccess::SetWindowTop(int top)
 
 TColor SettingsFileAccess::CalendarColor(CalendarStyle style) const
 {
-    switch (style) {
-    case CalendarStyle::Today: return Calendar.TodayColor();
-    case CalendarStyle::WeekNumbers: return Calendar.WeekColor();
-    case CalendarStyle::DayNames: return Calendar.DayNameColor();
-    case CalendarStyle::Weekdays: return Calendar.DayColor();
-    case CalendarStyle::Weekends: return Calendar.WeekEndColor();
-    case CalendarStyle::Indirect: return Calendar.IndirectColor();
-    }
-    return Calendar.DayColor();
+    return CalendarStyleColor(Calendar, style);
 }
 
 void SettingsFileAccess::SetCalendarColor(CalendarStyle style, TColor color)
 {
-    switch (style) {
-    case CalendarStyle::Today: Calendar.SetTodayColor(color); break;
-    case CalendarStyle::WeekNumbers: Calendar.SetWeekColor(color); break;
-    case CalendarStyle::DayNames: Calendar.SetDayNameColor(color); break;
-    case CalendarStyle::Weekdays: Calendar.SetDayColor(color); break;
-    case CalendarStyle::Weekends: Calendar.SetWeekEndColor(color); break;
-    case CalendarStyle::Indirect: Calendar.SetIndirectColor(color); break;
-    }
+    SetCalendarStyleColor(Calendar, style, color);
 }
 
 Font& SettingsFileAccess::CalendarFont(CalendarStyle style)
 {
-    return const_cast<Font&>(std::as_const(*this).CalendarFont(style));
+    return const_cast<Font&>(CalendarStyleFont(Calendar, style));
 }
 
 const Font& SettingsFileAccess::CalendarFont(CalendarStyle style) const
 {
-    const TmxCalendar& calendar = Calendar;
+    return CalendarStyleFont(Calendar, style);
+}
+
+TColor CalendarStyleColor(const TmxCalendar& calendar, CalendarStyle style)
+{
+    switch (style) {
+    case CalendarStyle::Today: return calendar.TodayColor();
+    case CalendarStyle::WeekNumbers: return calendar.WeekColor();
+    case CalendarStyle::DayNames: return calendar.DayNameColor();
+    case CalendarStyle::Weekdays: return calendar.DayColor();
+    case CalendarStyle::Weekends: return calendar.WeekEndColor();
+    case CalendarStyle::Indirect: return calendar.IndirectColor();
+    }
+    return calendar.DayColor();
+}
+
+void SetCalendarStyleColor(TmxCalendar& calendar, CalendarStyle style, TColor color)
+{
+    switch (style) {
+    case CalendarStyle::Today: calendar.SetTodayColor(color); break;
+    case CalendarStyle::WeekNumbers: calendar.SetWeekColor(color); break;
+    case CalendarStyle::DayNames: calendar.SetDayNameColor(color); break;
+    case CalendarStyle::Weekdays: calendar.SetDayColor(color); break;
+    case CalendarStyle::Weekends: calendar.SetWeekEndColor(color); break;
+    case CalendarStyle::Indirect: calendar.SetIndirectColor(color); break;
+    }
+}
+
+const Font& CalendarStyleFont(const TmxCalendar& calendar, CalendarStyle style)
+{
     switch (style) {
     case CalendarStyle::Today: return calendar.TodayFont();
     case CalendarStyle::WeekNumbers: return calendar.WeeksFont();
