@@ -1,0 +1,70 @@
+#include "dialogs/HolidayImportDialog.h"
+
+#include "datetools/DateToolsHost.h"
+#include "holidays/HolidayImport.h"
+#include "holidays/HolidayImportError.h"
+#include "platform/qt/ErrorGuard.h"
+#include "settings/ProgramState.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QSpinBox>
+
+namespace {
+
+const QString Title = QStringLiteral("Import Holidays");
+
+QSpinBox* YearBox(QWidget* parent, int year)
+{
+    auto* box = new QSpinBox(parent);
+    box->setRange(FirstHolidayYear, LastHolidayYear);
+    box->setValue(year);
+    return box;
+}
+
+} // namespace
+
+HolidayYearsDialog::HolidayYearsDialog(QWidget* parent, const HolidayYears& years)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Holiday Years"));
+    FirstYear = YearBox(this, years.First);
+    LastYear = YearBox(this, years.Last);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QFormLayout(this);
+    layout->addRow(QStringLiteral("First year:"), FirstYear);
+    layout->addRow(QStringLiteral("Last year:"), LastYear);
+    layout->addRow(buttons);
+    FirstYear->setFocus();
+    FirstYear->selectAll();
+}
+
+HolidayYears HolidayYearsDialog::Years() const
+{
+    return {FirstYear->value(), LastYear->value()};
+}
+
+void ImportHolidaysCommand(QWidget* parent, ProgramState& state, DateToolsHost& host)
+{
+    const QString file =
+        QFileDialog::getOpenFileName(parent, Title, QString(), QStringLiteral("iCalendar files (*.ics);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    HolidayYearsDialog years(parent);
+    if (years.exec() != QDialog::Accepted)
+        return;
+    try {
+        ImportHolidays(std::filesystem::path(file.toStdString()), years.Years(), state, host);
+    } catch (const HolidayImportError& error) {
+        ShowErrorMessage(parent, QString::fromUtf8(error.what()));
+    }
+}
+
+void ImportHolidays(const std::filesystem::path& file, const HolidayYears& years, ProgramState& state, DateToolsHost& host)
+{
+    const HolidayMergeCounts counts = ImportHolidayFile(file, years, state.ExclusionDates);
+    host.SetRightPanelText(HolidayMergeText(counts));
+}
