@@ -7,7 +7,8 @@
 #include <cctype>
 #include <cstdio>
 #include <memory>
-#include <optional>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -93,6 +94,34 @@ int64_t LastDay(const EventTime& start, int64_t length)
     return length > 0 ? start.Day + (start.Seconds + length - 1) / SecondsPerDay : start.Day;
 }
 
+// The occurrences an event leaves out (EXDATE) or that other events
+// replace (RECURRENCE-ID), looked up without a pass over the list. A date
+// leaves out every occurrence on its day; a date-time the occurrence at
+// that time, or an all-day occurrence on its day.
+class LeftOutOccurrences {
+public:
+    void Add(const EventTime& time)
+    {
+        AnyOnDay.insert(time.Day);
+        if (time.IsDate)
+            WholeDays.insert(time.Day);
+        else
+            Instants.emplace(time.Day, time.Seconds);
+    }
+
+    bool Holds(const EventTime& time) const
+    {
+        if (time.IsDate)
+            return AnyOnDay.count(time.Day) > 0;
+        return WholeDays.count(time.Day) > 0 || Instants.count({time.Day, time.Seconds}) > 0;
+    }
+
+private:
+    std::set<int64_t> AnyOnDay;
+    std::set<int64_t> WholeDays;
+    std::set<std::pair<int64_t, int64_t>> Instants;
+};
+
 struct IteratorDeleter {
     void operator()(icalrecur_iterator* iterator) const { icalrecur_iterator_free(iterator); }
 };
@@ -104,7 +133,6 @@ public:
     Occurrences(icalcomponent* event, const std::vector<icaltimetype>& replaced, HolidayDays& days,
         RecurrenceBudget& budget)
         : Event(event)
-        , Replaced(replaced)
         , Days(days)
         , Budget(budget)
     {
@@ -117,7 +145,9 @@ public:
         SpanDays = LastDay(StartTime, Length) - StartTime.Day;
         for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
-            LeftOut.push_back(icalproperty_get_exdate(p));
+            LeftOut.Add(CheckedTime(icalproperty_get_exdate(p), event));
+        for (const icaltimetype& time : replaced)
+            LeftOut.Add(CheckedTime(time, event));
     }
 
     void AddAll()
@@ -139,11 +169,9 @@ public:
 private:
     void Add(const icaltimetype& start)
     {
-        const auto same = [&start](const icaltimetype& other) { return SameOccurrence(start, other); };
-        if (std::any_of(LeftOut.begin(), LeftOut.end(), same) || std::any_of(Replaced.begin(), Replaced.end(), same))
-            return;
         const EventTime time = CheckedTime(start, Event);
-        Days.Add(time.Day, LastDay(time, Length));
+        if (!LeftOut.Holds(time))
+            Days.Add(time.Day, LastDay(time, Length));
     }
 
     [[noreturn]] void RaiseRule(const std::string& why) const
@@ -230,14 +258,13 @@ private:
     }
 
     icalcomponent* Event;
-    const std::vector<icaltimetype>& Replaced;
     HolidayDays& Days;
     RecurrenceBudget& Budget;
     icaltimetype Start{};
     EventTime StartTime;
     int64_t Length = 0;
     int64_t SpanDays = 0;
-    std::vector<icaltimetype> LeftOut;
+    LeftOutOccurrences LeftOut;
 };
 
 // A label in the middle of a sentence.
@@ -284,14 +311,6 @@ void RecurrenceBudget::Step(icalcomponent* event)
     throw HolidayImportError("Expanding the recurring events takes more than " + std::to_string(MaxRecurrenceSteps)
         + " steps in the years " + std::to_string(Years.First) + " to " + std::to_string(Years.Last) + " (stopped at "
         + Lowered(EventLabel(event)) + "); choose fewer years.");
-}
-
-bool SameOccurrence(const icaltimetype& a, const icaltimetype& b)
-{
-    const bool sameDay = a.year == b.year && a.month == b.month && a.day == b.day;
-    if (a.is_date || b.is_date)
-        return sameDay;
-    return sameDay && a.hour == b.hour && a.minute == b.minute && a.second == b.second;
 }
 
 void AddEventDays(icalcomponent* event, const std::vector<icaltimetype>& replaced, HolidayDays& days,

@@ -30,10 +30,6 @@ private:
     int64_t Steps = 0;
 };
 
-// Whether two times name the same occurrence: the same clock fields, or
-// the same day when either is a date.
-bool SameOccurrence(const icaltimetype& a, const icaltimetype& b);
-
 // Adds the days of one event within the years: its start, its extra dates
 // and the repetitions of its rules, less the instances it leaves out and
 // those that other events of the file replace. Raises HolidayImportError

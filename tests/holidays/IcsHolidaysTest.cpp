@@ -113,9 +113,12 @@ TEST_F(HolidayTest, ReplacedAndCancelledOccurrencesAreHonoured)
         + "BEGIN:VEVENT\r\nUID:Market@tests\r\nRECURRENCE-ID;VALUE=DATE:20250501\r\nDTSTART;VALUE=DATE:20250501\r\n"
           "STATUS:CANCELLED\r\nEND:VEVENT\r\n"
         + Event("Called off", "DTSTART;VALUE=DATE:20250707\r\nSTATUS:CANCELLED\r\n")
-        + Event("Two dates", "DTSTART;VALUE=DATE:20250801\r\nRRULE:FREQ=DAILY;COUNT=5\r\nEXDATE;VALUE=DATE:20250802,20250804\r\n"));
+        + Event("Two dates", "DTSTART;VALUE=DATE:20250801\r\nRRULE:FREQ=DAILY;COUNT=5\r\nEXDATE;VALUE=DATE:20250802,20250804\r\n")
+        // A time leaves out the occurrence at that time only.
+        + Event("Mornings", "DTSTART:20250901T090000\r\nRRULE:FREQ=DAILY;COUNT=3\r\nEXDATE:20250902T090000,20250903T100000\r\n"));
     EXPECT_EQ(Days(HolidayDatesFromText(text, ThisAndNext)),
-        (std::vector<std::string>{"2025-03-01", "2025-04-03", "2025-08-01", "2025-08-03", "2025-08-05", "2025-12-25"}));
+        (std::vector<std::string>{"2025-03-01", "2025-04-03", "2025-08-01", "2025-08-03", "2025-08-05", "2025-09-01",
+            "2025-09-03", "2025-12-25"}));
 }
 
 TEST_F(HolidayTest, BadInputIsRefusedWithAMessageThatSaysWhy)
