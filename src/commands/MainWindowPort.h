@@ -1,6 +1,8 @@
 #pragma once
 #include "date/DateTime.h"
 
+#include <string>
+
 // The main window as the tray, the menus and the small windows see it: its
 // visibility, its calendar's date, the left status panel and its close.
 // The main window implements it; tests stand in for it.
@@ -21,6 +23,8 @@ public:
     virtual void SetDate(TDateTime date) = 0;
     // The left status panel's date in the form the settings choose.
     virtual void UpdateStatusDate() = 0;
+    // A message in the right status panel, there until the next refresh.
+    virtual void SetRightPanelText(const std::string& text) = 0;
 
     // Asks the window to close the normal way (the settings are written).
     virtual void CloseWindow() = 0;

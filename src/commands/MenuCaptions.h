@@ -16,6 +16,7 @@ inline constexpr const char* DayOfYearHint = "Day of Year to Date";
 inline constexpr const char* Print = "Print";
 inline constexpr const char* Bitmap = "Bitmap";
 inline constexpr const char* Options = "Options";
+inline constexpr const char* ImportHolidays = "Import Holidays...";
 inline constexpr const char* About = "About";
 inline constexpr const char* Exit = "Exit";
 }  // namespace MenuCaption

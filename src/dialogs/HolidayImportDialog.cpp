@@ -1,6 +1,6 @@
 #include "dialogs/HolidayImportDialog.h"
 
-#include "datetools/DateToolsHost.h"
+#include "commands/MainWindowPort.h"
 #include "holidays/HolidayImport.h"
 #include "holidays/HolidayImportError.h"
 #include "platform/qt/ErrorGuard.h"
@@ -47,7 +47,7 @@ HolidayYears HolidayYearsDialog::Years() const
     return {FirstYear->value(), LastYear->value()};
 }
 
-void ImportHolidaysCommand(QWidget* parent, ProgramState& state, DateToolsHost& host)
+void ImportHolidaysCommand(QWidget* parent, ProgramState& state, MainWindowPort& window)
 {
     const QString file =
         QFileDialog::getOpenFileName(parent, Title, QString(), QStringLiteral("iCalendar files (*.ics);;All files (*)"));
@@ -57,14 +57,14 @@ void ImportHolidaysCommand(QWidget* parent, ProgramState& state, DateToolsHost& 
     if (years.exec() != QDialog::Accepted)
         return;
     try {
-        ImportHolidays(std::filesystem::path(file.toStdString()), years.Years(), state, host);
+        ImportHolidays(std::filesystem::path(file.toStdString()), years.Years(), state, window);
     } catch (const HolidayImportError& error) {
         ShowErrorMessage(parent, QString::fromUtf8(error.what()));
     }
 }
 
-void ImportHolidays(const std::filesystem::path& file, const HolidayYears& years, ProgramState& state, DateToolsHost& host)
+void ImportHolidays(const std::filesystem::path& file, const HolidayYears& years, ProgramState& state, MainWindowPort& window)
 {
     const HolidayMergeCounts counts = ImportHolidayFile(file, years, state.ExclusionDates);
-    host.SetRightPanelText(HolidayMergeText(counts));
+    window.SetRightPanelText(HolidayMergePanelText(counts));
 }

@@ -3,6 +3,7 @@
 #include "commands/MenuCaptions.h"
 #include "date/Clock.h"
 #include "date/DateText.h"
+#include "dialogs/HolidayImportDialog.h"
 #include "dialogs/ProgramIcon.h"
 #include "dialogs/TrayIcon.h"
 #include "dialogs/TrayMenu.h"
@@ -104,12 +105,14 @@ void MainWindowCommands::CreateContextMenu(const QList<QWidget*>& contextMenuWid
     Bitmap1 = PopupMenu2->addAction(Caption(MenuCaption::Bitmap));
     PopupMenu2->addSeparator();  // N3
     Extra1 = PopupMenu2->addAction(Caption(MenuCaption::Options));
+    ImportHolidays1 = PopupMenu2->addAction(Caption(MenuCaption::ImportHolidays));
     GoOut1->setObjectName(QStringLiteral("GoOut1"));
     DateCodetoDate1->setObjectName(QStringLiteral("DateCodetoDate1"));
     SendToTray2->setObjectName(QStringLiteral("SendToTray2"));
     Print1->setObjectName(QStringLiteral("Print1"));
     Bitmap1->setObjectName(QStringLiteral("Bitmap1"));
     Extra1->setObjectName(QStringLiteral("Extra1"));
+    ImportHolidays1->setObjectName(QStringLiteral("ImportHolidays1"));
 
     connect(PopupMenu2, &QMenu::aboutToShow, this, Guarded(&Window, [this] { PopupMenu2Popup(); }));
     connect(GoOut1, &QAction::triggered, this, Guarded(&Window, [this] { AnnualCalendar1Click(); }));
@@ -118,6 +121,7 @@ void MainWindowCommands::CreateContextMenu(const QList<QWidget*>& contextMenuWid
     connect(Print1, &QAction::triggered, this, Guarded(&Window, [this] { Print1Click(); }));
     connect(Bitmap1, &QAction::triggered, this, Guarded(&Window, [this] { Bitmap1Click(); }));
     connect(Extra1, &QAction::triggered, this, Guarded(&Window, [this] { Extra1Click(); }));
+    connect(ImportHolidays1, &QAction::triggered, this, Guarded(&Window, [this] { ImportHolidays1Click(); }));
 
     QList<QWidget*> hosts = contextMenuWidgets;
     hosts.prepend(&Window);
@@ -185,6 +189,11 @@ void MainWindowCommands::DateCodetoDate1Click()
 void MainWindowCommands::Extra1Click()
 {
     // The options dialog arrives with its own change.
+}
+
+void MainWindowCommands::ImportHolidays1Click()
+{
+    ImportHolidaysCommand(&Window, State, Port);
 }
 
 void MainWindowCommands::SendToTray1Click()

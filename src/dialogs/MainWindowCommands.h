@@ -42,6 +42,7 @@ public:
     QAction* Print1 = nullptr;
     QAction* Bitmap1 = nullptr;
     QAction* Extra1 = nullptr;
+    QAction* ImportHolidays1 = nullptr;
 
     QTimer* Timer1 = nullptr;
     TTrayIcon* TrayIcon = nullptr;
@@ -65,6 +66,7 @@ public:
     void AnnualCalendar1Click();
     void DateCodetoDate1Click();
     void Extra1Click();
+    void ImportHolidays1Click();
     void SendToTray1Click();
     void SendToTray2Click();
     void Exit1Click();

@@ -30,6 +30,11 @@ std::string HolidayMergeText(const HolidayMergeCounts& counts)
     return std::to_string(counts.Added) + " added, " + std::to_string(counts.AlreadyListed) + " already listed";
 }
 
+std::string HolidayMergePanelText(const HolidayMergeCounts& counts)
+{
+    return std::to_string(counts.Added) + " added, " + std::to_string(counts.AlreadyListed) + " listed";
+}
+
 HolidayMergeCounts ImportHolidayFile(
     const std::filesystem::path& file, const HolidayYears& years, std::vector<std::string>& exclusionDates)
 {

@@ -19,9 +19,10 @@ struct HolidayMergeCounts {
 // in the options dialog. Counts the dates added and those already listed.
 HolidayMergeCounts MergeHolidayDates(std::vector<std::string>& exclusionDates, const std::vector<TDateTime>& dates);
 
-// The counts as the status bar and the command line state them:
-// "3 added, 2 already listed".
+// The counts as the command line states them: "3 added, 2 already listed".
 std::string HolidayMergeText(const HolidayMergeCounts& counts);
+// The same, short enough for the right status panel: "3 added, 2 listed".
+std::string HolidayMergePanelText(const HolidayMergeCounts& counts);
 
 // Reads a holidays file and merges its days within the years into the
 // list: all of them, or none when anything about the file or the years is

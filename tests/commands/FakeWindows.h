@@ -12,6 +12,7 @@ public:
     bool Visible = true;
     bool Minimized = false;
     TDateTime Date = 0;
+    std::string RightPanel;
     std::vector<std::string> Calls;
 
     bool IsWindowVisible() const override { return Visible; }
@@ -23,6 +24,7 @@ public:
     TDateTime GetDate() const override { return Date; }
     void SetDate(TDateTime date) override { Date = date; Calls.push_back("SetDate"); }
     void UpdateStatusDate() override { Calls.push_back("UpdateStatusDate"); }
+    void SetRightPanelText(const std::string& text) override { RightPanel = text; Calls.push_back("SetRightPanelText"); }
     void CloseWindow() override { Calls.push_back("Close"); }
 };
 

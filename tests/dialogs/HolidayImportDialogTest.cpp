@@ -1,18 +1,28 @@
 #include "dialogs/HolidayImportDialog.h"
 
-#include "datetools/DateToolsFixture.h"
+#include "commands/FakeWindows.h"
+#include "date/Clock.h"
+#include "date/Locale.h"
 #include "datetools/ExcludedDay.h"
+#include "dialogs/MainWindowCommands.h"
 #include "holidays/HolidayImportError.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxCatcher.h"
 #include "mainwindow/ScratchFolder.h"
+#include "mainwindow/StatusBar.h"
+#include "settings/ProgramState.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QSpinBox>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -40,13 +50,15 @@ void AnswerNext(std::function<void(Dialog&)> answer)
     timer->start();
 }
 
-class HolidayImportDialogTest : public DateToolsTest {
+class HolidayImportDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DateToolsTest::SetUp();
-        SetToday(MakeDate(2025, 6, 15));
+        InstallLocale(EnglishUnitedStates());
+        SetClock([] { return MakeDate(2025, 6, 15); });
     }
+
+    void TearDown() override { SetClock({}); }
 
     std::string WriteFile(const std::string& name, const std::string& text) const
     {
@@ -55,7 +67,28 @@ protected:
         return path;
     }
 
+    // Answers the file picker with the file and the years dialog with the
+    // years, or cancels it when none are given.
+    static void AnswerImport(const std::string& file, std::optional<HolidayYears> years)
+    {
+        AnswerNext<QFileDialog>([file, years](QFileDialog& dialog) {
+            dialog.selectFile(QString::fromStdString(file));
+            AnswerNext<HolidayYearsDialog>([years](HolidayYearsDialog& dialog) {
+                if (!years) {
+                    dialog.reject();
+                    return;
+                }
+                dialog.FirstYear->setValue(years->First);
+                dialog.LastYear->setValue(years->Last);
+                dialog.accept();
+            });
+            static_cast<QDialog&>(dialog).accept();
+        });
+    }
+
     ScratchFolder Folder;
+    ProgramState State;
+    FakeMainWindow Window;
 };
 
 } // namespace
@@ -78,60 +111,61 @@ TEST_F(HolidayImportDialogTest, AnImportStatesItsCountsAndTheDateToolsSeeTheDate
     // The exclusion rule has made its table before the import.
     EXPECT_FALSE(IsExcludedDay(State, MakeDate(2025, 1, 15)));
 
-    ImportHolidays(file, {2025, 2026}, State, Host);
-    EXPECT_EQ(Host.RightText, "1 added, 1 already listed");
+    ImportHolidays(file, {2025, 2026}, State, Window);
+    EXPECT_EQ(Window.RightPanel, "1 added, 1 listed");
     EXPECT_EQ(State.ExclusionDates, (std::vector<std::string>{"1/15/2026", "1/15/2025"}));
     EXPECT_TRUE(IsExcludedDay(State, MakeDate(2025, 1, 15)));
 
     // A file that fails adds nothing and leaves the panel alone.
     const std::string broken = WriteFile("broken.ics", Holidays.substr(0, 120));
-    EXPECT_THROW(ImportHolidays(broken, {2027, 2028}, State, Host), HolidayImportError);
+    EXPECT_THROW(ImportHolidays(broken, {2027, 2028}, State, Window), HolidayImportError);
     EXPECT_EQ(State.ExclusionDates.size(), 2u);
-    EXPECT_EQ(Host.RightText, "1 added, 1 already listed");
+    EXPECT_EQ(Window.RightPanel, "1 added, 1 listed");
 }
 
 TEST_F(HolidayImportDialogTest, TheCommandAsksForTheFileAndTheYearsAndShowsErrorsInAMessageBox)
 {
     const std::string file = WriteFile("holidays.ics", Holidays);
-    AnswerNext<QFileDialog>([&](QFileDialog& dialog) {
-        dialog.selectFile(QString::fromStdString(file));
-        AnswerNext<HolidayYearsDialog>([](HolidayYearsDialog& years) {
-            years.FirstYear->setValue(2030);
-            years.LastYear->setValue(2032);
-            years.accept();
-        });
-        static_cast<QDialog&>(dialog).accept();
-    });
-    ImportHolidaysCommand(nullptr, State, Host);
+    AnswerImport(file, HolidayYears{2030, 2032});
+    ImportHolidaysCommand(nullptr, State, Window);
     EXPECT_EQ(State.ExclusionDates, (std::vector<std::string>{"1/15/2030", "1/15/2031", "1/15/2032"}));
-    EXPECT_EQ(Host.RightText, "3 added, 0 already listed");
+    EXPECT_EQ(Window.RightPanel, "3 added, 0 listed");
 
     // Cancelled at the years: nothing happens.
-    AnswerNext<QFileDialog>([&](QFileDialog& dialog) {
-        dialog.selectFile(QString::fromStdString(file));
-        AnswerNext<HolidayYearsDialog>([](HolidayYearsDialog& years) { years.reject(); });
-        static_cast<QDialog&>(dialog).accept();
-    });
-    ImportHolidaysCommand(nullptr, State, Host);
+    AnswerImport(file, std::nullopt);
+    ImportHolidaysCommand(nullptr, State, Window);
     EXPECT_EQ(State.ExclusionDates.size(), 3u);
 
     // A backwards range and a broken file: a message box, nothing added.
     const std::string broken = WriteFile("broken.ics", Holidays.substr(0, 120));
-    for (const auto& [path, first, last, message] :
-        {std::tuple{file, 2027, 2026, "The first year to import comes after the last one: 2027 to 2026."},
-            std::tuple{broken, 2025, 2026, "The calendar ends before it is closed; the file may have been cut short."}}) {
-        AnswerNext<QFileDialog>([&](QFileDialog& dialog) {
-            dialog.selectFile(QString::fromStdString(path));
-            AnswerNext<HolidayYearsDialog>([&](HolidayYearsDialog& years) {
-                years.FirstYear->setValue(first);
-                years.LastYear->setValue(last);
-                years.accept();
-            });
-            static_cast<QDialog&>(dialog).accept();
-        });
+    for (const auto& [path, years, message] :
+        {std::tuple{file, HolidayYears{2027, 2026}, "The first year to import comes after the last one: 2027 to 2026."},
+            std::tuple{broken, HolidayYears{2025, 2026},
+                "The calendar ends before it is closed; the file may have been cut short."}}) {
+        AnswerImport(path, years);
         MessageBoxCatcher box;
-        ImportHolidaysCommand(nullptr, State, Host);
+        ImportHolidaysCommand(nullptr, State, Window);
         EXPECT_TRUE(box.Text.contains(QString::fromUtf8(message))) << box.Text.toStdString();
         EXPECT_EQ(State.ExclusionDates.size(), 3u);
     }
+}
+
+TEST_F(HolidayImportDialogTest, TheContextMenuItemImportsIntoTheMainWindowAndItsSpansCountTheHolidaysOut)
+{
+    TForm1 form(State);
+    form.show();
+    State.Settings.SpanExclude = true;
+    const auto span = [&form] {
+        for (const char* date : {"1/13/2025", "1/17/2025"}) {  // Monday to Friday
+            form.Edit1->setText(QString::fromLatin1(date));
+            form.Button3->click();
+        }
+        return form.StatusBar1->PanelText(1).toStdString();
+    };
+    EXPECT_EQ(span(), "4 Working Days");
+
+    AnswerImport(WriteFile("holidays.ics", Holidays), HolidayYears{2025, 2026});
+    form.Commands->ImportHolidays1->trigger();
+    EXPECT_EQ(form.StatusBar1->PanelText(1).toStdString(), "2 added, 0 listed");
+    EXPECT_EQ(span(), "3 Working Days");
 }

@@ -22,6 +22,7 @@ TEST_F(HolidayTest, DatesAlreadyListedAreCountedAndNotAddedAgain)
     EXPECT_EQ(counts, (HolidayMergeCounts{2, 1}));
     EXPECT_EQ(list, (std::vector<std::string>{"7/4/2030", "1/15/2025", "1/1/2025", "1/1/2026"}));
     EXPECT_EQ(HolidayMergeText(counts), "2 added, 1 already listed");
+    EXPECT_EQ(HolidayMergePanelText(counts), "2 added, 1 listed");
 
     // Importing again adds nothing.
     EXPECT_EQ(ImportHolidayFile(Fixture("repeats.ics"), ThisAndNext, list), (HolidayMergeCounts{0, 3}));
