@@ -1,0 +1,53 @@
+#pragma once
+#include "commands/AnnualCalendarCommand.h"
+#include "outside/PluginLibrary.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class DateToolsHost;
+class QAction;
+class QWidget;
+class TForm2;
+class TForm4;
+struct ProgramState;
+
+// The main window's two smaller windows, the annual calendar and the
+// day-number window, made by the first command that needs them and owned
+// by the main window. The menus run their commands here and read the
+// annual window's state; the tray hides and shows it.
+class SecondaryWindows : public AnnualWindowHost {
+public:
+    SecondaryWindows(ProgramState& state, DateToolsHost& host, QWidget& mainWindow,
+                     QStringList libraryFolders = PluginFolders());
+
+    // "Annual Calendar" of either menu; the context menu's item, when given,
+    // reads "Hide Annual Calendar" once the window is made.
+    void AnnualCalendarCommand(QAction* contextMenuItem);
+    // "Day of Year": the day-number window, filled from the main calendar.
+    void DayOfYearCommand();
+
+    // The window as the menus and the tray see it.
+    bool AnnualWindowExists() const override;
+    bool AnnualWindowVisible() const override;
+    void ShowAnnualWindow() override;
+    void HideAnnualWindow() override;
+
+    // None until made.
+    TForm2* AnnualWindow() const { return Form2; }
+    TForm4* DayNumberWindow() const { return Form4; }
+
+private:
+    void CreateAnnualWindow() override;
+    void ShowAnnualYear(int32_t year, const std::string& yearText, const std::string& caption) override;
+    void SetAnnualMenuCaption(const std::string& caption) override;
+
+    ProgramState& State;
+    DateToolsHost& Host;
+    QWidget& MainWindow;
+    QStringList LibraryFolders;
+    // The main window deletes them with itself.
+    QPointer<TForm2> Form2;
+    QPointer<TForm4> Form4;
+    QAction* ContextMenuItem = nullptr;  // while the command runs
+};
