@@ -1,6 +1,7 @@
 #include "date/Locale.h"
 #include "dialogs/MainWindowCommands.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/qt/DesignFaces.h"
 #include "platform/qt/SystemLocale.h"
 #include "settings/ProgramState.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Miravel"));
     // The main window decides when the program ends, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
+    RegisterMissingFaces();
     InstallLocale(ReadSystemLocale());
 
     ProgramState state;
