@@ -59,7 +59,6 @@ TForm2::TForm2(ProgramState& state, DateToolsHost& mainWindow, QWidget* owner, c
 void TForm2::CreateControls()
 {
     DRYearCal1 = new YearCalWidget(this);
-    DRYearCal1->move(0, 0);
     ApplyDRYearCal1Design(DRYearCal1->Control());
 
     AnnCalBack = new QLabel(this);
@@ -120,14 +119,19 @@ void TForm2::FormCreate(const QStringList& libraryFolders)
 
 void TForm2::ArrangeUnderYearCal()
 {
+    // With the designed face the control is 426 x 448 and the window its
+    // designed 426 x 484. Other faces draw it larger or smaller: the strip
+    // follows right under it, and the window never gets narrower than the
+    // strip's controls need.
     const int width = std::max(DesignClientWidth, DRYearCal1->width());
-    const int stripTop = std::max(DesignYearCalHeight, DRYearCal1->height());
+    const int stripTop = DRYearCal1->height();
+    DRYearCal1->move((width - DRYearCal1->width()) / 2, 0);
     const QPoint strip((width - DesignClientWidth) / 2, stripTop);
     AnnCalBack->move(strip);
     Button1->move(strip + Button1Place.topLeft());
     Edit1->move(strip + Edit1Place.topLeft());
     Button2->move(strip + Button2Place.topLeft());
-    setFixedSize(width, stripTop + (DesignClientHeight - DesignYearCalHeight));
+    setFixedSize(width, stripTop + StripSize.height());
 }
 
 void TForm2::ShowYear(int32_t year, const std::string& yearText, const std::string& caption)

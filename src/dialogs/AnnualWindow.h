@@ -23,13 +23,12 @@ struct ProgramState;
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
-    // The window's design values. The window grows past them when the year
-    // control is drawn wider or taller than designed, so no month is cut.
+    // The window's design values. Its size follows the year control, whose
+    // size follows its face, so no month is ever cut off.
     static constexpr int DesignLeft = 132;
     static constexpr int DesignTop = 112;
     static constexpr int DesignClientWidth = 426;
     static constexpr int DesignClientHeight = 484;
-    static constexpr int DesignYearCalHeight = 448;
 
     // The strip picture comes from the resource library in those folders.
     TForm2(ProgramState& state, DateToolsHost& mainWindow, QWidget* owner, const QStringList& libraryFolders = PluginFolders());

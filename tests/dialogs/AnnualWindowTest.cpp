@@ -82,9 +82,10 @@ TEST_F(AnnualWindowTest, FirstCommandOpensTheMainCalendarsYearAtTheDesignedPlace
     EXPECT_EQ(window.pos(), QPoint(132, 112));
     EXPECT_EQ(window.DRYearCal1->pos(), QPoint(0, 0));
     EXPECT_EQ(window.focusWidget(), window.Button1);
-    // The design's own size, or larger when the year control needs it.
-    EXPECT_GE(window.width(), 426);
-    EXPECT_GE(window.height(), 484);
+    // The design's width, or more when the year control needs it; the
+    // height is the control's and the strip's.
+    EXPECT_EQ(window.width(), std::max(426, window.DRYearCal1->width()));
+    EXPECT_EQ(window.height(), window.DRYearCal1->height() + 36);
 }
 
 TEST_F(AnnualWindowTest, TheWindowHoldsTheWholeYearControlWithTheStripCentredBelow)
@@ -96,15 +97,23 @@ TEST_F(AnnualWindowTest, TheWindowHoldsTheWholeYearControlWithTheStripCentredBel
         QCoreApplication::processEvents();
         const QSize control = window.DRYearCal1->size();
         EXPECT_EQ(window.width(), std::max(426, control.width()));
-        EXPECT_EQ(window.height(), std::max(448, control.height()) + 36);
+        EXPECT_EQ(window.height(), control.height() + 36);
+        EXPECT_EQ(window.DRYearCal1->pos(), QPoint((window.width() - control.width()) / 2, 0));
         // The strip and the controls on it keep their places relative to
         // each other, the strip centred and right under the control.
         const QPoint strip = window.AnnCalBack->pos();
-        EXPECT_EQ(strip, QPoint((window.width() - 426) / 2, std::max(448, control.height())));
+        EXPECT_EQ(strip, QPoint((window.width() - 426) / 2, control.height()));
         EXPECT_EQ(window.Button1->geometry(), QRect(strip + QPoint(86, 9), QSize(60, 19)));
         EXPECT_EQ(window.Edit1->geometry(), QRect(strip + QPoint(189, 5), QSize(48, 24)));
         EXPECT_EQ(window.Button2->geometry(), QRect(strip + QPoint(279, 9), QSize(60, 19)));
     }
+}
+
+TEST_F(AnnualWindowTest, TheDesignFacesGiveTheYearControlItsDesignedWidth)
+{
+    TForm2& window = Open();
+    EXPECT_EQ(window.DRYearCal1->width(), 426);
+    EXPECT_EQ(window.width(), 426);
 }
 
 TEST_F(AnnualWindowTest, TheStripShowsTheTopLeftOfTheLibrarysPicture)

@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ScratchFolder.h"
 #include "mainwindow/StatusBar.h"
+#include "platform/qt/DesignFaces.h"
 
 #include <QTest>
 
@@ -16,12 +17,14 @@
 #include <memory>
 
 // The real main window, today Wednesday 15 June 2005, with its two smaller
-// windows; the resource library is looked for in the given folders (the
-// test program's own by default, where the build puts it).
+// windows, in the faces the program registers at start; the resource
+// library is looked for in the given folders (the test program's own by
+// default, where the build puts it).
 class DialogsTest : public ::testing::Test {
 protected:
     explicit DialogsTest(QStringList libraryFolders = PluginFolders())
     {
+        RegisterMissingFaces();
         InstallLocale(EnglishUnitedStates());
         SetClock([] { return MakeDate(2005, 6, 15); });
         Form = std::make_unique<TForm1>(State);
