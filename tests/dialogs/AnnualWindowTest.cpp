@@ -155,6 +155,18 @@ TEST_F(AnnualWindowTest, ArrowsStepTheYearAndEnterSetsIt)
     EXPECT_EQ(window.windowTitle(), "19x9 Annual Calendar");
 }
 
+TEST_F(AnnualWindowTest, TabbingIntoTheYearBoxLeavesItsTextUnselected)
+{
+    TForm2& window = Open();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Button1->setFocus();
+    QTest::keyClick(window.Button1, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.Edit1);
+    EXPECT_EQ(window.Edit1->selectedText(), "");
+    EXPECT_EQ(window.Edit1->text(), "2005");
+}
+
 TEST_F(AnnualWindowTest, TheCommandHidesAndShowsTheWindowWithTheYearItWasLeftAt)
 {
     TForm2& window = Open();
