@@ -1,4 +1,5 @@
 #pragma once
+#include "commands/AnnualWindowPort.h"
 #include "date/DateTime.h"
 
 #include <cstdint>
@@ -6,23 +7,17 @@
 
 struct ProgramState;
 
-// The menus' captions of the Annual Calendar item.
-inline constexpr const char* AnnualMenuCaption = "Annual Calendar";
-inline constexpr const char* HideAnnualMenuCaption = "Hide Annual Calendar";
-
 // The annual window and the context menu's item as the Annual Calendar
 // command works on them. The window does not exist until the first command
-// creates it; from then on it is hidden and shown.
+// makes it; from then on it is hidden and shown.
 class AnnualWindowHost {
 public:
     virtual ~AnnualWindowHost() = default;
 
-    virtual bool AnnualWindowExists() const = 0;
-    virtual bool AnnualWindowVisible() const = 0;
+    // The window, or null before it is made.
+    virtual AnnualWindowPort* ExistingAnnualWindow() const = 0;
     // Makes the window, owned by the main window, and shows it.
     virtual void CreateAnnualWindow() = 0;
-    virtual void ShowAnnualWindow() = 0;
-    virtual void HideAnnualWindow() = 0;
     // The year control's year, the year box's text and the caption.
     virtual void ShowAnnualYear(int32_t year, const std::string& yearText, const std::string& caption) = 0;
     // The caption of the context menu's Annual Calendar item.

@@ -1,6 +1,6 @@
 #include "commands/AnnualCalendarRules.h"
 
-#include "commands/AnnualCalendarCommand.h"
+#include "commands/MenuCaptions.h"
 #include "commands/WholeNumber.h"
 #include "date/DateText.h"
 #include "datetools/DateToolsHost.h"
@@ -10,7 +10,7 @@
 
 std::string AnnualCaption(const std::string& yearText)
 {
-    return yearText + " " + AnnualMenuCaption;
+    return yearText + " " + MenuCaption::AnnualCalendar;
 }
 
 std::optional<AnnualYear> StepYear(const std::string& yearBoxText, int step)

@@ -1,6 +1,6 @@
 #include "dialogs/AnnualWindow.h"
 
-#include "commands/AnnualCalendarCommand.h"
+#include "commands/MenuCaptions.h"
 #include "dialogs/DRYearCal1Design.h"
 #include "dialogs/PlainEntryEdit.h"
 #include "outside/ResourceLibrary.h"
@@ -45,7 +45,7 @@ TForm2::TForm2(ProgramState& state, DateToolsHost& mainWindow, QWidget* owner, c
     , State(state)
     , Clicks(state, mainWindow)
 {
-    setWindowTitle(QString::fromLatin1(AnnualMenuCaption));
+    setWindowTitle(QString::fromLatin1(MenuCaption::AnnualCalendar));
     QFont font(QStringLiteral("MS Sans Serif"), 8);
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
@@ -139,6 +139,22 @@ void TForm2::ShowYear(int32_t year, const std::string& yearText, const std::stri
     DRYearCal1->Control().SetYear(year);
     Edit1->setText(QString::fromStdString(yearText));
     setWindowTitle(QString::fromStdString(caption));
+}
+
+bool TForm2::IsWindowVisible() const
+{
+    return isVisible();
+}
+
+void TForm2::ShowWindow()
+{
+    show();
+    raise();
+}
+
+void TForm2::HideWindow()
+{
+    hide();
 }
 
 void TForm2::showEvent(QShowEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 #include "commands/AnnualCalendarRules.h"
+#include "commands/AnnualWindowPort.h"
 #include "outside/PluginLibrary.h"
 #include "yearcal/qt/YearCalWidget.h"
 
@@ -20,7 +21,7 @@ struct ProgramState;
 // and ">" or typed into the year box, over the picture strip of the
 // resource library. Its pop-up menu links clicks to the main calendar.
 // Closing it only hides it.
-class TForm2 : public QWidget {
+class TForm2 : public QWidget, public AnnualWindowPort {
     Q_OBJECT
 public:
     // The window's design values. Its size follows the year control, whose
@@ -44,6 +45,11 @@ public:
 
     // Shows a year: the year control's year, the year box and the caption.
     void ShowYear(int32_t year, const std::string& yearText, const std::string& caption);
+
+    // The window as the menus and the tray see it.
+    bool IsWindowVisible() const override;
+    void ShowWindow() override;
+    void HideWindow() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

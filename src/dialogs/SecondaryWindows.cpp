@@ -27,34 +27,25 @@ void SecondaryWindows::AnnualCalendarCommand(QAction* contextMenuItem)
     ContextMenuItem = nullptr;
 }
 
-bool SecondaryWindows::AnnualWindowExists() const
+TForm2* SecondaryWindows::AnnualWindow() const
 {
-    return !Form2.isNull();
+    return Form2.data();
 }
 
-bool SecondaryWindows::AnnualWindowVisible() const
+TForm4* SecondaryWindows::DayNumberWindow() const
 {
-    return !Form2.isNull() && Form2->isVisible();
+    return Form4.data();
+}
+
+AnnualWindowPort* SecondaryWindows::ExistingAnnualWindow() const
+{
+    return Form2.data();
 }
 
 void SecondaryWindows::CreateAnnualWindow()
 {
     Form2 = new TForm2(State, Host, &MainWindow, LibraryFolders);
     Form2->show();
-}
-
-void SecondaryWindows::ShowAnnualWindow()
-{
-    if (Form2.isNull())
-        return;
-    Form2->show();
-    Form2->raise();
-}
-
-void SecondaryWindows::HideAnnualWindow()
-{
-    if (!Form2.isNull())
-        Form2->hide();
 }
 
 void SecondaryWindows::ShowAnnualYear(int32_t year, const std::string& yearText, const std::string& caption)

@@ -14,8 +14,8 @@ struct ProgramState;
 
 // The main window's two smaller windows, the annual calendar and the
 // day-number window, made by the first command that needs them and owned
-// by the main window. The menus run their commands here and read the
-// annual window's state; the tray hides and shows it.
+// by the main window. The menus run their commands here; once made, the
+// annual window is what the menus' captions and the tray commands follow.
 class SecondaryWindows : public AnnualWindowHost {
 public:
     SecondaryWindows(ProgramState& state, DateToolsHost& host, QWidget& mainWindow,
@@ -27,17 +27,12 @@ public:
     // "Day of Year": the day-number window, filled from the main calendar.
     void DayOfYearCommand();
 
-    // The window as the menus and the tray see it.
-    bool AnnualWindowExists() const override;
-    bool AnnualWindowVisible() const override;
-    void ShowAnnualWindow() override;
-    void HideAnnualWindow() override;
-
     // None until made.
-    TForm2* AnnualWindow() const { return Form2; }
-    TForm4* DayNumberWindow() const { return Form4; }
+    TForm2* AnnualWindow() const;
+    TForm4* DayNumberWindow() const;
 
 private:
+    AnnualWindowPort* ExistingAnnualWindow() const override;
     void CreateAnnualWindow() override;
     void ShowAnnualYear(int32_t year, const std::string& yearText, const std::string& caption) override;
     void SetAnnualMenuCaption(const std::string& caption) override;

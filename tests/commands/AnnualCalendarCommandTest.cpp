@@ -1,53 +1,40 @@
 #include "commands/AnnualCalendarCommand.h"
+#include "commands/FakeWindows.h"
 
 #include "date/Locale.h"
 #include "settings/ProgramState.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Stands in for the annual window and the context menu's item, and keeps a
-// log of what the command did to them.
+// Stands in for the maker of the annual window and the context menu's
+// item, and keeps what the command did to them.
 class FakeAnnualWindows : public AnnualWindowHost {
 public:
-    struct {
-        bool Exists = false;
-        bool Visible = false;
-    } State;
+    std::unique_ptr<FakeAnnualWindow> Window;
+    int Creations = 0;
     int32_t Year = 0;
     std::string YearText;
     std::string Caption = "Annual Calendar";
     std::string MenuCaption = "Annual Calendar";
-    std::vector<std::string> Log;
 
-    bool AnnualWindowExists() const override { return State.Exists; }
-    bool AnnualWindowVisible() const override { return State.Visible; }
+    AnnualWindowPort* ExistingAnnualWindow() const override { return Window.get(); }
     void CreateAnnualWindow() override
     {
-        State.Exists = true;
-        State.Visible = true;
-        Log.push_back("create");
-    }
-    void ShowAnnualWindow() override
-    {
-        State.Visible = true;
-        Log.push_back("show");
-    }
-    void HideAnnualWindow() override
-    {
-        State.Visible = false;
-        Log.push_back("hide");
+        Window = std::make_unique<FakeAnnualWindow>();
+        Window->Visible = true;
+        ++Creations;
     }
     void ShowAnnualYear(int32_t year, const std::string& yearText, const std::string& caption) override
     {
         Year = year;
         YearText = yearText;
         Caption = caption;
-        Log.push_back("year");
     }
     void SetAnnualMenuCaption(const std::string& caption) override { MenuCaption = caption; }
 };
@@ -64,7 +51,9 @@ protected:
 TEST_F(AnnualCommandTest, FirstCommandMakesTheWindowWithTheMainCalendarsYear)
 {
     Command(MakeDate(2004, 2, 29));
-    EXPECT_EQ(Windows.Log, (std::vector<std::string>{"create", "year"}));
+    EXPECT_EQ(Windows.Creations, 1);
+    ASSERT_NE(Windows.Window, nullptr);
+    EXPECT_TRUE(Windows.Window->Visible);
     EXPECT_EQ(Windows.Year, 2004);
     EXPECT_EQ(Windows.YearText, "2004");
     EXPECT_EQ(Windows.Caption, "2004 Annual Calendar");
@@ -78,23 +67,26 @@ TEST_F(AnnualCommandTest, LaterCommandsHideAndShowKeepingTheYear)
     Windows.Year = 1999;  // the user stepped the window to another year
 
     Command(MakeDate(2010, 1, 1));
-    EXPECT_FALSE(Windows.State.Visible);
+    EXPECT_FALSE(Windows.Window->Visible);
     EXPECT_FALSE(State.AnnualWindowShown);
 
     Command(MakeDate(2010, 1, 1));
-    EXPECT_TRUE(Windows.State.Visible);
+    EXPECT_TRUE(Windows.Window->Visible);
     EXPECT_TRUE(State.AnnualWindowShown);
     EXPECT_EQ(Windows.Year, 1999);
-    EXPECT_EQ(Windows.Log, (std::vector<std::string>{"create", "year", "hide", "show"}));
+    EXPECT_EQ(Windows.Creations, 1);
+    EXPECT_EQ(Windows.Window->Calls, (std::vector<std::string>{"Hide", "Show"}));
 }
 
 TEST_F(AnnualCommandTest, WindowHiddenByItsCloseBoxIsShownAgain)
 {
-    Windows.State.Exists = true;  // closed by its close box
+    Command(MakeDate(2004, 2, 29));
+    Windows.Window->Visible = false;  // closed by its close box
     State.AnnualWindowShown = false;
     Command(MakeDate(2010, 1, 1));
-    EXPECT_EQ(Windows.Log, (std::vector<std::string>{"show"}));
+    EXPECT_EQ(Windows.Window->Calls, (std::vector<std::string>{"Show"}));
     EXPECT_TRUE(State.AnnualWindowShown);
+    EXPECT_EQ(Windows.Year, 2004);
 }
 
 TEST_F(AnnualCommandTest, AWaitingSpanKeepsItsStart)

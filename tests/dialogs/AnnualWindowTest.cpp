@@ -1,5 +1,6 @@
 #include "DialogsFixture.h"
 
+#include "dialogs/MainWindowCommands.h"
 #include "outside/ResourceLibrary.h"
 
 #include <QAction>
@@ -70,10 +71,9 @@ protected:
 
 TEST_F(AnnualWindowTest, FirstCommandOpensTheMainCalendarsYearAtTheDesignedPlace)
 {
-    EXPECT_FALSE(Windows->AnnualWindowExists());
+    EXPECT_EQ(Windows->AnnualWindow(), nullptr);
     TForm2& window = Open();
-    EXPECT_TRUE(Windows->AnnualWindowExists());
-    EXPECT_TRUE(Windows->AnnualWindowVisible());
+    EXPECT_TRUE(window.IsWindowVisible());
     EXPECT_TRUE(State.AnnualWindowShown);
     EXPECT_EQ(window.windowTitle(), "2005 Annual Calendar");
     EXPECT_EQ(window.Edit1->text(), "2005");
@@ -175,7 +175,7 @@ TEST_F(AnnualWindowTest, TheCommandHidesAndShowsTheWindowWithTheYearItWasLeftAt)
     Command();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(State.AnnualWindowShown);
-    EXPECT_FALSE(Windows->AnnualWindowVisible());
+    EXPECT_FALSE(window.IsWindowVisible());
     Command();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(State.AnnualWindowShown);
@@ -185,7 +185,7 @@ TEST_F(AnnualWindowTest, TheCommandHidesAndShowsTheWindowWithTheYearItWasLeftAt)
     window.close();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(State.AnnualWindowShown);
-    EXPECT_TRUE(Windows->AnnualWindowExists());
+    EXPECT_EQ(Windows->AnnualWindow(), &window);
     Form->MonthCalendar1->Calendar().SetDate(MakeDate(2010, 1, 1));
     Command();
     EXPECT_TRUE(window.isVisible());
@@ -262,6 +262,34 @@ TEST_F(AnnualWindowTest, TheFirstCommandLeavesAWaitingSpanAlone)
     Open();
     EXPECT_TRUE(State.SpanSelecting);
     EXPECT_EQ(State.SpanStart, start);
+}
+
+TEST_F(AnnualWindowTest, TheMenusRunTheCommandsAndTheirCaptionsFollowTheWindow)
+{
+    MainWindowCommands& commands = *Form->Commands;
+    commands.GoOut1->trigger();
+    TForm2* window = commands.Windows().AnnualWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "2005 Annual Calendar");
+    EXPECT_EQ(commands.GoOut1->text(), "Hide Annual Calendar");
+    EXPECT_EQ(commands.AnnualWindowOrNull(), window);
+    commands.PopupMenu1Popup();
+    EXPECT_EQ(commands.AnnualCalendar1->text(), "Hide Annual Calendar");
+
+    // The tray menu's item runs the same command.
+    commands.AnnualCalendar1->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(State.AnnualWindowShown);
+    commands.PopupMenu2Popup();
+    EXPECT_EQ(commands.GoOut1->text(), "Annual Calendar");
+
+    commands.DateCodetoDate1->trigger();
+    TForm4* days = commands.Windows().DayNumberWindow();
+    ASSERT_NE(days, nullptr);
+    EXPECT_TRUE(days->isVisible());
+    EXPECT_EQ(days->Edit1->text(), "166");
+    EXPECT_EQ(days->Edit2->text(), "2005");
 }
 
 // Without the resource library the strip stays blank.
