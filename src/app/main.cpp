@@ -2,6 +2,7 @@
 #include "date/Locale.h"
 #include "dialogs/MainWindowCommands.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/qt/DesignFaces.h"
 #include "platform/qt/SystemLocale.h"
 #include "settings/ProgramState.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Miravel"));
     // The main window decides when the program ends, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
+    RegisterMissingFaces();
     InstallLocale(ReadSystemLocale());
 
     ProgramState state;

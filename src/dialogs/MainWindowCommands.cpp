@@ -3,6 +3,8 @@
 #include "commands/MenuCaptions.h"
 #include "date/Clock.h"
 #include "date/DateText.h"
+#include "dialogs/AnnualWindow.h"
+#include "dialogs/DayNumberWindow.h"
 #include "dialogs/HolidayImportDialog.h"
 #include "dialogs/ProgramIcon.h"
 #include "dialogs/TrayIcon.h"
@@ -47,12 +49,13 @@ void SetCaption(QAction* item, const std::string& caption)
 
 }  // namespace
 
-MainWindowCommands::MainWindowCommands(QWidget& window, MainWindowPort& port, ProgramState& state,
-                                       const QList<QWidget*>& contextMenuWidgets)
+MainWindowCommands::MainWindowCommands(QWidget& window, MainWindowPort& port, DateToolsHost& dateTools,
+                                       ProgramState& state, const QList<QWidget*>& contextMenuWidgets)
     : QObject(&window)
     , Window(window)
     , Port(port)
     , State(state)
+    , SmallWindows(state, dateTools, window)
 {
     QApplication::setWindowIcon(ProgramIcon());
     CreateTrayMenu();
@@ -178,12 +181,13 @@ TrayCommandTargets MainWindowCommands::Targets()
 
 void MainWindowCommands::AnnualCalendar1Click()
 {
-    // The annual calendar window arrives with its own change.
+    SmallWindows.AnnualCalendarCommand(GoOut1);
+    SetAnnualWindow(SmallWindows.AnnualWindow());
 }
 
 void MainWindowCommands::DateCodetoDate1Click()
 {
-    // The day-number window arrives with its own change.
+    SmallWindows.DayOfYearCommand();
 }
 
 void MainWindowCommands::Extra1Click()

@@ -3,6 +3,7 @@
 #include "commands/DayChangeTimer.h"
 #include "commands/MainWindowPort.h"
 #include "commands/TrayCommands.h"
+#include "dialogs/SecondaryWindows.h"
 
 #include <QAction>
 #include <QList>
@@ -13,6 +14,7 @@
 
 #include <string>
 
+class DateToolsHost;
 struct ProgramState;
 class TTrayIcon;
 class TTrayMenu;
@@ -25,7 +27,9 @@ class MainWindowCommands : public QObject, private DayChangePort {
     Q_OBJECT
 public:
     // The context menu opens on the window and on each of the given widgets.
-    MainWindowCommands(QWidget& window, MainWindowPort& port, ProgramState& state,
+    // The annual and day-number windows move the main window's calendar
+    // through its date tools' side.
+    MainWindowCommands(QWidget& window, MainWindowPort& port, DateToolsHost& dateTools, ProgramState& state,
                        const QList<QWidget*>& contextMenuWidgets);
     ~MainWindowCommands() override;
 
@@ -61,6 +65,8 @@ public:
     // it; null before. The menus' captions and the tray commands follow it.
     void SetAnnualWindow(AnnualWindowPort* window) { AnnualWindow = window; }
     AnnualWindowPort* AnnualWindowOrNull() const { return AnnualWindow; }
+    // The annual and the day-number window behind two of the commands.
+    SecondaryWindows& Windows() { return SmallWindows; }
 
     // --- Handlers -----------------------------------------------------------
     void AnnualCalendar1Click();
@@ -100,5 +106,6 @@ private:
     MainWindowPort& Port;
     ProgramState& State;
     AnnualWindowPort* AnnualWindow = nullptr;
+    SecondaryWindows SmallWindows;
     bool NoTraySaid = false;
 };

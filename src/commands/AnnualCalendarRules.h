@@ -1,0 +1,64 @@
+#pragma once
+#include "date/DateTime.h"
+#include "datetools/DateTools.h"
+#include "monthcal/Mouse.h"
+#include "yearcal/TDRYearCal.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class DateToolsHost;
+struct ProgramState;
+struct TSettings;
+
+// The annual window's caption for the text of its year box.
+std::string AnnualCaption(const std::string& yearText);
+
+// A year as the annual window shows it: the year control's year and the
+// year box's text.
+struct AnnualYear {
+    int32_t Year = 0;
+    std::string Text;
+};
+
+// "<" and ">": the year box's number moved by step. None when the box
+// holds no whole number, or the step would leave the 32-bit range.
+std::optional<AnnualYear> StepYear(const std::string& yearBoxText, int step);
+
+// Enter in the year box: the year to set when the text is a whole number,
+// and the caption, which follows the text either way.
+struct EnteredYear {
+    std::optional<int32_t> Year;
+    std::string Caption;
+};
+EnteredYear EnterYear(const std::string& yearBoxText);
+
+// The year the window shows when it is first made: that of the main
+// calendar's date, written "yyyy".
+AnnualYear FirstAnnualYear(TDateTime mainDate);
+
+// The year control's first weekday column for the settings.
+TStartDay StartingDayFor(const TSettings& settings);
+
+// Clicks on the year calendar. With the link on, or once after a press
+// with Shift held, a click moves the main calendar to the clicked day; a
+// double click feeds the span measurement like one on the main calendar.
+class AnnualCalendarClicks {
+public:
+    AnnualCalendarClicks(ProgramState& state, DateToolsHost& host);
+
+    // The standing link, shown as the menu item's check mark.
+    bool Linked() const { return Link; }
+    void ToggleLink() { Link = !Link; }
+    // Any button pressed with Shift held links the next click.
+    void MouseDown(TShiftState shift);
+    void Click(TDateTime selectedDate);
+    void DblClick(TDateTime selectedDate);
+
+private:
+    DateToolsHost& Host;
+    DateTools Tools;
+    bool Link = false;
+    bool LinkOnce = false;
+};

@@ -1,0 +1,312 @@
+#include "DialogsFixture.h"
+
+#include "dialogs/MainWindowCommands.h"
+#include "outside/ResourceLibrary.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+
+namespace {
+
+class AnnualWindowTest : public DialogsTest {
+protected:
+    explicit AnnualWindowTest(QStringList libraryFolders = PluginFolders())
+        : DialogsTest(std::move(libraryFolders))
+    {
+    }
+
+    // The Annual Calendar command as the context menu gives it.
+    void Command() { Windows->AnnualCalendarCommand(&ContextItem); }
+
+    TForm2& Open()
+    {
+        Command();
+        TForm2* window = Windows->AnnualWindow();
+        EXPECT_NE(window, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return *window;
+    }
+
+    static TDRYearCal& YearCal(TForm2& window) { return window.DRYearCal1->Control(); }
+
+    // The middle of a day's number in the year control.
+    static QPoint DayCell(TForm2& window, int month, int day)
+    {
+        const TDRYearCal& calendar = YearCal(window);
+        int column = WeekdayNumber(MakeDate(calendar.Year(), month, 1)) - calendar.StartingDay();
+        if (column == 0)
+            column = 7;
+        const int k = day - 1 + column - 1;
+        const int w = calendar.DigitWidth();
+        const int h = calendar.DigitHeight();
+        const TPoint origin = calendar.MonthOrigin(month);
+        return {origin.X + (k % 7) * (2 * w + calendar.HorzDayGap()) + w, origin.Y + (k / 7 + 2) * h + h / 2};
+    }
+
+    static void Click(TForm2& window, int month, int day, Qt::KeyboardModifiers keys = {})
+    {
+        QTest::mouseClick(window.DRYearCal1, Qt::LeftButton, keys, DayCell(window, month, day));
+    }
+
+    // A double click as Qt delivers it: press, release, double click, release.
+    static void DoubleClick(TForm2& window, int month, int day)
+    {
+        const QPoint at = DayCell(window, month, day);
+        QTest::mousePress(window.DRYearCal1, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window.DRYearCal1, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(window.DRYearCal1, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window.DRYearCal1, Qt::LeftButton, {}, at);
+    }
+
+    static void TypeYear(TForm2& window, const QString& text, bool enter)
+    {
+        window.Edit1->clear();
+        QTest::keyClicks(window.Edit1, text);
+        if (enter)
+            QTest::keyClick(window.Edit1, Qt::Key_Return);
+    }
+
+    QAction ContextItem{QStringLiteral("Annual Calendar")};
+};
+
+TEST_F(AnnualWindowTest, FirstCommandOpensTheMainCalendarsYearAtTheDesignedPlace)
+{
+    EXPECT_EQ(Windows->AnnualWindow(), nullptr);
+    TForm2& window = Open();
+    EXPECT_TRUE(window.IsWindowVisible());
+    EXPECT_TRUE(State.AnnualWindowShown);
+    EXPECT_EQ(window.windowTitle(), "2005 Annual Calendar");
+    EXPECT_EQ(window.Edit1->text(), "2005");
+    EXPECT_EQ(YearCal(window).Year(), 2005);
+    EXPECT_EQ(ContextItem.text(), "Hide Annual Calendar");
+    EXPECT_EQ(window.pos(), QPoint(132, 112));
+    EXPECT_EQ(window.DRYearCal1->pos(), QPoint(0, 0));
+    EXPECT_EQ(window.focusWidget(), window.Button1);
+    // The design's width, or more when the year control needs it; the
+    // height is the control's and the strip's.
+    EXPECT_EQ(window.width(), std::max(426, window.DRYearCal1->width()));
+    EXPECT_EQ(window.height(), window.DRYearCal1->height() + 36);
+}
+
+TEST_F(AnnualWindowTest, TheWindowHoldsTheWholeYearControlWithTheStripCentredBelow)
+{
+    TForm2& window = Open();
+    for (int points : {8, 12, 5}) {
+        SCOPED_TRACE(points);
+        YearCal(window).Font().SetSize(points);
+        QCoreApplication::processEvents();
+        const QSize control = window.DRYearCal1->size();
+        EXPECT_EQ(window.width(), std::max(426, control.width()));
+        EXPECT_EQ(window.height(), control.height() + 36);
+        EXPECT_EQ(window.DRYearCal1->pos(), QPoint((window.width() - control.width()) / 2, 0));
+        // The strip and the controls on it keep their places relative to
+        // each other, the strip centred and right under the control.
+        const QPoint strip = window.AnnCalBack->pos();
+        EXPECT_EQ(strip, QPoint((window.width() - 426) / 2, control.height()));
+        EXPECT_EQ(window.Button1->geometry(), QRect(strip + QPoint(86, 9), QSize(60, 19)));
+        EXPECT_EQ(window.Edit1->geometry(), QRect(strip + QPoint(189, 5), QSize(48, 24)));
+        EXPECT_EQ(window.Button2->geometry(), QRect(strip + QPoint(279, 9), QSize(60, 19)));
+    }
+}
+
+TEST_F(AnnualWindowTest, TheDesignFacesGiveTheYearControlItsDesignedWidth)
+{
+    TForm2& window = Open();
+    EXPECT_EQ(window.DRYearCal1->width(), 426);
+    EXPECT_EQ(window.width(), 426);
+}
+
+TEST_F(AnnualWindowTest, TheStripShowsTheTopLeftOfTheLibrarysPicture)
+{
+    TForm2& window = Open();
+    const QPixmap strip = window.AnnCalBack->pixmap();
+    ASSERT_FALSE(strip.isNull());
+    EXPECT_EQ(strip.size(), QSize(425, 36));
+    const QImage picture = ResourceLibrary().Picture("BITMAP_0").toImage();
+    ASSERT_EQ(picture.size(), QSize(435, 64));
+    EXPECT_EQ(strip.toImage().convertToFormat(QImage::Format_RGB32),
+              picture.copy(0, 0, 425, 36).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(AnnualWindowTest, ArrowsStepTheYearAndEnterSetsIt)
+{
+    TForm2& window = Open();
+    QTest::mouseClick(window.Button2, Qt::LeftButton);
+    EXPECT_EQ(window.windowTitle(), "2006 Annual Calendar");
+    EXPECT_EQ(window.Edit1->text(), "2006");
+    EXPECT_EQ(YearCal(window).Year(), 2006);
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    EXPECT_EQ(window.windowTitle(), "2004 Annual Calendar");
+    EXPECT_EQ(YearCal(window).Year(), 2004);
+
+    TypeYear(window, QStringLiteral(" 1999"), true);
+    EXPECT_EQ(YearCal(window).Year(), 1999);
+    EXPECT_EQ(window.windowTitle(), " 1999 Annual Calendar");
+    EXPECT_EQ(window.Edit1->text(), " 1999");  // Enter is used up, not typed
+
+    // Junk moves nothing; Enter still puts it in the caption.
+    TypeYear(window, QStringLiteral("19x9"), false);
+    QTest::mouseClick(window.Button2, Qt::LeftButton);
+    EXPECT_EQ(window.Edit1->text(), "19x9");
+    EXPECT_EQ(window.windowTitle(), " 1999 Annual Calendar");
+    QTest::keyClick(window.Edit1, Qt::Key_Return);
+    EXPECT_EQ(YearCal(window).Year(), 1999);
+    EXPECT_EQ(window.windowTitle(), "19x9 Annual Calendar");
+}
+
+TEST_F(AnnualWindowTest, TabbingIntoTheYearBoxLeavesItsTextUnselected)
+{
+    TForm2& window = Open();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Button1->setFocus();
+    QTest::keyClick(window.Button1, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.Edit1);
+    EXPECT_EQ(window.Edit1->selectedText(), "");
+    EXPECT_EQ(window.Edit1->text(), "2005");
+}
+
+TEST_F(AnnualWindowTest, TheCommandHidesAndShowsTheWindowWithTheYearItWasLeftAt)
+{
+    TForm2& window = Open();
+    QTest::mouseClick(window.Button2, Qt::LeftButton);
+
+    Command();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(State.AnnualWindowShown);
+    EXPECT_FALSE(window.IsWindowVisible());
+    Command();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(State.AnnualWindowShown);
+    EXPECT_EQ(Windows->AnnualWindow(), &window);
+
+    // The close box only hides it; the command brings back the same year.
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(State.AnnualWindowShown);
+    EXPECT_EQ(Windows->AnnualWindow(), &window);
+    Form->MonthCalendar1->Calendar().SetDate(MakeDate(2010, 1, 1));
+    Command();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(YearCal(window).Year(), 2006);
+    EXPECT_EQ(window.windowTitle(), "2006 Annual Calendar");
+}
+
+TEST_F(AnnualWindowTest, TheFirstDayOfTheWeekIsTakenEachTimeTheWindowIsShown)
+{
+    TForm2& window = Open();
+    EXPECT_EQ(YearCal(window).StartingDay(), sdSunday);
+    State.Settings.Fdow = 2;
+    EXPECT_EQ(YearCal(window).StartingDay(), sdSunday);
+    Command();
+    Command();
+    EXPECT_EQ(YearCal(window).StartingDay(), sdMonday);
+}
+
+TEST_F(AnnualWindowTest, TheLinkTiesClicksToTheMainCalendar)
+{
+    TForm2& window = Open();
+    const TDateTime today = MakeDate(2005, 6, 15);
+    Click(window, 3, 9);
+    EXPECT_EQ(MainDate(), today);
+    EXPECT_EQ(Left(), "6/15/2005");
+
+    // Shift links the next click only.
+    Click(window, 3, 9, Qt::ShiftModifier);
+    EXPECT_EQ(MainDate(), MakeDate(2005, 3, 9));
+    EXPECT_EQ(Left(), "3/9/2005");
+    Click(window, 4, 1);
+    EXPECT_EQ(MainDate(), MakeDate(2005, 3, 9));
+
+    // A right press with Shift arms it too.
+    QTest::mousePress(window.DRYearCal1, Qt::RightButton, Qt::ShiftModifier, DayCell(window, 5, 5));
+    QTest::mouseRelease(window.DRYearCal1, Qt::RightButton, Qt::ShiftModifier, DayCell(window, 5, 5));
+    Click(window, 4, 1);
+    EXPECT_EQ(MainDate(), MakeDate(2005, 4, 1));
+
+    window.LinktoMainCalendar1->trigger();
+    EXPECT_TRUE(window.LinktoMainCalendar1->isChecked());
+    Click(window, 12, 24);
+    EXPECT_EQ(MainDate(), MakeDate(2005, 12, 24));
+    EXPECT_EQ(Form->MonthCalendar1->Calendar().SelectionStart(), MakeDate(2005, 12, 24));
+    Click(window, 1, 2);
+    EXPECT_EQ(MainDate(), MakeDate(2005, 1, 2));
+
+    window.LinktoMainCalendar1->trigger();
+    EXPECT_FALSE(window.LinktoMainCalendar1->isChecked());
+    Click(window, 2, 2);
+    EXPECT_EQ(MainDate(), MakeDate(2005, 1, 2));
+}
+
+TEST_F(AnnualWindowTest, DoubleClicksMeasureASpanLikeTheMainCalendars)
+{
+    TForm2& window = Open();
+    DoubleClick(window, 3, 1);
+    EXPECT_TRUE(State.SpanSelecting);
+    EXPECT_EQ(Left(), "Start: 3/1/2005");
+    EXPECT_EQ(Right(), "Select End Date");
+    DoubleClick(window, 3, 9);
+    EXPECT_FALSE(State.SpanSelecting);
+    EXPECT_EQ(Left(), "3/1/2005 to 3/9/2005");
+    EXPECT_EQ(Right(), "8 days or 1.1 wks");
+    EXPECT_EQ(MainDate(), MakeDate(2005, 6, 15));
+}
+
+TEST_F(AnnualWindowTest, TheFirstCommandLeavesAWaitingSpanAlone)
+{
+    QTest::mouseClick(Form->Button3, Qt::LeftButton);  // "Span" starts at the shown date
+    ASSERT_TRUE(State.SpanSelecting);
+    const TDateTime start = State.SpanStart;
+    Form->MonthCalendar1->Calendar().SetDate(MakeDate(2005, 6, 20));
+    Open();
+    EXPECT_TRUE(State.SpanSelecting);
+    EXPECT_EQ(State.SpanStart, start);
+}
+
+TEST_F(AnnualWindowTest, TheMenusRunTheCommandsAndTheirCaptionsFollowTheWindow)
+{
+    MainWindowCommands& commands = *Form->Commands;
+    commands.GoOut1->trigger();
+    TForm2* window = commands.Windows().AnnualWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "2005 Annual Calendar");
+    EXPECT_EQ(commands.GoOut1->text(), "Hide Annual Calendar");
+    EXPECT_EQ(commands.AnnualWindowOrNull(), window);
+    commands.PopupMenu1Popup();
+    EXPECT_EQ(commands.AnnualCalendar1->text(), "Hide Annual Calendar");
+
+    // The tray menu's item runs the same command.
+    commands.AnnualCalendar1->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(State.AnnualWindowShown);
+    commands.PopupMenu2Popup();
+    EXPECT_EQ(commands.GoOut1->text(), "Annual Calendar");
+
+    commands.DateCodetoDate1->trigger();
+    TForm4* days = commands.Windows().DayNumberWindow();
+    ASSERT_NE(days, nullptr);
+    EXPECT_TRUE(days->isVisible());
+    EXPECT_EQ(days->Edit1->text(), "166");
+    EXPECT_EQ(days->Edit2->text(), "2005");
+}
+
+// Without the resource library the strip stays blank.
+class AnnualWindowWithoutLibrary : public AnnualWindowTest {
+protected:
+    AnnualWindowWithoutLibrary()
+        : AnnualWindowTest(QStringList{Empty.path()})
+    {
+    }
+    static inline QTemporaryDir Empty;
+};
+
+TEST_F(AnnualWindowWithoutLibrary, LeavesTheStripBlank)
+{
+    TForm2& window = Open();
+    EXPECT_TRUE(window.AnnCalBack->pixmap().isNull());
+    EXPECT_EQ(window.windowTitle(), "2005 Annual Calendar");
+}
+
+}  // namespace
