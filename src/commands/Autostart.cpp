@@ -1,0 +1,149 @@
+#include "commands/Autostart.h"
+
+#include "date/Errors.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* EntryFileName = MIRAVEL_APP_ID ".desktop";
+
+[[noreturn]] void Fail(const char* what, const fs::path& file, const std::string& reason)
+{
+    throw Exception(std::string("Start with Desktop: cannot ") + what + " " + file.string() + " (" + reason + ")");
+}
+
+bool IsSet(const char* value)
+{
+    return value != nullptr && *value != '\0';
+}
+
+bool IsReservedInExec(char c)
+{
+    // Characters that make an Exec argument need quotes.
+    return std::strchr(" \t\n\"'\\><~|&;$*?#()`", c) != nullptr;
+}
+
+} // namespace
+
+fs::path AutostartFolder(const char* xdgConfigHome, const char* home)
+{
+    if (IsSet(xdgConfigHome) && fs::path(xdgConfigHome).is_absolute())
+        return fs::path(xdgConfigHome) / "autostart";
+    if (!IsSet(home))
+        throw Exception("Start with Desktop: neither XDG_CONFIG_HOME nor HOME names a folder");
+    return fs::path(home) / ".config" / "autostart";
+}
+
+fs::path AutostartFolder()
+{
+    return AutostartFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+fs::path AutostartEntryPath()
+{
+    return AutostartFolder() / EntryFileName;
+}
+
+bool AutostartEntryExists(const fs::path& entry)
+{
+    std::ifstream file(entry);
+    if (!file)
+        return false;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line == "Hidden=true")
+            return false;
+    }
+    return true;
+}
+
+std::string DesktopExecArgument(const std::string& argument)
+{
+    bool quoted = false;
+    for (const char c : argument) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            throw Exception("Start with Desktop: the program's path holds a control character: " + argument);
+        quoted = quoted || IsReservedInExec(c);
+    }
+    std::string exec;
+    if (quoted) {
+        exec += '"';
+        for (const char c : argument) {
+            if (c == '"' || c == '`' || c == '$' || c == '\\')
+                exec += '\\';
+            exec += c;
+        }
+        exec += '"';
+    } else {
+        exec = argument;
+    }
+    // The key's value is a string of the file, where a backslash is written
+    // twice, and "%" starts a field code unless doubled.
+    std::string value;
+    for (const char c : exec) {
+        if (c == '\\' || c == '%')
+            value += c;
+        value += c;
+    }
+    return value;
+}
+
+std::string AutostartEntryText(const fs::path& program)
+{
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=Miravel\n"
+           "Comment=Starts Miravel in the tray\n"
+           "Exec=" + DesktopExecArgument(program.string()) + " /T\n"
+           "Icon=" MIRAVEL_APP_ID "\n"
+           "Terminal=false\n"
+           "X-GNOME-Autostart-enabled=true\n";
+}
+
+void WriteAutostartEntry(const fs::path& entry, const fs::path& program)
+{
+    const std::string text = AutostartEntryText(program);
+    std::error_code error;
+    fs::create_directories(entry.parent_path(), error);
+    if (error)
+        Fail("make the folder", entry.parent_path(), error.message());
+
+    // Written beside the entry, then renamed over it, so a failed write
+    // never leaves half an entry.
+    fs::path scratch = entry;
+    scratch += ".new";
+    {
+        errno = 0;
+        std::ofstream file(scratch, std::ios::binary | std::ios::trunc);
+        if (!file)
+            Fail("write", entry, errno != 0 ? std::strerror(errno) : "the file cannot be opened");
+        file << text;
+        file.close();
+        if (!file) {
+            fs::remove(scratch, error);
+            Fail("write", entry, "the file could not be written whole");
+        }
+    }
+    fs::rename(scratch, entry, error);
+    if (error) {
+        const std::string reason = error.message();
+        fs::remove(scratch, error);
+        Fail("write", entry, reason);
+    }
+}
+
+void RemoveAutostartEntry(const fs::path& entry)
+{
+    std::error_code error;
+    fs::remove(entry, error);
+    if (error)
+        Fail("remove", entry, error.message());
+}

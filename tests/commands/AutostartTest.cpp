@@ -1,0 +1,159 @@
+#include "commands/Autostart.h"
+
+#include "support/RaisedError.h"
+#include "support/TemporaryConfigHome.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Contents(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+TEST(AutostartFolder, FollowsTheXdgRules)
+{
+    struct Case {
+        const char* XdgConfigHome;
+        const char* Home;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"/cfg", "/home/u", "/cfg/autostart"},
+        {nullptr, "/home/u", "/home/u/.config/autostart"},
+        {"", "/home/u", "/home/u/.config/autostart"},
+        {"relative/cfg", "/home/u", "/home/u/.config/autostart"},  // only absolute paths count
+        {"/cfg", nullptr, "/cfg/autostart"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AutostartFolder(c.XdgConfigHome, c.Home), fs::path(c.Expected))
+            << (c.XdgConfigHome ? c.XdgConfigHome : "(unset)");
+
+    const RaisedError nowhere = ErrorRaisedBy([] { AutostartFolder(nullptr, nullptr); });
+    EXPECT_EQ(nowhere.Kind, ErrorKind::GeneralException);
+    EXPECT_NE(nowhere.Message.find("HOME"), std::string::npos) << nowhere.Message;
+}
+
+TEST(AutostartEntry, LiesInTheEnvironmentsConfigHome)
+{
+    const TemporaryConfigHome config;
+    EXPECT_EQ(AutostartEntryPath(), config.Autostart() / MIRAVEL_APP_ID ".desktop");
+}
+
+TEST(AutostartEntry, WrittenRewrittenAndRemoved)
+{
+    const TemporaryConfigHome config;
+    const fs::path entry = AutostartEntryPath();
+    EXPECT_FALSE(AutostartEntryExists(entry));
+
+    WriteAutostartEntry(entry, "/opt/miravel/bin/miravel");  // the folder is made on the way
+    EXPECT_TRUE(AutostartEntryExists(entry));
+    const std::string text = Contents(entry);
+    EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u) << text;
+    EXPECT_NE(text.find("\nType=Application\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nExec=/opt/miravel/bin/miravel /T\n"), std::string::npos) << text;
+
+    WriteAutostartEntry(entry, "/usr/bin/miravel");
+    EXPECT_NE(Contents(entry).find("\nExec=/usr/bin/miravel /T\n"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(config.Autostart()), fs::directory_iterator()), 1)
+        << "no scratch file is left beside the entry";
+
+    RemoveAutostartEntry(entry);
+    EXPECT_FALSE(fs::exists(entry));
+    EXPECT_FALSE(AutostartEntryExists(entry));
+    RemoveAutostartEntry(entry);  // already gone: nothing to do
+}
+
+TEST(AutostartEntry, AHiddenEntryCountsAsOffUntilWrittenAgain)
+{
+    const TemporaryConfigHome config;
+    const fs::path entry = AutostartEntryPath();
+    fs::create_directories(entry.parent_path());
+    WriteFile(entry, "[Desktop Entry]\r\nType=Application\r\nExec=miravel /T\r\nHidden=true\r\n");
+    EXPECT_FALSE(AutostartEntryExists(entry));
+    WriteAutostartEntry(entry, "/usr/bin/miravel");
+    EXPECT_TRUE(AutostartEntryExists(entry));
+}
+
+TEST(AutostartEntry, AFolderThatCannotHoldItGivesAClearErrorAndChangesNothing)
+{
+    const TemporaryConfigHome config;
+    // A plain file where the folder should be.
+    WriteFile(config.Autostart(), "not a folder");
+    const fs::path entry = AutostartEntryPath();
+    const RaisedError blocked = ErrorRaisedBy([&] { WriteAutostartEntry(entry, "/usr/bin/miravel"); });
+    EXPECT_EQ(blocked.Kind, ErrorKind::GeneralException);
+    EXPECT_EQ(blocked.Message.rfind("Start with Desktop: cannot ", 0), 0u) << blocked.Message;
+    EXPECT_NE(blocked.Message.find(config.Autostart().string()), std::string::npos) << blocked.Message;
+    EXPECT_EQ(Contents(config.Autostart()), "not a folder");
+}
+
+TEST(AutostartEntry, AnEntryThatCannotBeRemovedGivesAClearError)
+{
+    const TemporaryConfigHome config;
+    const fs::path entry = AutostartEntryPath();
+    // A folder with something in it where the entry should be.
+    fs::create_directories(entry / "inside");
+    const RaisedError stuck = ErrorRaisedBy([&] { RemoveAutostartEntry(entry); });
+    EXPECT_EQ(stuck.Kind, ErrorKind::GeneralException);
+    EXPECT_NE(stuck.Message.find("cannot remove " + entry.string()), std::string::npos) << stuck.Message;
+    EXPECT_TRUE(fs::exists(entry / "inside"));
+}
+
+TEST(AutostartEntry, AReadOnlyFolderGivesAClearErrorAndNoEntry)
+{
+    const TemporaryConfigHome config;
+    fs::create_directories(config.Autostart());
+    fs::permissions(config.Autostart(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (std::ofstream(config.Autostart() / "probe"))
+        GTEST_SKIP() << "this user writes into read-only folders (root)";
+    const fs::path entry = AutostartEntryPath();
+    const RaisedError denied = ErrorRaisedBy([&] { WriteAutostartEntry(entry, "/usr/bin/miravel"); });
+    EXPECT_EQ(denied.Kind, ErrorKind::GeneralException);
+    EXPECT_NE(denied.Message.find("cannot write " + entry.string()), std::string::npos) << denied.Message;
+    EXPECT_FALSE(fs::exists(entry));
+}
+
+TEST(DesktopExecArgument, QuotesAndEscapesWhatTheKeyReserves)
+{
+    struct Case {
+        const char* Argument;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"/usr/bin/miravel", "/usr/bin/miravel"},
+        {"/home/a b/miravel", "\"/home/a b/miravel\""},
+        {"/x/$HOME/miravel", "\"/x/\\\\$HOME/miravel\""},      // \$ inside quotes, its backslash doubled
+        {"/x/a\"b/miravel", "\"/x/a\\\\\"b/miravel\""},
+        {"/x/a`b/miravel", "\"/x/a\\\\`b/miravel\""},
+        {"/x/a\\b/miravel", "\"/x/a\\\\\\\\b/miravel\""},     // \ becomes \\ inside quotes, then each doubled
+        {"/x/100%/miravel", "/x/100%%/miravel"},              // % is no field code
+        {"/x/it's; rm -rf ~/miravel", "\"/x/it's; rm -rf ~/miravel\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DesktopExecArgument(c.Argument), c.Expected) << c.Argument;
+
+    for (const char* bad : {"/x/a\nb/miravel", "/x/a\tb/miravel"})
+        EXPECT_EQ(ErrorRaisedBy([&] { DesktopExecArgument(bad); }).Kind, ErrorKind::GeneralException) << bad;
+}
+
+TEST(AutostartEntry, APathWithBlanksIsQuotedInTheEntry)
+{
+    EXPECT_NE(AutostartEntryText("/home/a b/miravel").find("\nExec=\"/home/a b/miravel\" /T\n"), std::string::npos);
+}
+
+} // namespace
