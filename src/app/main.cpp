@@ -1,3 +1,5 @@
+#include "app/CommandLine.h"
+#include "app/DesktopIdentity.h"
 #include "app/HolidayImportCommand.h"
 #include "date/Locale.h"
 #include "dialogs/MainWindowCommands.h"
@@ -38,6 +40,8 @@ bool StartInTray(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    if (const auto answered = AnswerInformationRequest(argc, argv))
+        return *answered;
     if (const std::optional<int> status = RunHolidayImportCommand(argc, argv))
         return *status;
     if (DisplayMissing()) {
@@ -49,6 +53,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Miravel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Miravel"));
+    ApplyDesktopIdentity();
     // The main window decides when the program ends, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterMissingFaces();

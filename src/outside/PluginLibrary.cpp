@@ -24,13 +24,20 @@ QStringList SystemLibraryFolders()
 
 } // namespace
 
-QStringList PluginFolders()
+QStringList PluginFolders(const QString& programFolder)
 {
     QStringList folders;
-    if (QCoreApplication::instance() != nullptr)
-        folders << QCoreApplication::applicationDirPath();
+    if (!programFolder.isEmpty()) {
+        folders << programFolder;
+        folders << QDir::cleanPath(programFolder + QStringLiteral("/" MIRAVEL_PLUGIN_FOLDER_FROM_PROGRAM));
+    }
     folders << SystemLibraryFolders();
     return folders;
+}
+
+QStringList PluginFolders()
+{
+    return PluginFolders(QCoreApplication::instance() != nullptr ? QCoreApplication::applicationDirPath() : QString());
 }
 
 PluginLibrary::PluginLibrary(const QString& fileName, const QStringList& folders)

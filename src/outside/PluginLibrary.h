@@ -6,8 +6,12 @@
 #include <memory>
 
 // Where the plug-in libraries are looked for: the program's own folder
-// first, then the system's usual library folders. The current directory is
-// never searched, so a library planted beside a settings file is not run.
+// first (a build), then the installed libraries' folder relative to it
+// (lib/miravel beside bin/), then the system's usual library folders. The
+// current directory is never searched, so a library planted beside a
+// settings file is not run.
+QStringList PluginFolders(const QString& programFolder);
+// The same for the running program.
 QStringList PluginFolders();
 
 // One plug-in library, loaded for one use and freed when this goes.

@@ -169,4 +169,16 @@ TEST(AboutBox, NamesProgramVersionAndLicence)
     EXPECT_TRUE(text.contains(QStringLiteral("License")));
 }
 
+TEST(AboutBox, StatesTheLicenceFilesLicenceAndCopyright)
+{
+    QFile licence(QStringLiteral(MIRAVEL_LICENSE_FILE));
+    ASSERT_TRUE(licence.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(licence.readAll()).split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3);
+    const QString text = AboutText();
+    EXPECT_TRUE(text.contains(lines[0])) << lines[0].toStdString();  // "MIT License"
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Copyright"))) << lines[2].toStdString();
+    EXPECT_TRUE(text.contains(lines[2])) << lines[2].toStdString();
+}
+
 }  // namespace

@@ -2,20 +2,27 @@
 // of image files, into a C++ source that the library is built from.
 //
 //   mrvrsc_generator OUTPUT.cpp
+//   mrvrsc_generator --application-icon FOLDER NAME
+//
+// The second form draws the program's own icon into an icon theme folder
+// instead, as FOLDER/<size>x<size>/apps/NAME.png at each usual size.
 //
 // Runs on Qt's offscreen platform: text needs a font database, and that
 // needs a GUI application, but no display.
+#include "ApplicationIcon.h"
 #include "DayIcons.h"
 #include "HolidayIcons.h"
 #include "IconFile.h"
 #include "StripPicture.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +30,7 @@
 namespace {
 
 constexpr int IconSizes[] = {16, 32, 48};
+constexpr int ThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 struct Resource {
     std::string Name;
@@ -97,28 +105,53 @@ QByteArray SourceText(const std::vector<Resource>& resources)
     return text;
 }
 
+// Writes the file only when its bytes change, so what depends on it is not
+// rebuilt for nothing.
+bool WriteIfChanged(const QString& path, const QByteArray& bytes)
+{
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+        return true;
+    existing.close();
+    QSaveFile output(path);
+    if (!output.open(QIODevice::WriteOnly) || output.write(bytes) != bytes.size() || !output.commit()) {
+        std::fprintf(stderr, "mrvrsc_generator: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+int WriteApplicationIcons(const QString& folder, const QString& name)
+{
+    for (const int size : ThemeIconSizes) {
+        const QString sizeFolder = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
+        if (!QDir().mkpath(sizeFolder)) {
+            std::fprintf(stderr, "mrvrsc_generator: cannot make %s\n", qPrintable(sizeFolder));
+            return 1;
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        DrawApplicationIcon(size).save(&buffer, "PNG");
+        if (!WriteIfChanged(sizeFolder + QLatin1Char('/') + name + QStringLiteral(".png"), bytes))
+            return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fputs("usage: mrvrsc_generator OUTPUT.cpp\n", stderr);
+    const bool applicationIcon = argc == 4 && std::strcmp(argv[1], "--application-icon") == 0;
+    if (argc != 2 && !applicationIcon) {
+        std::fputs("usage: mrvrsc_generator OUTPUT.cpp\n"
+                   "       mrvrsc_generator --application-icon FOLDER NAME\n",
+                   stderr);
         return 2;
     }
     QGuiApplication application(argc, argv);
-    const QByteArray text = SourceText(AllResources());
-
-    // An unchanged source keeps its time stamp, so the library is not
-    // rebuilt for nothing.
-    const QString path = QString::fromLocal8Bit(argv[1]);
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == text)
-        return 0;
-    existing.close();
-    QSaveFile output(path);
-    if (!output.open(QIODevice::WriteOnly) || output.write(text) != text.size() || !output.commit()) {
-        std::fprintf(stderr, "mrvrsc_generator: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    if (applicationIcon)
+        return WriteApplicationIcons(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    return WriteIfChanged(QString::fromLocal8Bit(argv[1]), SourceText(AllResources())) ? 0 : 1;
 }

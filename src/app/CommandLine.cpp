@@ -1,0 +1,43 @@
+#include "app/CommandLine.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char* HelpText =
+    "Usage: miravel [/T]\n"
+    "       miravel --import-holidays FILE.ics [FIRST_YEAR [LAST_YEAR]]\n"
+    "       miravel --help | --version\n"
+    "\n"
+    "A small desktop calendar: a month grid with week numbers, a status bar\n"
+    "and date arithmetic, with today's date in the tray.\n"
+    "\n"
+    "  /T          start in the tray, with the main window hidden\n"
+    "  --import-holidays\n"
+    "              merge the holidays of an iCalendar file, in the years given\n"
+    "              (this and next year when none are), into the excluded dates\n"
+    "              of mv.ini, without a display\n"
+    "  --help      print this help and end\n"
+    "  --version   print the version and end\n"
+    "\n"
+    "Options, the window's place and the excluded dates are kept in mv.ini\n"
+    "in the current directory. A second start on the same display shows the\n"
+    "running Miravel instead.\n";
+
+} // namespace
+
+std::optional<int> AnswerInformationRequest(int argc, char** argv)
+{
+    if (argc < 2)
+        return std::nullopt;
+    if (std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(HelpText, stdout);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("Miravel %s\n", MIRAVEL_VERSION);
+        return 0;
+    }
+    return std::nullopt;
+}
