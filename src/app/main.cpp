@@ -1,10 +1,12 @@
 #include "app/CommandLine.h"
 #include "app/DesktopIdentity.h"
 #include "app/HolidayImportCommand.h"
+#include "app/SingleInstance.h"
 #include "date/Locale.h"
 #include "dialogs/MainWindowCommands.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/qt/DesignFaces.h"
+#include "platform/qt/ErrorGuard.h"
 #include "platform/qt/SystemLocale.h"
 #include "settings/ProgramState.h"
 
@@ -54,6 +56,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Miravel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Miravel"));
     ApplyDesktopIdentity();
+    SingleInstance instance;
+    if (const auto handedOver = instance.HandOver(startInTray))
+        return *handedOver;
     // The main window decides when the program ends, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterMissingFaces();
@@ -64,6 +69,9 @@ int main(int argc, char** argv)
     // Closing the main window ends the program, also while it sits hidden
     // in the tray with other windows open.
     QObject::connect(&form, &TForm1::Closed, &application, [] { QCoreApplication::exit(0); });
+    // A later start is answered as a left click on the tray icon.
+    QObject::connect(&instance, &SingleInstance::ShowRequested, &form,
+        Guarded(&form, [&form] { form.Commands->TrayNotify(MainWindowCommands::TrayButton::Left); }));
     if (startInTray)
         form.Commands->StartInTray();
     else

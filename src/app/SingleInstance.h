@@ -1,0 +1,37 @@
+#pragma once
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+// One Miravel per user and display. The first run holds a lock file and
+// listens on a local socket in the user's runtime folder; a later run finds
+// the lock held, asks the first one to show its window, and ends. A lock
+// left by a run that was killed is taken over, and its socket replaced.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    SingleInstance();
+    ~SingleInstance() override;
+
+    // Returns the exit status when another Miravel runs on this display and
+    // has been handed the start (a start in the tray only ends); returns
+    // nothing when this run is the one, or when no runtime folder is there to
+    // arrange it in.
+    std::optional<int> HandOver(bool startInTray);
+
+signals:
+    // A later start asked for the main window.
+    void ShowRequested();
+
+private:
+    void Listen();
+    void Answer(QLocalSocket* socket);
+    std::optional<int> AskToShow();
+
+    QString SocketPath;
+    std::unique_ptr<QLockFile> Lock;
+    QLocalServer Server;
+};
