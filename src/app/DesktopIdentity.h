@@ -1,6 +1,5 @@
 #pragma once
 
-// Tells the desktop which launcher and icon belong to this program: the
-// icon theme entries that lie relative to the program (in the build folder
-// as after an install), else those of the user's icon theme.
+// Tells the desktop which launcher belongs to this program's windows, so
+// docks and Wayland compositors show the launcher's name and icon for them.
 void ApplyDesktopIdentity();

@@ -1,9 +1,28 @@
 #include "dialogs/ProgramIcon.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QPainter>
 #include <QPixmap>
 
 namespace {
+
+// The icon drawn for the launcher at build time, in the icon theme folder
+// that lies relative to the program (in the build folder as after an
+// install); null when it is not there.
+QIcon ThemeIconBesideProgram()
+{
+    if (QCoreApplication::instance() == nullptr)
+        return {};
+    const QDir theme(QCoreApplication::applicationDirPath() + QStringLiteral("/" MIRAVEL_ICON_FOLDER_FROM_PROGRAM));
+    QIcon icon;
+    for (const QString& size : theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString file = theme.filePath(size + QStringLiteral("/apps/" MIRAVEL_APP_ID ".png"));
+        if (QFileInfo::exists(file))
+            icon.addFile(file);
+    }
+    return icon;
+}
 
 QPixmap CalendarSheet(int size)
 {
@@ -36,7 +55,12 @@ QPixmap CalendarSheet(int size)
 
 QIcon ProgramIcon()
 {
-    QIcon icon;
+    QIcon icon = ThemeIconBesideProgram();
+    if (icon.isNull())
+        icon = QIcon::fromTheme(QStringLiteral(MIRAVEL_APP_ID));
+    if (!icon.isNull())
+        return icon;
+    // Neither installed nor built beside the program: a sheet drawn here.
     for (const int size : {16, 32})
         icon.addPixmap(CalendarSheet(size));
     return icon;

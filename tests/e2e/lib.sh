@@ -34,6 +34,16 @@ stop_all() {
   wait 2>/dev/null
 }
 
+# Starts a tray host (trayer) along the top edge and waits until the tray
+# runs, so "/T" hides the window instead of minimising it.
+start_tray() {
+  trayer --edge top --align right --widthtype pixel --width 200 --heighttype pixel --height 32 \
+    --transparent false --tint 0xcccccc --SetDockType false >/dev/null 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 600); do "$TOOLS/HasSystemTray" && return 0; sleep 0.1; done
+  return 1
+}
+
 # Waits until a viewable window of that exact name exists; prints its id.
 # Gives up when the last started program has ended.
 wait_for_window() {

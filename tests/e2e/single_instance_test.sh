@@ -25,6 +25,8 @@ stacking() {
     END { print (pa && pb ? (pa < pb ? "above" : "below") : "missing") }'
 }
 
+start_tray || fail "trayer did not open a tray"
+
 # A run in the tray; a second plain start shows its window.
 start_miravel /T
 first=$LAST_PID

@@ -9,11 +9,7 @@ source "$(dirname "$0")/lib.sh" "$@"
 # The date's picture is yyyy-mm-dd under the C locale.
 export LC_ALL=C
 
-trayer --edge top --align right --widthtype pixel --width 200 --heighttype pixel --height 32 \
-  --transparent false --tint 0xcccccc --SetDockType false >/dev/null 2>&1 &
-PIDS+=($!)
-for _ in $(seq 600); do "$TOOLS/HasSystemTray" && break; sleep 0.1; done
-"$TOOLS/HasSystemTray" || fail "trayer did not open a tray"
+start_tray || fail "trayer did not open a tray"
 
 # The window id of Miravel's icon inside the tray's panel, if it is there.
 tray_icon_window() {
