@@ -7,6 +7,7 @@
 #include "dialogs/DayNumberWindow.h"
 #include "dialogs/HolidayImportDialog.h"
 #include "dialogs/ProgramIcon.h"
+#include "dialogs/StartWithDesktop.h"
 #include "dialogs/TrayIcon.h"
 #include "dialogs/TrayMenu.h"
 #include "outside/ResourceLibrary.h"
@@ -109,6 +110,8 @@ void MainWindowCommands::CreateContextMenu(const QList<QWidget*>& contextMenuWid
     PopupMenu2->addSeparator();  // N3
     Extra1 = PopupMenu2->addAction(Caption(MenuCaption::Options));
     ImportHolidays1 = PopupMenu2->addAction(Caption(MenuCaption::ImportHolidays));
+    PopupMenu2->addSeparator();
+    StartWithDesktop1 = AddStartWithDesktopItem(*PopupMenu2, &Window);
     GoOut1->setObjectName(QStringLiteral("GoOut1"));
     DateCodetoDate1->setObjectName(QStringLiteral("DateCodetoDate1"));
     SendToTray2->setObjectName(QStringLiteral("SendToTray2"));
@@ -116,6 +119,7 @@ void MainWindowCommands::CreateContextMenu(const QList<QWidget*>& contextMenuWid
     Bitmap1->setObjectName(QStringLiteral("Bitmap1"));
     Extra1->setObjectName(QStringLiteral("Extra1"));
     ImportHolidays1->setObjectName(QStringLiteral("ImportHolidays1"));
+    StartWithDesktop1->setObjectName(QStringLiteral("StartWithDesktop1"));
 
     connect(PopupMenu2, &QMenu::aboutToShow, this, Guarded(&Window, [this] { PopupMenu2Popup(); }));
     connect(GoOut1, &QAction::triggered, this, Guarded(&Window, [this] { AnnualCalendar1Click(); }));

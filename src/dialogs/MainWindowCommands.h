@@ -18,6 +18,7 @@ class DateToolsHost;
 struct ProgramState;
 class TTrayIcon;
 class TTrayMenu;
+class StartWithDesktopAction;
 
 // The main window's commands: the tray icon with its menu (PopupMenu1), the
 // window's context menu (PopupMenu2), the day-change timer (Timer1) and the
@@ -47,6 +48,7 @@ public:
     QAction* Bitmap1 = nullptr;
     QAction* Extra1 = nullptr;
     QAction* ImportHolidays1 = nullptr;
+    StartWithDesktopAction* StartWithDesktop1 = nullptr;
 
     QTimer* Timer1 = nullptr;
     TTrayIcon* TrayIcon = nullptr;

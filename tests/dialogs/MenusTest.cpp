@@ -75,7 +75,7 @@ TEST_F(Menus, BothMenusHoldTheirItemsInOrder)
         QStringList({"Send To Tray", "Annual Calendar", "-", "About", "-", "Exit"}));
     EXPECT_EQ(Captions(Commands->PopupMenu2->actions()),
         QStringList({"Annual Calendar", "Day of Year", "Send To Tray", "-", "Print", "Bitmap", "-", "Options",
-            "Import Holidays..."}));
+            "Import Holidays...", "-", "Start with Desktop"}));
     EXPECT_EQ(Commands->DateCodetoDate1->toolTip(), "Day of Year to Date");
     EXPECT_TRUE(Commands->PopupMenu2->toolTipsVisible());
 }

@@ -31,8 +31,9 @@ import_through_menu() {
   local id="$1" file="$2"
   xdotool mousemove --window "$id" 60 190 click 3
   sleep 0.5
-  # The item comes last: Up from the top of the menu reaches it.
-  xdotool key Up Return
+  # The item comes last but "Start with Desktop": two steps up from the top
+  # of the menu reach it.
+  xdotool key Up Up Return
   wait_for_window "Import Holidays" 20 >/dev/null || fail "no file picker"
   sleep 0.3
   xdotool type --delay 5 "$file"
