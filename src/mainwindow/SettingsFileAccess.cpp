@@ -1,6 +1,9 @@
 #include "mainwindow/SettingsFileAccess.h"
 
+#include "commands/CalendarStyleAccess.h"
 #include "monthcal/Calendar.h"
+
+#include <utility>
 
 SettingsFileAccess::SettingsFileAccess(QWidget& window, TmxCalendar& calendar)
     : Window(window)
@@ -40,48 +43,10 @@ void SettingsFileAccess::SetCalendarColor(CalendarStyle style, TColor color)
 
 Font& SettingsFileAccess::CalendarFont(CalendarStyle style)
 {
-    return const_cast<Font&>(CalendarStyleFont(Calendar, style));
+    return CalendarStyleFont(Calendar, style);
 }
 
 const Font& SettingsFileAccess::CalendarFont(CalendarStyle style) const
 {
-    return CalendarStyleFont(Calendar, style);
-}
-
-TColor CalendarStyleColor(const TmxCalendar& calendar, CalendarStyle style)
-{
-    switch (style) {
-    case CalendarStyle::Today: return calendar.TodayColor();
-    case CalendarStyle::WeekNumbers: return calendar.WeekColor();
-    case CalendarStyle::DayNames: return calendar.DayNameColor();
-    case CalendarStyle::Weekdays: return calendar.DayColor();
-    case CalendarStyle::Weekends: return calendar.WeekEndColor();
-    case CalendarStyle::Indirect: return calendar.IndirectColor();
-    }
-    return calendar.DayColor();
-}
-
-void SetCalendarStyleColor(TmxCalendar& calendar, CalendarStyle style, TColor color)
-{
-    switch (style) {
-    case CalendarStyle::Today: calendar.SetTodayColor(color); break;
-    case CalendarStyle::WeekNumbers: calendar.SetWeekColor(color); break;
-    case CalendarStyle::DayNames: calendar.SetDayNameColor(color); break;
-    case CalendarStyle::Weekdays: calendar.SetDayColor(color); break;
-    case CalendarStyle::Weekends: calendar.SetWeekEndColor(color); break;
-    case CalendarStyle::Indirect: calendar.SetIndirectColor(color); break;
-    }
-}
-
-const Font& CalendarStyleFont(const TmxCalendar& calendar, CalendarStyle style)
-{
-    switch (style) {
-    case CalendarStyle::Today: return calendar.TodayFont();
-    case CalendarStyle::WeekNumbers: return calendar.WeeksFont();
-    case CalendarStyle::DayNames: return calendar.WeekDaysFont();
-    case CalendarStyle::Weekdays: return calendar.DayFont();
-    case CalendarStyle::Weekends: return calendar.WeekEndFont();
-    case CalendarStyle::Indirect: return calendar.IndirectFont();
-    }
-    return calendar.DayFont();
+    return CalendarStyleFont(std::as_const(Calendar), style);
 }

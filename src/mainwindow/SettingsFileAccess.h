@@ -1,14 +1,8 @@
 #pragma once
+#include "commands/CalendarStyleAccess.h"
 #include "settings/SettingsFile.h"
 
 #include <QWidget>
-
-class TmxCalendar;
-
-// The month grid's colour and font that the settings file keeps for a style.
-TColor CalendarStyleColor(const TmxCalendar& calendar, CalendarStyle style);
-void SetCalendarStyleColor(TmxCalendar& calendar, CalendarStyle style, TColor color);
-const Font& CalendarStyleFont(const TmxCalendar& calendar, CalendarStyle style);
 
 // The main window and its month grid as the settings file reads and writes
 // them: the window's place, and the grid's six colours and fonts.

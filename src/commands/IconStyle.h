@@ -1,0 +1,32 @@
+#pragma once
+#include "date/DateTime.h"
+#include "platform/Geometry.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+// The four tray icon styles as the options dialog shows them: three
+// previews of the resource library's styles and one of the user's folder.
+enum class IconPreview { Ico1, Ico2, Ico3, UDIco };
+
+inline constexpr std::array<IconPreview, 4> IconPreviews = {IconPreview::Ico1, IconPreview::Ico2,
+    IconPreview::Ico3, IconPreview::UDIco};
+
+// The StdIcoOffset of a style: 0, 200, 300 or 400.
+int IconStyleOffset(IconPreview preview);
+// The preview of a stored style; an offset that names none is the first.
+IconPreview ChosenPreview(int stdIcoOffset);
+
+// Each preview is 16 x 16 at this top-left corner of the dialog.
+TPoint PreviewPlace(IconPreview preview);
+// The 20 x 20 indicator square's top-left corner around a preview.
+TPoint IndicatorPlace(IconPreview preview);
+
+// The resource library's icon numbers the three previews show on a day:
+// the day of the month (plus 31 on a Sunday), and that plus 200 and 300.
+std::array<int, 3> PreviewIconNumbers(TDateTime today);
+
+// The user's icon of a day of the month in a folder: "<day>.ico"; the
+// empty path when no folder is set.
+std::filesystem::path UserIconFile(const std::string& folder, int dayOfMonth);

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/Canvas.h"
+#include "platform/Geometry.h"
+
+#include <string>
+
+// The looks of a painted button. Any number other than Normal and Marked
+// paints as Released.
+enum ImageButtonLook : int {
+    Normal = 1,    // face filled, frame and caption in the window colour
+    Marked = 2,    // face filled, frame and caption red
+    Released = 3,  // face left as it was, frame and caption in the window colour
+};
+
+// The colours of a painted button's face.
+inline constexpr TColor clActiveCaption = SystemColor(COLOR_ACTIVECAPTION);
+
+// Paints a caption into a picture of the given size in one of the looks,
+// with the canvas's own font. A caption wider than the picture starts at
+// its left edge and runs off the right one.
+void DrawImageButton(Canvas& canvas, TSize picture, const std::string& caption, int look);

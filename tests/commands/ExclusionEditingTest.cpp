@@ -1,0 +1,143 @@
+#include "OptionsFixture.h"
+
+#include "commands/ExclusionEditing.h"
+#include "date/WeekNumbering.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class ExclusionEditing : public OptionsTest {
+protected:
+    // Whether the date tools, through the program's cache, skip a day now.
+    bool ToolsSkip(int year, int month, int day)
+    {
+        const ExclusionTable& table = State.ExclusionDatesCache.Current(State.WeekendExclusion, State.ExclusionDates);
+        return table.IsExcluded(WholeDays(MakeDate(year, month, day)));
+    }
+};
+
+TEST_F(ExclusionEditing, AddingTheSameDateTwiceKeepsOneEntryAndSelectsIt)
+{
+    State.ExclusionDates = {"1/1/2003", "7/4/2003"};
+    ExclusionBox box = FillExclusionBox(State.ExclusionDates);
+    ASSERT_EQ(box.ItemIndex, 0);
+
+    Rules.AddExDClick(MakeDate(2002, 12, 25), box);
+    EXPECT_EQ(box.Items, (Texts{"1/1/2003", "12/25/2002", "7/4/2003"}));
+    EXPECT_EQ(box.SelectedText(), "12/25/2002");
+
+    box.ItemIndex = 0;
+    Rules.AddExDClick(MakeDate(2002, 12, 25), box);
+    EXPECT_EQ(box.Items, (Texts{"1/1/2003", "12/25/2002", "7/4/2003"}));
+    EXPECT_EQ(box.SelectedText(), "12/25/2002");
+    EXPECT_EQ(State.ExclusionDates, (Texts{"1/1/2003", "7/4/2003", "12/25/2002"}));
+}
+
+TEST_F(ExclusionEditing, TheBoxSortsAsTextWhileTheListKeepsTheOrderOfAdding)
+{
+    ExclusionBox box = FillExclusionBox(State.ExclusionDates);
+    EXPECT_EQ(box.ItemIndex, -1);
+    Rules.AddExDClick(MakeDate(2003, 2, 1), box);
+    Rules.AddExDClick(MakeDate(2002, 10, 1), box);
+    EXPECT_EQ(box.Items, (Texts{"10/1/2002", "2/1/2003"}));
+    EXPECT_EQ(box.SelectedText(), "10/1/2002");
+    EXPECT_EQ(State.ExclusionDates, (Texts{"2/1/2003", "10/1/2002"}));
+}
+
+TEST_F(ExclusionEditing, RemoveWithAnEmptyBoxChangesNothing)
+{
+    ExclusionBox box = FillExclusionBox(State.ExclusionDates);
+    Rules.RmvExDClick(box);
+    EXPECT_TRUE(box.Items.empty());
+    EXPECT_EQ(box.ItemIndex, -1);
+    EXPECT_TRUE(State.ExclusionDates.empty());
+}
+
+TEST_F(ExclusionEditing, RemoveTakesTheLaterOfTwoEqualEntriesFromTheListAndTheSelectedOneFromTheBox)
+{
+    State.ExclusionDates = {"1/1/2003", "5/5/2003", "1/1/2003", "3/3/2003"};
+    ExclusionBox box = FillExclusionBox(State.ExclusionDates);
+    EXPECT_EQ(box.Items, (Texts{"1/1/2003", "1/1/2003", "3/3/2003", "5/5/2003"}));
+
+    box.ItemIndex = 1;
+    Rules.RmvExDClick(box);
+    EXPECT_EQ(State.ExclusionDates, (Texts{"1/1/2003", "5/5/2003", "3/3/2003"}));
+    EXPECT_EQ(box.Items, (Texts{"1/1/2003", "3/3/2003", "5/5/2003"}));
+    EXPECT_EQ(box.ItemIndex, 0);
+
+    box.ItemIndex = 2;
+    Rules.RmvExDClick(box);
+    EXPECT_EQ(State.ExclusionDates, (Texts{"1/1/2003", "3/3/2003"}));
+    EXPECT_EQ(box.Items, (Texts{"1/1/2003", "3/3/2003"}));
+
+    Rules.RmvExDClick(box);
+    Rules.RmvExDClick(box);
+    EXPECT_TRUE(State.ExclusionDates.empty());
+    EXPECT_EQ(box.ItemIndex, -1);
+}
+
+TEST_F(ExclusionEditing, EntriesThatNoLongerParseAreShownKeptAndRemovable)
+{
+    State.ExclusionDates = {"31.12.2002", "", "1/1/2003", "Xmas"};
+    ExclusionBox box = FillExclusionBox(State.ExclusionDates);
+    // An empty entry is no date; the box does not offer it.
+    EXPECT_EQ(box.Items, (Texts{"1/1/2003", "31.12.2002", "Xmas"}));
+
+    Rules.AddExDClick(MakeDate(2003, 4, 18), box);
+    box.ItemIndex = 0;
+    Rules.RmvExDClick(box);
+    EXPECT_EQ(State.ExclusionDates, (Texts{"31.12.2002", "", "Xmas", "4/18/2003"}));
+    box.ItemIndex = 2;  // "Xmas"
+    Rules.RmvExDClick(box);
+    EXPECT_EQ(State.ExclusionDates, (Texts{"31.12.2002", "", "4/18/2003"}));
+}
+
+TEST_F(ExclusionEditing, WeekendTogglesFlipOneDayAndReportTheLook)
+{
+    struct Case {
+        int Before;
+        int Day;
+        int After;
+        ImageButtonLook Look;
+    };
+    const Case cases[] = {
+        {3, ExcludeSunday, 1, Normal},   {3, ExcludeSaturday, 2, Normal}, {0, ExcludeSunday, 2, Marked},
+        {0, ExcludeSaturday, 1, Marked}, {1, ExcludeSunday, 3, Marked},   {2, ExcludeSunday, 0, Normal},
+    };
+    for (const Case& c : cases) {
+        State.WeekendExclusion = c.Before;
+        const ImageButtonLook look = c.Day == ExcludeSunday ? Rules.SunClick() : Rules.SatClick();
+        EXPECT_EQ(State.WeekendExclusion, c.After) << c.Before << " toggling " << c.Day;
+        EXPECT_EQ(look, c.Look) << c.Before << " toggling " << c.Day;
+        EXPECT_EQ(WeekendButtonLook(State.WeekendExclusion, c.Day), c.Look);
+    }
+}
+
+TEST_F(ExclusionEditing, TheDateToolsSeeEveryChangeAtOnce)
+{
+    // Saturday 21 and Sunday 22 December 2002; Wednesday 25.
+    ExclusionBox box = FillExclusionBox(State.ExclusionDates);
+    ASSERT_TRUE(ToolsSkip(2002, 12, 21));
+    ASSERT_TRUE(ToolsSkip(2002, 12, 22));
+    ASSERT_FALSE(ToolsSkip(2002, 12, 25));
+
+    Rules.SatClick();
+    EXPECT_FALSE(ToolsSkip(2002, 12, 21));
+    EXPECT_TRUE(ToolsSkip(2002, 12, 22));
+    Rules.SunClick();
+    EXPECT_FALSE(ToolsSkip(2002, 12, 22));
+
+    Rules.AddExDClick(MakeDate(2002, 12, 25), box);
+    EXPECT_TRUE(ToolsSkip(2002, 12, 25));
+    Rules.RmvExDClick(box);
+    EXPECT_FALSE(ToolsSkip(2002, 12, 25));
+
+    Rules.SatClick();
+    EXPECT_TRUE(ToolsSkip(2002, 12, 21));
+}
+
+} // namespace
