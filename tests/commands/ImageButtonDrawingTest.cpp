@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ struct LookCase {
     bool FillsFace;
     TColor Ink;  // frame and caption
 };
+
+void PrintTo(const LookCase& c, std::ostream* out)
+{
+    *out << "look " << c.Look;
+}
 
 class ImageButtonLooks : public ::testing::TestWithParam<LookCase> {};
 

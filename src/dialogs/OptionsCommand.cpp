@@ -1,0 +1,19 @@
+#include "dialogs/OptionsCommand.h"
+
+#include "commands/OptionsCommand.h"
+#include "dialogs/OptionsDialog.h"
+
+#include <QPointer>
+
+void RunOptionsCommand(QWidget* owner, ProgramState& state, OptionsHost& host, OptionsPickers* pickers)
+{
+    // Made for this showing and freed when it closes. Held by a guarded
+    // pointer: should the owner go while the dialog runs, it takes the
+    // dialog with it.
+    QPointer<TForm5> dialog = new TForm5(state, host, pickers, owner);
+    dialog->exec();
+    if (dialog.isNull())
+        return;
+    delete dialog.data();
+    ApplyOptionsToCalendar(state.Settings, host.MainCalendar());
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <QPixmap>
+#include <QWidget>
+
+// A small picture that shows a pixmap stretched to its size, or, when
+// asked, an empty picture with a one-pixel frame in the highlight colour.
+// Reports left-button clicks and the release of any mouse button.
+class TPictureBox : public QWidget {
+    Q_OBJECT
+public:
+    TPictureBox(QRect place, QWidget* parent);
+
+    void SetPicture(const QPixmap& picture);
+    // No picture; with frame, the highlight-coloured edge marks the place.
+    void Clear(bool frame);
+    const QPixmap& Picture() const { return Shown; }
+    bool Framed() const { return Frame; }
+
+signals:
+    void Clicked();
+    void Released(Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap Shown;
+    bool Frame = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <QLabel>
+
+// A caption on a coloured ground that reports left-button clicks and every
+// mouse-button press with the buttons then held.
+class TVisualLabel : public QLabel {
+    Q_OBJECT
+public:
+    TVisualLabel(const QString& caption, QPoint place, QWidget* parent);
+
+    // The ground colour behind the caption.
+    void SetColor(const QColor& color);
+    QColor Color() const;
+
+signals:
+    void Clicked();
+    void Pressed(Qt::MouseButtons held);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

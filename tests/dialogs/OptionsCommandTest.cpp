@@ -1,0 +1,60 @@
+#include "dialogs/OptionsDialogFixture.h"
+
+#include "dialogs/OptionsCommand.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+// Runs steps inside the modal dialog once it is up.
+void WhenTheDialogRuns(const std::function<void(TForm5&)>& steps)
+{
+    QTimer::singleShot(0, [steps] {
+        auto* dialog = qobject_cast<TForm5*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        steps(*dialog);
+    });
+}
+
+TEST_F(OptionsDialogTest, TheCommandAppliesFirstDayAndWeekColumnAfterTheDialogCloses)
+{
+    QWidget owner;
+    TmxCalendar& calendar = Host.Calendar;
+    calendar.SetFirstDayOfWeek(fdSunday);
+    calendar.SetOptions(calendar.Options().With(coShowWeeks).Without(coShowDateLabel));
+    QPointer<TForm5> seen;
+
+    WhenTheDialogRuns([&](TForm5& dialog) {
+        seen = &dialog;
+        EXPECT_EQ(dialog.parentWidget(), &owner);
+        dialog.CalWkNo->click();
+        dialog.RadioButton2->click();
+        // Nothing reaches the calendar while the dialog is open.
+        EXPECT_EQ(calendar.FirstDayOfWeek(), fdSunday);
+        EXPECT_TRUE(calendar.Options().Has(coShowWeeks));
+        Click(dialog.ODone);
+    });
+    RunOptionsCommand(&owner, State, Host, &Pickers);
+
+    EXPECT_TRUE(seen.isNull()) << "the dialog is freed when it closes";
+    EXPECT_EQ(calendar.FirstDayOfWeek(), fdMonday);
+    EXPECT_FALSE(calendar.Options().Has(coShowWeeks));
+    EXPECT_FALSE(calendar.Options().Has(coShowDateLabel));
+    EXPECT_EQ(State.Settings.Fdow, 2);
+    EXPECT_FALSE(State.Settings.ShowWkNums);
+
+    WhenTheDialogRuns([](TForm5& dialog) {
+        dialog.CalWkNo->click();
+        dialog.RadioButton1->click();
+        dialog.close();
+    });
+    RunOptionsCommand(&owner, State, Host, &Pickers);
+    EXPECT_EQ(calendar.FirstDayOfWeek(), fdSunday);
+    EXPECT_TRUE(calendar.Options().Has(coShowWeeks));
+}
+
+} // namespace

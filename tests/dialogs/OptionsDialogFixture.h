@@ -1,0 +1,35 @@
+#pragma once
+#include "commands/OptionsFixture.h"
+#include "dialogs/ImageButton.h"
+#include "dialogs/OptionsDialog.h"
+
+#include <QMouseEvent>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+// The options dialog over a stand-in main window, with pickers the test
+// answers. Fixed English (United States) dates and today, Sunday
+// 15 December 2002.
+class OptionsDialogTest : public OptionsTest {
+protected:
+    TForm5& Open()
+    {
+        Dialog = std::make_unique<TForm5>(State, Host, &Pickers);
+        return *Dialog;
+    }
+
+    static void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(widget, button, {}, QPoint(widget->width() / 2, widget->height() / 2));
+    }
+
+    // A press with only that button held, and no release.
+    static void Press(QWidget* widget, Qt::MouseButton button)
+    {
+        QTest::mousePress(widget, button, {}, QPoint(widget->width() / 2, widget->height() / 2));
+    }
+
+    std::unique_ptr<TForm5> Dialog;
+};
