@@ -1,7 +1,9 @@
 #include "dialogs/OptionsDialog.h"
 
 #include "date/Locale.h"
+#include "dialogs/CompactDropDownStyle.h"
 #include "dialogs/DatePickerFormat.h"
+#include "dialogs/GroupFrame.h"
 #include "dialogs/ImageButton.h"
 #include "dialogs/PictureBox.h"
 #include "dialogs/QtOptionsPickers.h"
@@ -29,6 +31,7 @@ namespace {
 
 constexpr int PreviewSize = 16;
 constexpr int IndicatorSize = 20;
+constexpr int ButtonHeight = 17;
 
 // The square drawn around the chosen icon style. Clicks pass through it to
 // the preview inside.
@@ -58,14 +61,24 @@ Control* Place(Control* control, int x, int y)
     return control;
 }
 
+// Check boxes and radio buttons stand 17 pixels apart in the design, so
+// they are that high at most.
+template <typename Button>
+Button* MakeButton(const QString& caption, int x, int y, QWidget* parent)
+{
+    auto* button = Place(new Button(caption, parent), x, y);
+    button->resize(button->width(), std::min(button->height(), ButtonHeight));
+    return button;
+}
+
 QCheckBox* MakeCheckBox(const QString& caption, int x, int y, QWidget* parent)
 {
-    return Place(new QCheckBox(caption, parent), x, y);
+    return MakeButton<QCheckBox>(caption, x, y, parent);
 }
 
 QRadioButton* MakeRadioButton(const QString& caption, int x, int y, QWidget* parent)
 {
-    return Place(new QRadioButton(caption, parent), x, y);
+    return MakeButton<QRadioButton>(caption, x, y, parent);
 }
 
 QLabel* MakeLabel(const QString& caption, int x, int y, QWidget* parent)
@@ -75,9 +88,7 @@ QLabel* MakeLabel(const QString& caption, int x, int y, QWidget* parent)
 
 QGroupBox* MakeGroupBox(const QString& caption, QRect place, QWidget* parent)
 {
-    auto* box = new QGroupBox(caption, parent);
-    box->setGeometry(place);
-    return box;
+    return new TGroupFrame(caption, place, parent);
 }
 
 QRect PreviewRect(IconPreview preview)
@@ -192,6 +203,12 @@ void TForm5::CreateExclusionControls()
     // The box only shows the list; what is typed into it adds nothing.
     ExDates->setInsertPolicy(QComboBox::NoInsert);
     ExDates->setFocusPolicy(Qt::ClickFocus);
+
+    // Both boxes need their width for a short date.
+    auto* compact = new TCompactDropDownStyle;
+    compact->setParent(this);
+    DateTimePicker1->setStyle(compact);
+    ExDates->setStyle(compact);
 
     Label1 = MakeLabel(QStringLiteral("Exclude these when:"), 6, 102, GroupBox2);
     CheckBox1 = MakeCheckBox(QStringLiteral("Adding wks/days"), 6, 116, GroupBox2);

@@ -3,6 +3,7 @@
 #include "dialogs/ImageButton.h"
 #include "dialogs/OptionsDialog.h"
 
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
@@ -10,10 +11,17 @@
 #include <memory>
 
 // The options dialog over a stand-in main window, with pickers the test
-// answers. Fixed English (United States) dates and today, Sunday
-// 15 December 2002.
+// answers, in the design face the program runs with (Debian's stand-in for
+// "MS Sans Serif" where the system lacks it). Fixed English (United States)
+// dates and today, Sunday 15 December 2002.
 class OptionsDialogTest : public OptionsTest {
 protected:
+    OptionsDialogTest()
+    {
+        if (!QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
+            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
+    }
+
     TForm5& Open()
     {
         Dialog = std::make_unique<TForm5>(State, Host, &Pickers);

@@ -377,3 +377,52 @@ TEST_F(OptionsDialogTest, BadInputOpensShowsWhatItCanAndLosesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Controls wider or taller than the designed places leave room for would
+// poke out of their frames or run into each other; so would a date the
+// picker has no room for.
+TEST_F(OptionsDialogTest, EveryControlFitsItsPlaceInTheDesignFace)
+{
+    TForm5& dialog = Open();
+    ASSERT_EQ(QFontInfo(dialog.font()).family(), "MS Sans Serif");
+    dialog.show();
+    for (QWidget* group : {static_cast<QWidget*>(dialog.GroupBox1), static_cast<QWidget*>(dialog.GroupBox2),
+             static_cast<QWidget*>(dialog.GroupBox3), static_cast<QWidget*>(dialog.Panel1),
+             static_cast<QWidget*>(&dialog)}) {
+        const QList<QWidget*> children = group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* child : children) {
+            if (child->isWindow() || child->isHidden())
+                continue;
+            EXPECT_TRUE(group->rect().contains(child->geometry()))
+                << child->metaObject()->className() << " " << child->objectName().toStdString() << " at "
+                << child->x() << "," << child->y() << " " << child->width() << "x" << child->height();
+            if (group == &dialog)
+                continue;
+            for (QWidget* other : children) {
+                if (other == child || other->isHidden() || other->isWindow())
+                    continue;
+                // The design stacks 17-pixel rows one pixel into the next.
+                EXPECT_LE(child->geometry().intersected(other->geometry()).height(), 1)
+                    << child->metaObject()->className() << " at " << child->x() << "," << child->y() << " meets "
+                    << other->metaObject()->className() << " at " << other->x() << "," << other->y();
+            }
+        }
+    }
+    // Captions keep their whole width.
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+
+    // The widest short date fits the picker and the list box.
+    for (QWidget* box : {static_cast<QWidget*>(dialog.DateTimePicker1), static_cast<QWidget*>(dialog.ExDates)}) {
+        const auto* field = box->findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        const int needed = field->fontMetrics().horizontalAdvance("12/25/2002") + 4;
+        EXPECT_GE(field->width(), needed) << box->metaObject()->className();
+    }
+}
+
+} // namespace
