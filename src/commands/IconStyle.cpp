@@ -1,10 +1,11 @@
 #include "commands/IconStyle.h"
 
+#include "commands/TrayIconChoice.h"
+
 namespace {
 
 constexpr int PreviewTop = 26;
 constexpr int IndicatorMargin = 2;
-constexpr int SundayShift = 31;
 
 } // namespace
 
@@ -14,7 +15,7 @@ int IconStyleOffset(IconPreview preview)
     case IconPreview::Ico1: return 0;
     case IconPreview::Ico2: return 200;
     case IconPreview::Ico3: return 300;
-    case IconPreview::UDIco: return 400;
+    case IconPreview::UDIco: return UserIconFolderStyle;
     }
     return 0;
 }
@@ -47,18 +48,6 @@ TPoint IndicatorPlace(IconPreview preview)
 
 std::array<int, 3> PreviewIconNumbers(TDateTime today)
 {
-    constexpr int Sunday = 1;
-    int number = BreakDate(today).Day;
-    if (WeekdayNumber(today) == Sunday)
-        number += SundayShift;
+    const int number = SundayShiftedDay(today);
     return {number, number + IconStyleOffset(IconPreview::Ico2), number + IconStyleOffset(IconPreview::Ico3)};
-}
-
-std::filesystem::path UserIconFile(const std::string& folder, int dayOfMonth)
-{
-    // No folder chosen means no user icons, not icons in whatever folder
-    // the program happens to run in.
-    if (folder.empty())
-        return {};
-    return std::filesystem::path(folder) / (std::to_string(dayOfMonth) + ".ico");
 }

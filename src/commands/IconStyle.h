@@ -3,8 +3,6 @@
 #include "platform/Geometry.h"
 
 #include <array>
-#include <filesystem>
-#include <string>
 
 // The four tray icon styles as the options dialog shows them: three
 // previews of the resource library's styles and one of the user's folder.
@@ -26,7 +24,3 @@ TPoint IndicatorPlace(IconPreview preview);
 // The resource library's icon numbers the three previews show on a day:
 // the day of the month (plus 31 on a Sunday), and that plus 200 and 300.
 std::array<int, 3> PreviewIconNumbers(TDateTime today);
-
-// The user's icon of a day of the month in a folder: "<day>.ico"; the
-// empty path when no folder is set.
-std::filesystem::path UserIconFile(const std::string& folder, int dayOfMonth);

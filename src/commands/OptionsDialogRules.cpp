@@ -1,6 +1,7 @@
 #include "commands/OptionsDialogRules.h"
 
 #include "commands/CalendarStyleAccess.h"
+#include "commands/TrayIconChoice.h"
 #include "date/Clock.h"
 
 #include <algorithm>

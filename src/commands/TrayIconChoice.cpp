@@ -29,12 +29,16 @@ std::optional<int> FixedDayIconNumber(int month, int day)
     return std::nullopt;
 }
 
-std::filesystem::path IconFile(const std::string& folder, int number)
+}  // namespace
+
+std::filesystem::path UserIconFile(const std::string& folder, int number)
 {
+    // No folder chosen means no user icons, not icons in whatever folder
+    // the program happens to run in.
+    if (folder.empty())
+        return {};
     return std::filesystem::path(folder) / (std::to_string(number) + ".ico");
 }
-
-}  // namespace
 
 int SundayShiftedDay(TDateTime today)
 {
@@ -58,7 +62,7 @@ TrayIconSource ChooseTrayIcon(TDateTime today, int style, const std::string& use
     if (userIconFolder.empty())
         return {};
     for (const int number : {SundayShiftedDay(today), date.Day}) {
-        std::filesystem::path file = IconFile(userIconFolder, number);
+        std::filesystem::path file = UserIconFile(userIconFolder, number);
         if (exists(file))
             return {TrayIconSource::Kind::File, number, std::move(file)};
     }

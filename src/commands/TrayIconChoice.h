@@ -29,6 +29,10 @@ int SundayShiftedDay(TDateTime today);
 // The application's own icon: the plain day number in the library.
 int ApplicationIconNumber(TDateTime today);
 
+// The user's icon file of a number in a folder: "<number>.ico"; the empty
+// path when no folder is set.
+std::filesystem::path UserIconFile(const std::string& folder, int number);
+
 using FileExists = std::function<bool(const std::filesystem::path&)>;
 
 // The tray icon for today in a style. The library styles give the five

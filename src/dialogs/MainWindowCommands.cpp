@@ -6,6 +6,7 @@
 #include "dialogs/AnnualWindow.h"
 #include "dialogs/DayNumberWindow.h"
 #include "dialogs/HolidayImportDialog.h"
+#include "dialogs/OptionsCommand.h"
 #include "dialogs/ProgramIcon.h"
 #include "dialogs/StartWithDesktop.h"
 #include "dialogs/TrayIcon.h"
@@ -51,10 +52,12 @@ void SetCaption(QAction* item, const std::string& caption)
 }  // namespace
 
 MainWindowCommands::MainWindowCommands(QWidget& window, MainWindowPort& port, DateToolsHost& dateTools,
-                                       ProgramState& state, const QList<QWidget*>& contextMenuWidgets)
+                                       OptionsHost& options, ProgramState& state,
+                                       const QList<QWidget*>& contextMenuWidgets)
     : QObject(&window)
     , Window(window)
     , Port(port)
+    , Options(options)
     , State(state)
     , SmallWindows(state, dateTools, window)
 {
@@ -196,7 +199,7 @@ void MainWindowCommands::DateCodetoDate1Click()
 
 void MainWindowCommands::Extra1Click()
 {
-    // The options dialog arrives with its own change.
+    RunOptionsCommand(&Window, State, Options);
 }
 
 void MainWindowCommands::ImportHolidays1Click()

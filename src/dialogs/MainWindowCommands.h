@@ -2,6 +2,7 @@
 #include "commands/AnnualWindowPort.h"
 #include "commands/DayChangeTimer.h"
 #include "commands/MainWindowPort.h"
+#include "commands/OptionsHost.h"
 #include "commands/TrayCommands.h"
 #include "dialogs/SecondaryWindows.h"
 
@@ -23,15 +24,16 @@ class StartWithDesktopAction;
 // The main window's commands: the tray icon with its menu (PopupMenu1), the
 // window's context menu (PopupMenu2), the day-change timer (Timer1) and the
 // handlers behind them. The main window owns it and meets it through
-// MainWindowPort.
+// MainWindowPort, and the options dialog through OptionsHost.
 class MainWindowCommands : public QObject, private DayChangePort {
     Q_OBJECT
 public:
     // The context menu opens on the window and on each of the given widgets.
     // The annual and day-number windows move the main window's calendar
-    // through its date tools' side.
-    MainWindowCommands(QWidget& window, MainWindowPort& port, DateToolsHost& dateTools, ProgramState& state,
-                       const QList<QWidget*>& contextMenuWidgets);
+    // through its date tools' side; the options dialog works on it through
+    // its options side.
+    MainWindowCommands(QWidget& window, MainWindowPort& port, DateToolsHost& dateTools, OptionsHost& options,
+                       ProgramState& state, const QList<QWidget*>& contextMenuWidgets);
     ~MainWindowCommands() override;
 
     TTrayMenu* PopupMenu1 = nullptr;  // the tray menu
@@ -106,6 +108,7 @@ private:
 
     QWidget& Window;
     MainWindowPort& Port;
+    OptionsHost& Options;
     ProgramState& State;
     AnnualWindowPort* AnnualWindow = nullptr;
     SecondaryWindows SmallWindows;

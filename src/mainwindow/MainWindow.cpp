@@ -90,7 +90,7 @@ void TForm1::CreateControls()
 
 void TForm1::CreateMenus()
 {
-    Commands = new MainWindowCommands(*this, *this, *this, State, {StatusBar1});
+    Commands = new MainWindowCommands(*this, *this, *this, *this, State, {StatusBar1});
     MonthSelector = new QMenu(this);
     const char* const months[] = {"January", "February", "March", "April", "May", "June", "July", "August",
         "September", "October", "November", "December"};

@@ -1,5 +1,6 @@
 #pragma once
 #include "commands/MainWindowPort.h"
+#include "commands/OptionsHost.h"
 #include "datetools/DateTools.h"
 #include "datetools/DateToolsHost.h"
 #include "monthcal/qt/CalendarView.h"
@@ -16,7 +17,7 @@ class TStatusBar;
 // The main window: the month grid, the status bar and the input row. It is
 // the window the date tools work on; its menus, tray icon and timer live in
 // Commands.
-class TForm1 : public QWidget, public DateToolsHost, public MainWindowPort {
+class TForm1 : public QWidget, public DateToolsHost, public MainWindowPort, public OptionsHost {
     Q_OBJECT
 public:
     explicit TForm1(ProgramState& state, QWidget* parent = nullptr);
@@ -73,6 +74,11 @@ public:
     void RestoreWindow() override;
     void BringWindowToFront() override;
     void CloseWindow() override;
+
+    // The window as the options dialog sees it.
+    TmxCalendar& MainCalendar() override;
+    void SetGoButtonItalic(bool italic) override;
+    void RefreshTrayIcon() override;
 
 signals:
     // The close went through: the program ends.
