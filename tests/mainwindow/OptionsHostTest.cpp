@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +23,10 @@ class OptionsHostTest : public ::testing::Test {
 protected:
     OptionsHostTest()
     {
+        // The design face the program runs with: Debian's stand-in where the
+        // system lacks it.
+        if (!QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
+            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
         InstallLocale(EnglishUnitedStates());
         SetClock([] { return MakeDate(2005, 1, 3); });
     }
@@ -36,15 +42,21 @@ TEST_F(OptionsHostTest, ReachesTheMainWindowsCalendarStatusBarGoButtonAndTimer)
     OptionsHost& host = form;
     EXPECT_EQ(&host.MainCalendar(), &form.MonthCalendar1->Calendar());
 
+    ASSERT_EQ(QFontInfo(form.Button2->font()).family(), "MS Sans Serif");
     QFont bold = form.Button2->font();
     bold.setBold(true);
     form.Button2->setFont(bold);
     host.SetGoButtonItalic(true);
     EXPECT_TRUE(form.Button2->font().italic());
     EXPECT_TRUE(form.Button2->font().bold()) << "its other styles stay";
+    // The bitmap stand-in cannot lean, so the cue shows in a face that can.
+    const QString leaning = QFontInfo(form.Button2->font()).family();
+    EXPECT_NE(leaning, "MS Sans Serif");
+    EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(leaning)) << leaning.toStdString();
     host.SetGoButtonItalic(false);
     EXPECT_FALSE(form.Button2->font().italic());
     EXPECT_TRUE(form.Button2->font().bold());
+    EXPECT_EQ(QFontInfo(form.Button2->font()).family(), "MS Sans Serif");
 
     State.Settings.Statusformat = 0;
     host.UpdateStatusDate();
