@@ -2,8 +2,8 @@
 #include "commands/OptionsFixture.h"
 #include "dialogs/ImageButton.h"
 #include "dialogs/OptionsDialog.h"
+#include "platform/qt/DesignFaces.h"
 
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
@@ -16,11 +16,7 @@
 // dates and today, Sunday 15 December 2002.
 class OptionsDialogTest : public OptionsTest {
 protected:
-    OptionsDialogTest()
-    {
-        if (!QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
-            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
-    }
+    OptionsDialogTest() { RegisterMissingFaces(); }
 
     TForm5& Open()
     {

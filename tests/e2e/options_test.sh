@@ -4,6 +4,8 @@
 # the settings file when the program ends.
 set -u
 source "$(dirname "$0")/lib.sh" "$@"
+# English day names in the long date, as date(1) writes them here.
+export LC_ALL=C
 
 # The left status panel of the main window as a picture.
 left_panel() {
@@ -15,10 +17,11 @@ main=$(wait_for_window Miravel) || fail "no main window"
 sleep 0.5
 left_panel short
 
-# Right-click the calendar's middle, then "Options", the menu's last item.
+# Right-click the calendar's middle, then "Options", the item before the
+# last ("Import Holidays...").
 xdotool mousemove --window "$main" 125 80 click 3
 sleep 0.5
-xdotool key Up Return
+xdotool key Up Up Return
 options=$(wait_for_window Options 20) || fail "the context menu did not open Options"
 pass "Options opened from the context menu"
 

@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ScratchFolder.h"
 #include "mainwindow/StatusBar.h"
+#include "platform/qt/DesignFaces.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,10 +24,8 @@ class OptionsHostTest : public ::testing::Test {
 protected:
     OptionsHostTest()
     {
-        // The design face the program runs with: Debian's stand-in where the
-        // system lacks it.
-        if (!QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
-            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
+        // The design faces the program runs with.
+        RegisterMissingFaces();
         InstallLocale(EnglishUnitedStates());
         SetClock([] { return MakeDate(2005, 1, 3); });
     }
