@@ -17,11 +17,12 @@ main=$(wait_for_window Miravel) || fail "no main window"
 sleep 0.5
 left_panel short
 
-# Right-click the calendar's middle, then "Options", the item before the
-# last ("Import Holidays...").
+# Right-click the calendar's middle, then "Options", the sixth item from the
+# top (Annual Calendar, Day of Year, Send To Tray, Print, Bitmap, Options);
+# items added after it do not move it.
 xdotool mousemove --window "$main" 125 80 click 3
 sleep 0.5
-xdotool key Up Up Return
+xdotool key Down Down Down Down Down Down Return
 options=$(wait_for_window Options 20) || fail "the context menu did not open Options"
 pass "Options opened from the context menu"
 
