@@ -28,11 +28,13 @@ public:
     void Modify();
     void Delete();
     bool IsAdded() const { return Entry != nullptr; }
-    // The entry the tray holds (null before Add and after Delete).
-    QSystemTrayIcon* Entry = nullptr;
 
 signals:
     void LeftButtonDown();
     void RightButtonDown();
     void MiddleButtonDown();
+
+private:
+    // The entry the tray holds (null before Add and after Delete).
+    QSystemTrayIcon* Entry = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "dialogs/TrayMenu.h"
 
 #include "date/Clock.h"
-#include "date/DateText.h"
 #include "date/DateTime.h"
 #include "date/Locale.h"
 #include "platform/Color.h"

@@ -9,7 +9,10 @@ TOOLS="$(realpath "$2")"
 # all look from 99 and race for it, so each looks from a number of its own.
 if [ -z "${MIRAVEL_E2E_DISPLAY:-}" ]; then
   export MIRAVEL_E2E_DISPLAY=1
-  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" bash "$0" "$@"
+  # -noreset: the server stays up between the programs a test starts; by
+  # default it resets when the last one leaves, and a program connecting
+  # just then would find no display.
+  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 
