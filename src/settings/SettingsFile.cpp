@@ -4,6 +4,7 @@
 #include "date/NumberReading.h"
 #include "settings/FontText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -167,18 +168,18 @@ std::string BooleanText(bool value)
 
 } // namespace
 
-std::string FloatText(long double value)
-{
-    if (std::isnan(value))
-        value = 0;
-    if (std::isinf(value))
-        value = value < 0 ? -LDBL_MAX : LDBL_MAX;
-    const char sign = value < 0 ? '-' : ' ';
-    const long double magnitude = std::fabs(value);
-    if (magnitude == 0)
-        return " 0.00000000000000E+0000";
+namespace {
 
-    // More digits than needed, then rounded half up to 15 significant ones.
+struct RoundedDecimal {
+    std::string Digits;  // 15 significant digits
+    int Exponent = 0;
+};
+
+// A positive magnitude rounded half up (or always up) to 15 significant
+// digits.
+RoundedDecimal RoundTo15Digits(long double magnitude, bool upward)
+{
+    // More digits than needed, then cut to 15 and rounded.
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.24Le", magnitude);
     std::string digits;
@@ -187,9 +188,10 @@ std::string FloatText(long double value)
         if (*p != '.')
             digits += *p;
     }
-    int exponent = std::atoi(p + 1);
-    std::string kept = digits.substr(0, 15);
-    if (digits[15] >= '5') {
+    RoundedDecimal rounded{digits.substr(0, 15), std::atoi(p + 1)};
+    const bool roundsUp = upward ? digits.find_first_not_of('0', 15) != std::string::npos : digits[15] >= '5';
+    if (roundsUp) {
+        std::string& kept = rounded.Digits;
         int i = 14;
         for (; i >= 0 && kept[static_cast<size_t>(i)] == '9'; --i)
             kept[static_cast<size_t>(i)] = '0';
@@ -198,12 +200,44 @@ std::string FloatText(long double value)
         } else {
             kept.insert(kept.begin(), '1');
             kept.pop_back();
-            ++exponent;
+            ++rounded.Exponent;
         }
     }
+    return rounded;
+}
+
+std::string FloatForm(char sign, const RoundedDecimal& rounded)
+{
     char exponentText[16];
-    std::snprintf(exponentText, sizeof exponentText, "%c%04d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return std::string(1, sign) + kept[0] + '.' + kept.substr(1) + 'E' + exponentText;
+    std::snprintf(exponentText, sizeof exponentText, "%c%04d", rounded.Exponent < 0 ? '-' : '+',
+        std::abs(rounded.Exponent));
+    return std::string(1, sign) + rounded.Digits[0] + '.' + rounded.Digits.substr(1) + 'E' + exponentText;
+}
+
+// The smallest magnitude whose written form reads back as itself. Just
+// above the smallest normal number, rounding to 15 digits would fall below
+// it, and the reader takes such a text as zero; the smallest normal number
+// rounded up to 15 digits is the least text that survives.
+long double SmallestWrittenMagnitude()
+{
+    static const long double smallest = ReadReal(FloatForm(' ', RoundTo15Digits(LDBL_MIN, true))).Value;
+    return smallest;
+}
+
+} // namespace
+
+std::string FloatText(long double value)
+{
+    if (std::isnan(value))
+        value = 0;
+    if (std::isinf(value))
+        value = value < 0 ? -LDBL_MAX : LDBL_MAX;
+    const char sign = value < 0 ? '-' : ' ';
+    long double magnitude = std::fabs(value);
+    if (magnitude == 0)
+        return " 0.00000000000000E+0000";
+    magnitude = std::max(magnitude, SmallestWrittenMagnitude());
+    return FloatForm(sign, RoundTo15Digits(magnitude, false));
 }
 
 void ReadSettingsText(const std::string& text, ProgramState& state, SettingsFileTarget& target)

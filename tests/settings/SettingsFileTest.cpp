@@ -1,12 +1,16 @@
 #include "settings/SettingsFile.h"
 
 #include "date/Errors.h"
+#include "date/NumberReading.h"
 #include "settings/FakeSettingsTarget.h"
 #include "settings/FontText.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -200,6 +204,43 @@ TEST(FloatText, FileForm)
         EXPECT_EQ(FloatText(c.value), c.text);
         EXPECT_EQ(FloatText(c.value).size(), 23u);
     }
+}
+
+// Whatever number the file holds, the text written for it reads back to a
+// value that writes the same text, so no setting drifts from run to run.
+TEST(FloatText, EveryWrittenTextReadsBackToItself)
+{
+    std::vector<long double> values = {LDBL_MIN, 3.362103143112094e-4932L, 3.3621031431120935e-4932L,
+        std::nextafter(LDBL_MIN, 1.0L), LDBL_MIN / 2, LDBL_TRUE_MIN, LDBL_MAX, -LDBL_MAX,
+        std::numeric_limits<long double>::infinity(), 9.99999999999999949e-4932L, 1.0L / 3, -2.0L / 3};
+    std::mt19937_64 random(4932);
+    for (int i = 0; i < 4000; ++i) {
+        const int exponent = static_cast<int>(random() % 9860) - 4950;
+        const long double mantissa = 1.0L + static_cast<long double>(random() % 1000000007) / 1000000007.0L;
+        values.push_back((random() % 2 ? -1 : 1) * std::ldexp(mantissa, static_cast<int>(exponent * 3.3219280948873623)));
+    }
+    for (const long double value : values) {
+        const std::string text = FloatText(value);
+        const RealReading reading = ReadReal(text);
+        ASSERT_TRUE(reading.Valid) << text;
+        ASSERT_EQ(FloatText(reading.Value), text) << "written for " << static_cast<double>(value);
+    }
+}
+
+TEST(FloatText, ANumberJustAboveTheSmallestNormalStaysAboveZero)
+{
+    ProgramState state;
+    FakeSettingsTarget target;
+    ReadSettingsText("[Settings]\r\nSpanExclusion=3.362103143112094e-4932\r\n", state, target);
+    ASSERT_NE(state.Settings.SpanExclusion, 0);
+    const std::string written = SettingsText(state, target);
+    EXPECT_NE(written.find("\r\nSpanExclusion= 3.36210314311210E-4932\r\n"), std::string::npos) << written;
+
+    ProgramState next;
+    FakeSettingsTarget nextTarget;
+    ReadSettingsText(written, next, nextTarget);
+    EXPECT_NE(next.Settings.SpanExclusion, 0) << "the start must stay excluded";
+    EXPECT_EQ(SettingsText(next, nextTarget), written);
 }
 
 class SettingsFileOnDisk : public ::testing::Test {
