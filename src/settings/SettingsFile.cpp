@@ -1,17 +1,13 @@
 #include "settings/SettingsFile.h"
 
-#include "date/Errors.h"
 #include "date/NumberReading.h"
 #include "settings/FontText.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -20,8 +16,6 @@ namespace {
 constexpr const char* SettingsSection = "[Settings]";
 constexpr const char* ExclusionsSection = "[Exclusions]";
 constexpr char EndOfFileMark = 26;  // Ctrl-Z
-// Far beyond any file the program writes; a larger file is read this far.
-constexpr std::streamsize ReadLimit = 16 * 1024 * 1024;
 
 constexpr std::array<const char*, 6> ColorKeys = {"TodayPColor", "WknoPColor", "DayNoPColor", "WkdPColor", "WkEPColor", "IndPColor"};
 constexpr std::array<const char*, 6> FontKeys = {"TodayPFont", "WknoPFont", "DayNoPFont", "WkdPFont", "WkEPFont", "IndPFont"};
@@ -161,11 +155,6 @@ std::string BooleanText(bool value)
     return value ? "1" : "0";
 }
 
-[[noreturn]] void RaiseWriteError(const std::filesystem::path& file, int error)
-{
-    throw Exception("Cannot write the settings file " + file.string() + ": " + std::strerror(error));
-}
-
 } // namespace
 
 namespace {
@@ -288,47 +277,4 @@ std::string SettingsText(const ProgramState& state, const SettingsFileTarget& ta
             line(entry);
     }
     return text;
-}
-
-void ReadSettingsFile(const std::filesystem::path& file, ProgramState& state, SettingsFileTarget& target)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return;
-    std::string text(static_cast<size_t>(ReadLimit), '\0');
-    in.read(text.data(), ReadLimit);
-    if (in.bad())
-        throw Exception("Cannot read the settings file " + file.string());
-    text.resize(static_cast<size_t>(in.gcount()));
-    ReadSettingsText(text, state, target);
-}
-
-void WriteSettingsFile(const std::filesystem::path& file, const ProgramState& state, const SettingsFileTarget& target)
-{
-    // Written beside the file under another name, then put in its place, so
-    // a failure on the way leaves the previous settings as they were.
-    const std::string text = SettingsText(state, target);
-    std::filesystem::path temporary = file;
-    temporary += ".new";
-    errno = 0;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out)
-            out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (out)
-            out.close();
-        if (!out) {
-            const int error = errno != 0 ? errno : EIO;
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            RaiseWriteError(file, error);
-        }
-    }
-    std::error_code renamed;
-    std::filesystem::rename(temporary, file, renamed);
-    if (renamed) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        RaiseWriteError(file, renamed.value());
-    }
 }

@@ -4,7 +4,6 @@
 #include "settings/ProgramState.h"
 
 #include <array>
-#include <filesystem>
 #include <string>
 
 // The settings file, in the current directory.
@@ -30,16 +29,12 @@ public:
     virtual const Font& CalendarFont(CalendarStyle style) const = 0;
 };
 
+// The file itself is read and written by settings/qt/SettingsFileDisk.h.
+
 // Applies a settings file's text: what reads is applied, the rest skipped.
 void ReadSettingsText(const std::string& text, ProgramState& state, SettingsFileTarget& target);
 // The whole file as the program writes it, lines ending in CR LF.
 std::string SettingsText(const ProgramState& state, const SettingsFileTarget& target);
-
-// Reads the file; a file that cannot be opened leaves every value as it is.
-void ReadSettingsFile(const std::filesystem::path& file, ProgramState& state, SettingsFileTarget& target);
-// Writes the whole file or nothing: on failure the previous file stays as
-// it was and an Exception tells why.
-void WriteSettingsFile(const std::filesystem::path& file, const ProgramState& state, const SettingsFileTarget& target);
 
 // The file's form of a real number: sign or blank, 15 significant digits,
 // a four-digit exponent (" 9.90000000000000E+0001").

@@ -9,11 +9,8 @@
 
 #include <cfloat>
 #include <cmath>
-#include <filesystem>
 #include <limits>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 namespace {
 
@@ -241,66 +238,6 @@ TEST(FloatText, ANumberJustAboveTheSmallestNormalStaysAboveZero)
     ReadSettingsText(written, next, nextTarget);
     EXPECT_NE(next.Settings.SpanExclusion, 0) << "the start must stay excluded";
     EXPECT_EQ(SettingsText(next, nextTarget), written);
-}
-
-class SettingsFileOnDisk : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Folder = std::filesystem::temp_directory_path()
-            / ("miravel-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(Folder);
-        std::filesystem::create_directories(Folder);
-        File = Folder / SettingsFileName;
-    }
-    void TearDown() override { std::filesystem::remove_all(Folder); }
-
-    static std::string Contents(const std::filesystem::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
-
-    std::filesystem::path Folder;
-    std::filesystem::path File;
-    ProgramState State;
-    FakeSettingsTarget Target;
-};
-
-TEST_F(SettingsFileOnDisk, MissingFileLeavesTheDefaults)
-{
-    ReadSettingsFile(File, State, Target);
-    EXPECT_EQ(SettingsText(State, Target), DefaultFile);
-}
-
-TEST_F(SettingsFileOnDisk, WrittenFileReadsBack)
-{
-    State.Settings.Statusformat = 4;
-    State.ExclusionDates = {"7/4/2003"};
-    WriteSettingsFile(File, State, Target);
-    EXPECT_EQ(Contents(File), SettingsText(State, Target));
-
-    ProgramState again;
-    FakeSettingsTarget againTarget;
-    ReadSettingsFile(File, again, againTarget);
-    EXPECT_EQ(again.Settings.Statusformat, 4);
-    EXPECT_EQ(again.ExclusionDates, std::vector<std::string>{"7/4/2003"});
-}
-
-TEST_F(SettingsFileOnDisk, FailedWriteKeepsThePreviousFile)
-{
-    WriteSettingsFile(File, State, Target);
-    const std::string before = Contents(File);
-    // Block the place where the new file is written first.
-    std::filesystem::create_directory(Folder / "mv.ini.new");
-    State.Settings.Statusformat = 3;
-    EXPECT_THROW(WriteSettingsFile(File, State, Target), Exception);
-    EXPECT_EQ(Contents(File), before);
-
-    EXPECT_THROW(WriteSettingsFile(Folder / "missing" / SettingsFileName, State, Target), Exception);
 }
 
 // Garbage and near-miss lines never stop the reader, and whatever it made

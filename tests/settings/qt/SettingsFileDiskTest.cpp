@@ -1,0 +1,224 @@
+#include "settings/qt/SettingsFileDisk.h"
+
+#include "date/Errors.h"
+#include "settings/FakeSettingsTarget.h"
+#include "support/WithoutRootPowers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr const char* PreviousFile = "[Settings]\r\nStatusformat=2\r\n[Exclusions]\r\n7/4/2005\r\n";
+
+class SettingsFileDisk : public ::testing::Test {
+protected:
+    SettingsFileDisk()
+    {
+        // Changed state, so a written file differs from the previous one.
+        State.Settings.Statusformat = 4;
+        State.ExclusionDates = {"12/25/2005"};
+    }
+
+    QString PathOf(const QString& name) const { return Scratch.filePath(name); }
+    static void Put(const QString& file, const QByteArray& text)
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << file.toStdString();
+        out.write(text);
+    }
+    static QByteArray Contents(const QString& file)
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(unreadable)");
+    }
+    QByteArray NewText() const { return QByteArray::fromStdString(SettingsText(State, Target)); }
+    static std::string DefaultText()
+    {
+        const ProgramState fresh;
+        const FakeSettingsTarget freshTarget;
+        return SettingsText(fresh, freshTarget);
+    }
+    // Lets the user "nobody" into the scratch folder, with these bits.
+    void OpenFolderTo(mode_t mode, bool ownedByNobody = false)
+    {
+        const QByteArray folder = QFile::encodeName(Scratch.path());
+        if (ownedByNobody && RunningAsRoot()) {
+            ASSERT_EQ(::chown(folder.constData(), NobodyId, NobodyId), 0);
+        }
+        ASSERT_EQ(::chmod(folder.constData(), mode), 0);
+    }
+    static void HandToNobody(const QString& file, mode_t mode)
+    {
+        const QByteArray name = QFile::encodeName(file);
+        if (RunningAsRoot()) {
+            ASSERT_EQ(::chown(name.constData(), NobodyId, NobodyId), 0);
+        }
+        ASSERT_EQ(::chmod(name.constData(), mode), 0);
+    }
+
+    QTemporaryDir Scratch;
+    QString File = PathOf(QStringLiteral("mv.ini"));
+    ProgramState State;
+    FakeSettingsTarget Target;
+};
+
+// Writes the settings as "nobody" would; the text says what went wrong.
+std::string WriteAsChild(const QString& file, const ProgramState& state, const FakeSettingsTarget& target)
+{
+    try {
+        WriteSettingsFile(file, state, target);
+        return {};
+    } catch (const Exception& error) {
+        return error.what();
+    }
+}
+
+TEST_F(SettingsFileDisk, AMissingFileLeavesTheDefaultsWithoutAWord)
+{
+    ProgramState state;
+    FakeSettingsTarget target;
+    ::testing::internal::CaptureStderr();
+    ReadSettingsFile(File, state, target);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(SettingsText(state, target), DefaultText());
+}
+
+TEST_F(SettingsFileDisk, AWrittenFileReadsBack)
+{
+    WriteSettingsFile(File, State, Target);
+    EXPECT_EQ(Contents(File), NewText());
+    ProgramState again;
+    FakeSettingsTarget againTarget;
+    ReadSettingsFile(File, again, againTarget);
+    EXPECT_EQ(again.Settings.Statusformat, 4);
+    EXPECT_EQ(again.ExclusionDates, std::vector<std::string>{"12/25/2005"});
+}
+
+// A folder in the file's place can be neither read nor replaced: the start
+// goes on with the defaults and says so in one line, the close fails and
+// says why, and the folder stays.
+TEST_F(SettingsFileDisk, AFolderInTheFilesPlace)
+{
+    ASSERT_TRUE(QDir(Scratch.path()).mkdir(QStringLiteral("mv.ini")));
+    ProgramState state;
+    FakeSettingsTarget target;
+    ::testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(ReadSettingsFile(File, state, target));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(SettingsText(state, target), DefaultText());
+    EXPECT_NE(said.find("mv.ini"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    try {
+        WriteSettingsFile(File, State, Target);
+        ADD_FAILURE() << "a folder was taken for the settings file";
+    } catch (const Exception& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("Cannot write the settings file", 0), 0u) << error.what();
+    }
+    EXPECT_TRUE(QFileInfo(File).isDir());
+}
+
+TEST_F(SettingsFileDisk, ALinkIsWrittenThroughToItsTarget)
+{
+    ASSERT_TRUE(QDir(Scratch.path()).mkdir(QStringLiteral("kept")));
+    Put(PathOf(QStringLiteral("kept/real.ini")), PreviousFile);
+    ASSERT_TRUE(QFile::link(QStringLiteral("kept/real.ini"), File));
+
+    WriteSettingsFile(File, State, Target);
+    EXPECT_TRUE(QFileInfo(File).isSymLink()) << "the link was replaced by a plain file";
+    EXPECT_EQ(QFileInfo(File).symLinkTarget(), PathOf(QStringLiteral("kept/real.ini")));
+    EXPECT_EQ(Contents(PathOf(QStringLiteral("kept/real.ini"))), NewText());
+}
+
+TEST_F(SettingsFileDisk, TheFileKeepsItsPermissions)
+{
+    Put(File, PreviousFile);
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+        | QFileDevice::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(File, ownerOnly));
+    WriteSettingsFile(File, State, Target);
+    EXPECT_EQ(Contents(File), NewText());
+    EXPECT_EQ(QFileInfo(File).permissions(), ownerOnly);
+}
+
+// The folder may not be written, the file may: the file is written in place.
+TEST_F(SettingsFileDisk, AFileInAReadOnlyFolderIsWrittenInPlace)
+{
+    Put(File, PreviousFile);
+    HandToNobody(File, 0644);
+    OpenFolderTo(0555);
+    const ChildVerdict verdict = RunInChild([&] { return WriteAsChild(File, State, Target); }, true);
+    OpenFolderTo(0700);
+    if (!verdict.Ran)
+        GTEST_SKIP() << "running as root, and root could not be given up for the user nobody";
+    EXPECT_EQ(verdict.Failure, "");
+    EXPECT_EQ(Contents(File), NewText());
+    EXPECT_EQ(QDir(Scratch.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mv.ini")})
+        << "nothing else was left in the folder";
+}
+
+// A file the user made read-only is not replaced behind the user's back.
+TEST_F(SettingsFileDisk, AReadOnlyFileStaysAsItWas)
+{
+    Put(File, PreviousFile);
+    HandToNobody(File, 0444);
+    OpenFolderTo(0755, true);
+    const ChildVerdict verdict = RunInChild([&] { return WriteAsChild(File, State, Target); }, true);
+    if (!verdict.Ran)
+        GTEST_SKIP() << "running as root, and root could not be given up for the user nobody";
+    EXPECT_NE(verdict.Failure.find("Cannot write the settings file"), std::string::npos) << verdict.Failure;
+    EXPECT_EQ(Contents(File), PreviousFile);
+}
+
+TEST_F(SettingsFileDisk, AFileWithoutReadPermissionCountsAsAbsent)
+{
+    Put(File, PreviousFile);
+    ASSERT_EQ(::chmod(QFile::encodeName(File).constData(), 0200), 0);  // its owner may write, not read
+    OpenFolderTo(0755);
+    const ChildVerdict verdict = RunInChild(
+        [&] {
+            ProgramState state;
+            FakeSettingsTarget target;
+            try {
+                ReadSettingsFile(File, state, target);
+            } catch (const std::exception& error) {
+                return std::string("raised ") + error.what();
+            }
+            return SettingsText(state, target) == DefaultText() ? std::string() : "something was read";
+        },
+        true);
+    if (!verdict.Ran)
+        GTEST_SKIP() << "running as root, and root could not be given up for the user nobody";
+    EXPECT_EQ(verdict.Failure, "");
+}
+
+// The disk fills up halfway (here: a file-size limit far below the file's
+// size): the previous file stays whole.
+TEST_F(SettingsFileDisk, AWriteThatFailsHalfwayKeepsThePreviousFile)
+{
+    Put(File, PreviousFile);
+    const ChildVerdict verdict = RunInChild(
+        [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{100, 100};
+            if (::setrlimit(RLIMIT_FSIZE, &small) != 0)
+                return std::string("no file-size limit");
+            const std::string failure = WriteAsChild(File, State, Target);
+            return failure.rfind("Cannot write the settings file", 0) == 0 ? std::string() : "no error: " + failure;
+        },
+        false);
+    EXPECT_EQ(verdict.Failure, "");
+    EXPECT_EQ(Contents(File), PreviousFile);
+    EXPECT_EQ(QDir(Scratch.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mv.ini")});
+}
+
+} // namespace
