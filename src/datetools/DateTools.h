@@ -2,6 +2,7 @@
 #include "date/DateTime.h"
 #include "datetools/DateToolsHost.h"
 #include "datetools/Keys.h"
+#include "datetools/WheelNotches.h"
 
 #include <string>
 
@@ -45,6 +46,8 @@ public:
     // Both return true: the wheel message counts as handled.
     bool FormMouseWheelUp();
     bool FormMouseWheelDown();
+    // A turn of the wheel in eighths of a degree: one month per whole notch.
+    void MouseWheelTurned(int angleDelta);
     void MonthCalendar1HeaderClick();
     void January1Click(int tag);
 
@@ -62,4 +65,5 @@ private:
 
     ProgramState& State;
     DateToolsHost& Host;
+    WheelNotches Wheel;
 };

@@ -107,6 +107,16 @@ bool DateTools::FormMouseWheelDown()
     return true;
 }
 
+void DateTools::MouseWheelTurned(int angleDelta)
+{
+    for (int notches = Wheel.Add(angleDelta); notches != 0; notches += notches > 0 ? -1 : 1) {
+        if (notches > 0)
+            FormMouseWheelUp();
+        else
+            FormMouseWheelDown();
+    }
+}
+
 void DateTools::MonthCalendar1HeaderClick()
 {
     Host.PopUpMonthSelectorAtCursor();

@@ -65,11 +65,7 @@ bool TForm1::PreviewKey(QWidget* receiver, QKeyEvent& event)
 
 void TForm1::wheelEvent(QWheelEvent* event)
 {
-    const int turn = event->angleDelta().y();
-    if (turn > 0)
-        RunGuarded(this, [this] { Tools.FormMouseWheelUp(); });
-    else if (turn < 0)
-        RunGuarded(this, [this] { Tools.FormMouseWheelDown(); });
+    RunGuarded(this, [&] { Tools.MouseWheelTurned(event->angleDelta().y()); });
     event->accept();
 }
 

@@ -1,5 +1,8 @@
 #include "DateToolsFixture.h"
 
+#include <limits>
+#include <vector>
+
 namespace {
 
 class NavigationTest : public DateToolsTest {
@@ -145,6 +148,46 @@ TEST_F(NavigationTest, WheelMovesTheMonthWithoutAnyRefresh)
     ShowDate(9999, 12, 15);
     EXPECT_EQ(ErrorRaisedBy([&] { Tools.FormMouseWheelUp(); }), DateEncodeError());
     EXPECT_EQ(Shown(), MakeDate(9999, 12, 15));
+}
+
+// Touchpads and fine-step wheels send parts of a notch; only whole notches
+// (120) move a month, and what is left of a turn waits for the next one.
+TEST_F(NavigationTest, WheelTurnsMoveOneMonthPerWholeNotch)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> turns;
+        std::vector<int> monthAfterEach;  // March 2005 is 3, April 4, February 2
+    };
+    const Case cases[] = {
+        {"classic wheel", {120, 120, -120}, {4, 5, 4}},
+        {"fine steps of 15", {15, 15, 15, 15, 15, 15, 15, 15}, {3, 3, 3, 3, 3, 3, 3, 4}},
+        {"touchpad pieces keep their rest", {100, 30, 100, 10}, {3, 4, 4, 5}},
+        {"turning back takes from the rest", {90, -60, 90}, {3, 3, 4}},
+        {"downward pieces", {-50, -50, -50}, {3, 3, 2}},
+        {"two notches at once", {240, -360}, {5, 2}},
+        {"a tiny turn alone does nothing", {1}, {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramState state;
+        FakeHost host;
+        DateTools tools(state, host);
+        host.Day = WholeDays(MakeDate(2005, 3, 15));
+        for (size_t i = 0; i < c.turns.size(); ++i) {
+            tools.MouseWheelTurned(c.turns[i]);
+            EXPECT_EQ(BreakDate(host.GetDate()).Month, c.monthAfterEach[i]) << "after turn " << i;
+        }
+        EXPECT_EQ(host.StatusDateUpdates, 0) << "the wheel refreshes nothing";
+    }
+}
+
+TEST(WheelNotches, HugeTurnsNeitherOverflowNorLoseTheirRest)
+{
+    WheelNotches wheel;
+    EXPECT_EQ(wheel.Add(std::numeric_limits<int>::max()), std::numeric_limits<int>::max() / 120);
+    EXPECT_EQ(wheel.Add(std::numeric_limits<int>::max() % 120 == 0 ? 120 : 120 - std::numeric_limits<int>::max() % 120), 1);
+    EXPECT_EQ(wheel.Add(std::numeric_limits<int>::min()), std::numeric_limits<int>::min() / 120);
 }
 
 TEST_F(NavigationTest, ClickOnADayRefreshesUnlessASpanWaits)

@@ -107,13 +107,19 @@ TEST_F(DateToolsWiring, KeysReachTheToolsBeforeTheFocusedControl)
     EXPECT_EQ(Date(), MakeDate(2005, 1, 3));
 }
 
-TEST_F(DateToolsWiring, TheWheelMovesTheMonth)
+TEST_F(DateToolsWiring, TheWheelMovesOneMonthPerNotch)
 {
-    QWheelEvent down(QPointF(100, 100), Form->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, -120), Qt::NoButton,
-        Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(Form.get(), &down);
-    const int month = BreakDate(Date()).Month;
-    EXPECT_TRUE(month == 2 || month == 12) << "a turn of the wheel moves one month, got " << month;
+    const auto turn = [this](int angle) {
+        QWheelEvent wheel(QPointF(100, 100), Form->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, angle),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Form.get(), &wheel);
+        return BreakDate(Date());
+    };
+    EXPECT_EQ(turn(-120).Month, 12) << "a notch toward the user goes back a month";
+    EXPECT_EQ(turn(40).Month, 12);
+    EXPECT_EQ(turn(40).Month, 12);
+    EXPECT_EQ(turn(40).Month, 1) << "three thirds of a notch make one month";
+    EXPECT_EQ(turn(120).Month, 2);
 }
 
 } // namespace
