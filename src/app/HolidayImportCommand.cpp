@@ -6,6 +6,7 @@
 #include "platform/qt/SystemLocale.h"
 #include "settings/ProgramState.h"
 #include "settings/SettingsFile.h"
+#include "settings/qt/SettingsFileDisk.h"
 
 #include <cstring>
 #include <filesystem>
@@ -55,10 +56,10 @@ std::optional<int> RunHolidayImportCommand(int argc, char** argv)
         CheckSettingsReadable();
         ProgramState state;
         ClosedWindowSettings window;
-        ReadSettingsFile(SettingsFileName, state, window);
+        ReadSettingsFile(QString::fromLatin1(SettingsFileName), state, window);
         const HolidayMergeCounts counts = ImportHolidayFile(argv[2], years, state.ExclusionDates);
         if (counts.Added > 0)
-            WriteSettingsFile(SettingsFileName, state, window);
+            WriteSettingsFile(QString::fromLatin1(SettingsFileName), state, window);
         std::cout << HolidayMergeText(counts) << '\n';
         return 0;
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopIdentity.h"
 #include "app/HolidayImportCommand.h"
+#include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
 #include "date/Locale.h"
 #include "dialogs/MainWindowCommands.h"
@@ -8,6 +9,7 @@
 #include "platform/qt/DesignFaces.h"
 #include "platform/qt/ErrorGuard.h"
 #include "platform/qt/SystemLocale.h"
+#include "platform/qt/TerminationSignals.h"
 #include "settings/ProgramState.h"
 
 #include <QApplication>
@@ -72,6 +74,8 @@ int main(int argc, char** argv)
     // A later start is answered as a left click on the tray icon.
     QObject::connect(&instance, &SingleInstance::ShowRequested, &form,
         Guarded(&form, [&form] { form.Commands->TrayNotify(MainWindowCommands::TrayButton::Left); }));
+    TerminationSignals endSignals;
+    EndWithTheSession(application, endSignals, form);
     if (startInTray)
         form.Commands->StartInTray();
     else

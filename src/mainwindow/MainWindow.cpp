@@ -2,18 +2,22 @@
 
 #include "date/Clock.h"
 #include "date/DateTime.h"
+#include "date/Errors.h"
 #include "date/WeekNumbering.h"
 #include "dialogs/MainWindowCommands.h"
 #include "mainwindow/MonthCalendar1Design.h"
 #include "mainwindow/SettingsFileAccess.h"
+#include "mainwindow/SettingsSaveFailure.h"
 #include "mainwindow/StatusBar.h"
 #include "mainwindow/StatusText.h"
 #include "outside/UtilityLibrary.h"
 #include "platform/qt/ErrorGuard.h"
+#include "settings/qt/SettingsFileDisk.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QMessageBox>
 #include <QScreen>
 
 namespace {
@@ -121,7 +125,7 @@ void TForm1::FormCreate()
 void TForm1::ReadSettingsFile()
 {
     SettingsFileAccess access(*this, MonthCalendar1->Calendar());
-    ::ReadSettingsFile(SettingsFileName, State, access);
+    ::ReadSettingsFile(QString::fromLatin1(SettingsFileName), State, access);
     KeepOnSomeScreen();
 }
 
@@ -132,8 +136,10 @@ void TForm1::KeepOnSomeScreen()
         if (screen->availableGeometry().intersects(place))
             return;
     }
-    if (!QGuiApplication::screens().isEmpty())
-        move(DesignLeft, DesignTop);
+    if (QGuiApplication::screens().isEmpty())
+        return;
+    StoredPlaceOffScreen = pos();
+    move(DesignLeft, DesignTop);
 }
 
 void TForm1::UpdateStatusDate()
@@ -163,9 +169,10 @@ void TForm1::ApplyWeekColumn()
 
 void TForm1::SetOuterWidth(int outerWidth)
 {
-    const int frameWidth = frameGeometry().width() - geometry().width();
-    setFixedWidth(std::max(1, outerWidth - frameWidth));
-    StatusBar1->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
+    // Made again once the frame is known, after the window is first shown.
+    if (KeptOuterWidth == nullptr)
+        KeptOuterWidth = new OuterWidth(*this);
+    KeptOuterWidth->Keep(outerWidth);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -209,10 +216,50 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::FormClose()
 {
-    // A failed write raises: the guard shows why and the window stays open.
-    const SettingsFileAccess access(*this, MonthCalendar1->Calendar());
-    WriteSettingsFile(SettingsFileName, State, access);
-    return true;
+    try {
+        WriteSettings();
+        return true;
+    } catch (const Exception& error) {
+        const QString reason = QString::fromStdString(error.what());
+        if (Unattended) {
+            ReportFailedSave(reason);
+            return true;
+        }
+        const bool closeAnyway = AskAfterFailedSave(this, reason) == SaveFailureChoice::CloseWithoutSaving;
+        // An end signal that came while the question was open ends the
+        // program all the same.
+        if (Unattended)
+            ReportFailedSave(reason);
+        return closeAnyway || Unattended;
+    }
+}
+
+void TForm1::CloseUnattended()
+{
+    Unattended = true;
+    // A close waiting for the user's answer about a failed save goes on,
+    // and sees the flag, once its question is gone; the close below then
+    // finds a close under way and adds nothing.
+    for (QMessageBox* question : findChildren<QMessageBox*>())
+        question->close();
+    close();
+}
+
+void TForm1::WriteSettingsUnattended()
+{
+    try {
+        WriteSettings();
+    } catch (const Exception& error) {
+        ReportFailedSave(QString::fromStdString(error.what()));
+    }
+}
+
+void TForm1::WriteSettings()
+{
+    SettingsFileAccess access(*this, MonthCalendar1->Calendar());
+    if (StoredPlaceOffScreen)
+        access.KeepStoredPlace(*StoredPlaceOffScreen, QPoint(DesignLeft, DesignTop));
+    WriteSettingsFile(QString::fromLatin1(SettingsFileName), State, access);
 }
 
 void TForm1::FormDestroy()

@@ -3,6 +3,7 @@
 #include "commands/OptionsHost.h"
 #include "datetools/DateTools.h"
 #include "datetools/DateToolsHost.h"
+#include "mainwindow/OuterWidth.h"
 #include "monthcal/qt/CalendarView.h"
 #include "settings/ProgramState.h"
 
@@ -10,6 +11,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QWidget>
+
+#include <optional>
 
 class MainWindowCommands;
 class TStatusBar;
@@ -41,6 +44,14 @@ public:
     // The tray icon, both pop-up menus (PopupMenu1, PopupMenu2), Timer1 and
     // the commands behind them.
     MainWindowCommands* Commands = nullptr;
+
+    // Closes the window as a click on its close button would, but where
+    // nobody may be there to answer: a failed save is reported on standard
+    // error and the window closes all the same.
+    void CloseUnattended();
+    // Writes the settings file now, the window staying as it is (the
+    // desktop session ends); a failure goes to standard error.
+    void WriteSettingsUnattended();
 
     // States the calendar's date in the left status panel, in the chosen form.
     void UpdateStatusDate() override;
@@ -105,6 +116,8 @@ private:
     void FormResize();
     // Returns false when the close must be abandoned.
     bool FormClose();
+    // Writes the settings file; a failure raises.
+    void WriteSettings();
     void FormDestroy();
     void ApplyWeekColumn();
     void ReadSettingsFile();
@@ -116,4 +129,8 @@ private:
 
     ProgramState& State;
     DateTools Tools;
+    // The stored place that lay on no screen, kept for the next start.
+    std::optional<QPoint> StoredPlaceOffScreen;
+    OuterWidth* KeptOuterWidth = nullptr;
+    bool Unattended = false;
 };

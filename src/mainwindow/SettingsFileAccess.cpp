@@ -11,14 +11,25 @@ SettingsFileAccess::SettingsFileAccess(QWidget& window, TmxCalendar& calendar)
 {
 }
 
+void SettingsFileAccess::KeepStoredPlace(QPoint stored, QPoint shownAt)
+{
+    StoredPlace = stored;
+    ShownAt = shownAt;
+}
+
+QPoint SettingsFileAccess::PlaceToWrite() const
+{
+    return StoredPlace && Window.pos() == ShownAt ? *StoredPlace : Window.pos();
+}
+
 int SettingsFileAccess::WindowLeft() const
 {
-    return Window.x();
+    return PlaceToWrite().x();
 }
 
 int SettingsFileAccess::WindowTop() const
 {
-    return Window.y();
+    return PlaceToWrite().y();
 }
 
 void SettingsFileAccess::SetWindowLeft(int left)

@@ -2,13 +2,21 @@
 #include "commands/CalendarStyleAccess.h"
 #include "settings/SettingsFile.h"
 
+#include <QPoint>
 #include <QWidget>
+
+#include <optional>
 
 // The main window and its month grid as the settings file reads and writes
 // them: the window's place, and the grid's six colours and fonts.
 class SettingsFileAccess : public SettingsFileTarget {
 public:
     SettingsFileAccess(QWidget& window, TmxCalendar& calendar);
+
+    // The window was shown at shownAt instead of its stored place, which lay
+    // on no screen; unless it has been moved since, the stored place is the
+    // one written back, so it is there again when that screen returns.
+    void KeepStoredPlace(QPoint stored, QPoint shownAt);
 
     int WindowLeft() const override;
     int WindowTop() const override;
@@ -22,4 +30,8 @@ public:
 private:
     QWidget& Window;
     TmxCalendar& Calendar;
+    std::optional<QPoint> StoredPlace;
+    QPoint ShownAt;
+
+    QPoint PlaceToWrite() const;
 };

@@ -11,9 +11,15 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTest>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -94,24 +100,140 @@ TEST_F(SettingsAndStatusTest, ClosingWritesWhatTheNextStartReads)
     EXPECT_EQ(next.ExclusionDates, std::vector<std::string>{"7/4/2005"});
 }
 
-TEST_F(SettingsAndStatusTest, AFailedWriteKeepsTheOldFileAndTheWindowOpen)
+// A folder in the settings file's place can be neither read nor written.
+// The start goes on with the defaults and no message box; a close asks
+// whether to keep the window open, to try again later, or to close without
+// saving.
+TEST_F(SettingsAndStatusTest, AFolderInTheFilesPlaceStartsWithTheDefaultsAndAsksAtClose)
 {
-    WriteSettings("[Settings]\r\nStatusformat=2\r\n");
-    QDir(Scratch.FilePath(QString())).mkdir(QStringLiteral("mv.ini.new"));
-    TForm1 form(State);
-    form.show();
-    const MessageBoxCatcher error;
-    form.close();
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(error.Text.startsWith("Cannot write the settings file")) << error.Text.toStdString();
-    EXPECT_EQ(SavedSettings(), "[Settings]\r\nStatusformat=2\r\n");
+    ASSERT_TRUE(QDir(Scratch.FilePath(QString())).mkdir(QStringLiteral("mv.ini")));
+    struct Case {
+        const char* answer;
+        bool staysOpen;
+    };
+    for (const Case& c : {Case{"Keep Open", true}, Case{"Close Without Saving", false}}) {
+        SCOPED_TRACE(c.answer);
+        ProgramState state;
+        std::unique_ptr<TForm1> form;
+        {
+            const MessageBoxCatcher noBox;
+            ::testing::internal::CaptureStderr();
+            form = std::make_unique<TForm1>(state);
+            QTest::qWait(20);
+            const std::string said = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(noBox.Text, "") << "no message box at start";
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        }
+        EXPECT_EQ(form->MonthCalendar1->Calendar().GetDate(), MakeDate(2005, 1, 3)) << "every start-up step ran";
+        EXPECT_EQ(form->StatusBar1->PanelText(0), "1/3/2005");
+        EXPECT_EQ(form->StatusBar1->PanelText(1), "D:003   Wk:1");
+
+        form->show();
+        QSignalSpy closed(form.get(), &TForm1::Closed);
+        const MessageBoxCatcher question(MessageBoxCatcher::Click(QString::fromLatin1(c.answer)));
+        form->close();
+        EXPECT_TRUE(question.Text.startsWith("Cannot write the settings file")) << question.Text.toStdString();
+        EXPECT_EQ(question.Buttons, (QStringList{QStringLiteral("Keep Open"), QStringLiteral("Close Without Saving")}));
+        EXPECT_EQ(form->isVisible(), c.staysOpen);
+        EXPECT_EQ(closed.count(), c.staysOpen ? 0 : 1);
+        EXPECT_TRUE(QFileInfo(Scratch.FilePath(QStringLiteral("mv.ini"))).isDir());
+    }
 }
 
-TEST_F(SettingsAndStatusTest, APlaceOnNoScreenFallsBackToTheDesignPlace)
+// Signals to end and the end of the desktop session must never wait for an
+// answer: a failed write goes to standard error and the window closes.
+TEST_F(SettingsAndStatusTest, AnUnattendedCloseNeverAsks)
 {
-    WriteSettings("[Settings]\r\nLeft=-30000\r\nTop=-30000\r\n");
+    ASSERT_TRUE(QDir(Scratch.FilePath(QString())).mkdir(QStringLiteral("mv.ini")));
     TForm1 form(State);
-    EXPECT_EQ(form.pos(), QPoint(47, 373));
+    form.show();
+    QSignalSpy closed(&form, &TForm1::Closed);
+    const MessageBoxCatcher noBox;
+
+    ::testing::internal::CaptureStderr();
+    form.WriteSettingsUnattended();
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Cannot write the settings file"), std::string::npos) << said;
+    EXPECT_TRUE(form.isVisible()) << "the session's save leaves the window as it is";
+
+    ::testing::internal::CaptureStderr();
+    form.CloseUnattended();
+    QTest::qWait(20);
+    said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Cannot write the settings file"), std::string::npos) << said;
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(noBox.Text, "");
+}
+
+// A signal to end that comes while the user is being asked about a failed
+// save ends the program all the same.
+TEST_F(SettingsAndStatusTest, AnEndSignalWhileTheQuestionIsOpenCloses)
+{
+    ASSERT_TRUE(QDir(Scratch.FilePath(QString())).mkdir(QStringLiteral("mv.ini")));
+    TForm1 form(State);
+    form.show();
+    QSignalSpy closed(&form, &TForm1::Closed);
+    const MessageBoxCatcher question([&form](QMessageBox&) { form.CloseUnattended(); });
+    ::testing::internal::CaptureStderr();
+    form.close();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(question.Text.isEmpty());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(SettingsAndStatusTest, TheSessionsSaveWritesTheFileAndKeepsTheWindow)
+{
+    TForm1 form(State);
+    form.show();
+    State.Settings.Statusformat = 2;
+    form.WriteSettingsUnattended();
+    EXPECT_TRUE(SavedSettings().contains("\r\nStatusformat=2\r\n")) << SavedSettings().constData();
+    EXPECT_TRUE(form.isVisible());
+}
+
+// A stored place on no screen (a monitor since unplugged): the window shows
+// at the design place, and the stored place is written back unless the
+// user moved the window in this run.
+TEST_F(SettingsAndStatusTest, AStoredPlaceOnNoScreenIsKeptForItsScreen)
+{
+    struct Case {
+        const char* name;
+        std::optional<QPoint> movedTo;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"not moved", std::nullopt, "[Settings]\r\nLeft=-30000\r\nTop=-30000\r\n"},
+        {"moved by the user", QPoint(200, 120), "[Settings]\r\nLeft=200\r\nTop=120\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSettings("[Settings]\r\nLeft=-30000\r\nTop=-30000\r\n");
+        ProgramState state;
+        TForm1 form(state);
+        EXPECT_EQ(form.pos(), QPoint(47, 373));
+        form.show();
+        if (c.movedTo)
+            form.move(*c.movedTo);
+        form.close();
+        EXPECT_TRUE(SavedSettings().startsWith(c.written)) << SavedSettings().constData();
+    }
+}
+
+// With the week column off the window, frame included, is 228 wide.
+TEST_F(SettingsAndStatusTest, WithoutTheWeekColumnTheOuterWidthIsTheMinimum)
+{
+    WriteSettings("[Settings]\r\nShowWkNums=0\r\n");
+    TForm1 form(State);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(20);
+    const int frame = form.frameGeometry().width() - form.geometry().width();
+    EXPECT_GT(frame, 0) << "this platform draws no frame, so the test shows nothing";
+    EXPECT_EQ(form.frameGeometry().width(), TForm1::MinimumOuterWidth);
+    EXPECT_EQ(form.StatusBar1->width(), form.width());
+    EXPECT_EQ(form.MonthCalendar1->width(), form.width());
 }
 
 TEST_F(SettingsAndStatusTest, JulianDateComesFromTheUtilityLibraryBesideTheProgram)
