@@ -6,6 +6,7 @@
 #include "date/WeekNumbering.h"
 #include "dialogs/MainWindowCommands.h"
 #include "mainwindow/MonthCalendar1Design.h"
+#include "mainwindow/OuterWidth.h"
 #include "mainwindow/SettingsFileAccess.h"
 #include "mainwindow/SettingsSaveFailure.h"
 #include "mainwindow/StatusBar.h"

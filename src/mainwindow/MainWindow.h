@@ -3,7 +3,6 @@
 #include "commands/OptionsHost.h"
 #include "datetools/DateTools.h"
 #include "datetools/DateToolsHost.h"
-#include "mainwindow/OuterWidth.h"
 #include "monthcal/qt/CalendarView.h"
 #include "settings/ProgramState.h"
 
@@ -15,6 +14,7 @@
 #include <optional>
 
 class MainWindowCommands;
+class OuterWidth;
 class TStatusBar;
 
 // The main window: the month grid, the status bar and the input row. It is
