@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -122,7 +121,9 @@ TEST_F(SettingsAndStatusTest, AFolderInTheFilesPlaceStartsWithTheDefaultsAndAsks
             QTest::qWait(20);
             const std::string said = ::testing::internal::GetCapturedStderr();
             EXPECT_EQ(noBox.Text, "") << "no message box at start";
-            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+            // Qt's own warnings of the offscreen platform may come too.
+            EXPECT_EQ(QString::fromStdString(said).count(QStringLiteral("Miravel: ")), 1) << said;
+            EXPECT_NE(said.find("mv.ini"), std::string::npos) << said;
         }
         EXPECT_EQ(form->MonthCalendar1->Calendar().GetDate(), MakeDate(2005, 1, 3)) << "every start-up step ran";
         EXPECT_EQ(form->StatusBar1->PanelText(0), "1/3/2005");
