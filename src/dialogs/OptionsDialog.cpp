@@ -363,8 +363,9 @@ void TForm5::ShowExclusionBox()
 void TForm5::ShowIconPreviews(const OptionsControls& controls)
 {
     const ResourceLibrary library;
-    TPictureBox* previews[] = {Ico1, Ico2, Ico3};
-    for (std::size_t index = 0; index < controls.IconNumbers.size(); ++index) {
+    TPictureBox* const previews[] = {Ico1, Ico2, Ico3};
+    static_assert(std::size(previews) == std::tuple_size_v<decltype(controls.IconNumbers)>);
+    for (std::size_t index = 0; index < std::size(previews); ++index) {
         const QIcon icon = library.Icon(controls.IconNumbers[index]);
         if (!icon.isNull())
             previews[index]->SetPicture(icon.pixmap(PreviewSize, PreviewSize));

@@ -77,7 +77,7 @@ void TmxCustomCalendar::CreateSubControls()
                     DayCellMouseDown(sender, button, shift, x, y);
                 };
             }
-            Cells[static_cast<std::size_t>(row * CellColumns + column)] = &cell;
+            Cells[CellIndex(row, column)] = &cell;
         }
     }
 }

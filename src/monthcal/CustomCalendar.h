@@ -182,7 +182,11 @@ public:
     TPanel& BodyPanel() { return *Body; }
     TPanel& DateLabel() { return *Label; }
     // Row 0 holds the corner and the day names, column 0 the week numbers.
-    TPanel& Cell(int row, int column) { return *Cells[static_cast<std::size_t>(row * CellColumns + column)]; }
+    TPanel& Cell(int row, int column) { return *Cells[CellIndex(row, column)]; }
+    static std::size_t CellIndex(int row, int column)
+    {
+        return static_cast<std::size_t>(row) * CellColumns + static_cast<std::size_t>(column);
+    }
     // Grid row 0..5, column 0..6 of the 42 day cells.
     TPanel& DayCell(int row, int column) { return Cell(row + 1, column + 1); }
     TmxCalendarButton& BtnYearPlus() { return *YearPlusButton; }

@@ -34,6 +34,7 @@ QByteArray IconFileBytes(const std::vector<QImage>& images)
     constexpr quint32 HeaderSize = 6;
     constexpr quint32 EntrySize = 16;
     std::vector<QByteArray> pngs;
+    pngs.reserve(images.size());
     for (const QImage& image : images)
         pngs.push_back(PngBytes(image));
 
