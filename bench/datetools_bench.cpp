@@ -26,7 +26,10 @@ public:
     void SetFirstDayOfWeek(FirstDayOfWeek) override {}
     void FocusCalendar() override {}
     void UpdateStatusDate() override {}
-    std::string FormatDayWeekPanel(const std::string& day, const std::string& week) const override { return day + week; }
+    std::string FormatDayWeekPanel(const std::string& day, const std::string& week) const override
+    {
+        return day + week;
+    }
     void SetLeftPanelText(const std::string&) override {}
     void SetLeftPanelWidth(int) override {}
     void SetRightPanelText(const std::string& text) override { Right = text; }

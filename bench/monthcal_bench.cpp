@@ -66,7 +66,7 @@ void BM_PaintView(benchmark::State& state)
 }
 BENCHMARK(BM_PaintView);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -11,7 +11,7 @@
     std::abort();
 }
 
-#define FUZZ_CHECK(condition, what)                                                                                   \
+#define FUZZ_CHECK(condition, what)                                                                                    \
     do {                                                                                                               \
         if (!(condition))                                                                                              \
             FuzzFailure(what);                                                                                         \

@@ -18,13 +18,26 @@ namespace {
 
 TDateTime AwkwardValue(uint8_t choice)
 {
-    constexpr double awkward[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-        -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::denorm_min(), -DBL_MIN / 3, DBL_MAX,
-        -DBL_MAX, 0.0, -0.0, -693593.0, 2958465.999999999, 2958466.0, -693594.0, 1e300, -1e300, 0.5};
+    constexpr double awkward[] = {std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  -DBL_MIN / 3,
+                                  DBL_MAX,
+                                  -DBL_MAX,
+                                  0.0,
+                                  -0.0,
+                                  -693593.0,
+                                  2958465.999999999,
+                                  2958466.0,
+                                  -693594.0,
+                                  1e300,
+                                  -1e300,
+                                  0.5};
     return awkward[choice % (sizeof awkward / sizeof awkward[0])];
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

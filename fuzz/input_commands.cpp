@@ -22,9 +22,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -39,10 +39,7 @@ public:
     TDateTime GetDate() const override { return static_cast<TDateTime>(Day); }
     void SetDate(TDateTime date) override { Day = CheckedDay(date); }
     void SetSelectionStart(TDateTime date) override { Day = CheckedDay(date); }
-    void SetMonth(int month) override
-    {
-        FUZZ_CHECK(month >= 1 && month <= 12, "month " + std::to_string(month));
-    }
+    void SetMonth(int month) override { FUZZ_CHECK(month >= 1 && month <= 12, "month " + std::to_string(month)); }
     void SetFirstDayOfWeek(FirstDayOfWeek) override {}
     void FocusCalendar() override {}
     void UpdateStatusDate() override {}
@@ -69,15 +66,14 @@ private:
         FUZZ_CHECK(std::isfinite(date), "the calendar was handed " + std::to_string(date));
         const double day = std::trunc(date);
         FUZZ_CHECK(day >= static_cast<double>(FirstValidDay) && day <= static_cast<double>(LastValidDay),
-            "the calendar was handed a date outside the years 1 to 9999: " + std::to_string(date));
+                   "the calendar was handed a date outside the years 1 to 9999: " + std::to_string(date));
         return static_cast<int64_t>(day);
     }
 };
 
 // Runs one handler as the error guard would: the program's own errors end
 // the handler and are shown; anything else is a fault.
-template <typename Handler>
-void Guarded(Handler handler)
+template <typename Handler> void Guarded(Handler handler)
 {
     try {
         handler();
@@ -85,7 +81,7 @@ void Guarded(Handler handler)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string input(reinterpret_cast<const char*>(data), size);
     const size_t lineEnd = input.find('\n');
-    const std::string picture = lineEnd == std::string::npos ? CurrentLocale().ShortDatePicture : input.substr(0, lineEnd);
+    const std::string picture =
+        lineEnd == std::string::npos ? CurrentLocale().ShortDatePicture : input.substr(0, lineEnd);
     const std::string text = lineEnd == std::string::npos ? input : input.substr(lineEnd + 1);
 
     const IntegerReading integer = ReadInteger(text);
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const TDateTime date = FmtStrToDate(picture, text);
         FUZZ_CHECK(std::isfinite(date) && date == std::trunc(date), "a parsed date is no whole day: " + text);
         FUZZ_CHECK(WholeDays(date) >= FirstValidDay && WholeDays(date) <= LastValidDay,
-            "a parsed date lies outside the years 1 to 9999: " + text);
+                   "a parsed date lies outside the years 1 to 9999: " + text);
     } catch (const Exception&) {
         // EConvertError and "FmtStrToDate:Error" are the parser's answers.
     }

@@ -54,6 +54,7 @@ void SaveMonthBitmapWithDialog(const LocaleMonth& month, QWidget* parent)
         return;
     const QString path = dialog.selectedFiles().constFirst();
     if (!SaveMonthBitmap(path, month))
-        QMessageBox::warning(parent, dialog.windowTitle(),
-                             QStringLiteral("The bitmap could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
+        QMessageBox::warning(
+            parent, dialog.windowTitle(),
+            QStringLiteral("The bitmap could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
 }

@@ -22,7 +22,7 @@ struct MonthPage {
     int Month = 0;
     std::array<int, 7> ColumnWeekdays{};  // 1 = Sunday ... 7 = Saturday
     std::array<bool, 7> WeekendColumns{};
-    std::vector<MonthPageWeek> Weeks;      // four to six
+    std::vector<MonthPageWeek> Weeks;  // four to six
 };
 
 // The month of date. Weeks begin on firstWeekday (1 = Sunday ... 7 =

@@ -73,7 +73,8 @@ void DrawDayCell(QPainter& painter, const QRectF& cell, const MonthPageDay& day,
 void DrawTodayFrame(QPainter& painter, const QRectF& cell, double lineWidth)
 {
     const double frameWidth = std::max(lineWidth * 2, cell.height() * 0.06);
-    painter.setPen(QPen(QColor(MonthPictureColors::TodayMark), frameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(
+        QPen(QColor(MonthPictureColors::TodayMark), frameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(cell.adjusted(frameWidth / 2, frameWidth / 2, -frameWidth / 2, -frameWidth / 2));
 }

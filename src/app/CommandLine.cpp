@@ -5,27 +5,26 @@
 
 namespace {
 
-constexpr const char* HelpText =
-    "Usage: miravel [/T]\n"
-    "       miravel --import-holidays FILE.ics [FIRST_YEAR [LAST_YEAR]]\n"
-    "       miravel --help | --version\n"
-    "\n"
-    "A small desktop calendar: a month grid with week numbers, a status bar\n"
-    "and date arithmetic, with today's date in the tray.\n"
-    "\n"
-    "  /T          start in the tray, with the main window hidden\n"
-    "  --import-holidays\n"
-    "              merge the holidays of an iCalendar file, in the years given\n"
-    "              (this and next year when none are), into the excluded dates\n"
-    "              of mv.ini, without a display\n"
-    "  --help      print this help and end\n"
-    "  --version   print the version and end\n"
-    "\n"
-    "Options, the window's place and the excluded dates are kept in mv.ini\n"
-    "in the current directory. A second start on the same display shows the\n"
-    "running Miravel instead.\n";
+constexpr const char* HelpText = "Usage: miravel [/T]\n"
+                                 "       miravel --import-holidays FILE.ics [FIRST_YEAR [LAST_YEAR]]\n"
+                                 "       miravel --help | --version\n"
+                                 "\n"
+                                 "A small desktop calendar: a month grid with week numbers, a status bar\n"
+                                 "and date arithmetic, with today's date in the tray.\n"
+                                 "\n"
+                                 "  /T          start in the tray, with the main window hidden\n"
+                                 "  --import-holidays\n"
+                                 "              merge the holidays of an iCalendar file, in the years given\n"
+                                 "              (this and next year when none are), into the excluded dates\n"
+                                 "              of mv.ini, without a display\n"
+                                 "  --help      print this help and end\n"
+                                 "  --version   print the version and end\n"
+                                 "\n"
+                                 "Options, the window's place and the excluded dates are kept in mv.ini\n"
+                                 "in the current directory. A second start on the same display shows the\n"
+                                 "running Miravel instead.\n";
 
-} // namespace
+}  // namespace
 
 std::optional<int> AnswerInformationRequest(int argc, char** argv)
 {

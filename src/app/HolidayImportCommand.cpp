@@ -39,7 +39,7 @@ void CheckSettingsReadable()
         throw HolidayImportError(std::string("Cannot read the settings file ") + SettingsFileName + ".");
 }
 
-} // namespace
+}  // namespace
 
 std::optional<int> RunHolidayImportCommand(int argc, char** argv)
 {

@@ -11,6 +11,7 @@ void EndWithTheSession(QApplication& application, TerminationSignals& endSignals
     QObject::connect(&endSignals, &TerminationSignals::Received, &form, [&form] { form.CloseUnattended(); });
     // The session manager asks every program to keep its data before the
     // session ends; afterwards the program may just be stopped.
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, &form,
+    QObject::connect(
+        &application, &QGuiApplication::commitDataRequest, &form,
         [&form](QSessionManager&) { form.WriteSettingsUnattended(); }, Qt::DirectConnection);
 }

@@ -32,7 +32,7 @@ QString DisplayKey()
     return QGuiApplication::platformName() + QLatin1Char('-') + display;
 }
 
-} // namespace
+}  // namespace
 
 SingleInstance::SingleInstance()
 {

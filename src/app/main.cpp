@@ -40,7 +40,7 @@ bool StartInTray(int argc, char** argv)
     return argc > 1 && std::strcmp(argv[1], "/T") == 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     QObject::connect(&form, &TForm1::Closed, &application, [] { QCoreApplication::exit(0); });
     // A later start is answered as a left click on the tray icon.
     QObject::connect(&instance, &SingleInstance::ShowRequested, &form,
-        Guarded(&form, [&form] { form.Commands->TrayNotify(MainWindowCommands::TrayButton::Left); }));
+                     Guarded(&form, [&form] { form.Commands->TrayNotify(MainWindowCommands::TrayButton::Left); }));
     TerminationSignals endSignals;
     EndWithTheSession(application, endSignals, form);
     if (startInTray)

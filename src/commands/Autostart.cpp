@@ -30,7 +30,7 @@ bool IsReservedInExec(char c)
     return std::strchr(" \t\n\"'\\><~|&;$*?#()`", c) != nullptr;
 }
 
-} // namespace
+}  // namespace
 
 fs::path AutostartFolder(const char* xdgConfigHome, const char* home)
 {
@@ -102,7 +102,9 @@ std::string AutostartEntryText(const fs::path& program)
            "Type=Application\n"
            "Name=Miravel\n"
            "Comment=Starts Miravel in the tray\n"
-           "Exec=" + DesktopExecArgument(program.string()) + " /T\n"
+           "Exec=" +
+           DesktopExecArgument(program.string()) +
+           " /T\n"
            "Icon=" MIRAVEL_APP_ID "\n"
            "Terminal=false\n"
            "X-GNOME-Autostart-enabled=true\n";

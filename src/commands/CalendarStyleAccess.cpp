@@ -5,12 +5,18 @@
 TColor CalendarStyleColor(const TmxCalendar& calendar, CalendarStyle style)
 {
     switch (style) {
-    case CalendarStyle::Today: return calendar.TodayColor();
-    case CalendarStyle::WeekNumbers: return calendar.WeekColor();
-    case CalendarStyle::DayNames: return calendar.DayNameColor();
-    case CalendarStyle::Weekdays: return calendar.DayColor();
-    case CalendarStyle::Weekends: return calendar.WeekEndColor();
-    case CalendarStyle::Indirect: return calendar.IndirectColor();
+    case CalendarStyle::Today:
+        return calendar.TodayColor();
+    case CalendarStyle::WeekNumbers:
+        return calendar.WeekColor();
+    case CalendarStyle::DayNames:
+        return calendar.DayNameColor();
+    case CalendarStyle::Weekdays:
+        return calendar.DayColor();
+    case CalendarStyle::Weekends:
+        return calendar.WeekEndColor();
+    case CalendarStyle::Indirect:
+        return calendar.IndirectColor();
     }
     return calendar.DayColor();
 }
@@ -18,24 +24,42 @@ TColor CalendarStyleColor(const TmxCalendar& calendar, CalendarStyle style)
 void SetCalendarStyleColor(TmxCalendar& calendar, CalendarStyle style, TColor color)
 {
     switch (style) {
-    case CalendarStyle::Today: calendar.SetTodayColor(color); break;
-    case CalendarStyle::WeekNumbers: calendar.SetWeekColor(color); break;
-    case CalendarStyle::DayNames: calendar.SetDayNameColor(color); break;
-    case CalendarStyle::Weekdays: calendar.SetDayColor(color); break;
-    case CalendarStyle::Weekends: calendar.SetWeekEndColor(color); break;
-    case CalendarStyle::Indirect: calendar.SetIndirectColor(color); break;
+    case CalendarStyle::Today:
+        calendar.SetTodayColor(color);
+        break;
+    case CalendarStyle::WeekNumbers:
+        calendar.SetWeekColor(color);
+        break;
+    case CalendarStyle::DayNames:
+        calendar.SetDayNameColor(color);
+        break;
+    case CalendarStyle::Weekdays:
+        calendar.SetDayColor(color);
+        break;
+    case CalendarStyle::Weekends:
+        calendar.SetWeekEndColor(color);
+        break;
+    case CalendarStyle::Indirect:
+        calendar.SetIndirectColor(color);
+        break;
     }
 }
 
 const Font& CalendarStyleFont(const TmxCalendar& calendar, CalendarStyle style)
 {
     switch (style) {
-    case CalendarStyle::Today: return calendar.TodayFont();
-    case CalendarStyle::WeekNumbers: return calendar.WeeksFont();
-    case CalendarStyle::DayNames: return calendar.WeekDaysFont();
-    case CalendarStyle::Weekdays: return calendar.DayFont();
-    case CalendarStyle::Weekends: return calendar.WeekEndFont();
-    case CalendarStyle::Indirect: return calendar.IndirectFont();
+    case CalendarStyle::Today:
+        return calendar.TodayFont();
+    case CalendarStyle::WeekNumbers:
+        return calendar.WeeksFont();
+    case CalendarStyle::DayNames:
+        return calendar.WeekDaysFont();
+    case CalendarStyle::Weekdays:
+        return calendar.DayFont();
+    case CalendarStyle::Weekends:
+        return calendar.WeekEndFont();
+    case CalendarStyle::Indirect:
+        return calendar.IndirectFont();
     }
     return calendar.DayFont();
 }

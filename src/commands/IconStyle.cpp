@@ -7,15 +7,19 @@ namespace {
 constexpr int PreviewTop = 26;
 constexpr int IndicatorMargin = 2;
 
-} // namespace
+}  // namespace
 
 int IconStyleOffset(IconPreview preview)
 {
     switch (preview) {
-    case IconPreview::Ico1: return 0;
-    case IconPreview::Ico2: return 200;
-    case IconPreview::Ico3: return 300;
-    case IconPreview::UDIco: return UserIconFolderStyle;
+    case IconPreview::Ico1:
+        return 0;
+    case IconPreview::Ico2:
+        return 200;
+    case IconPreview::Ico3:
+        return 300;
+    case IconPreview::UDIco:
+        return UserIconFolderStyle;
     }
     return 0;
 }
@@ -32,10 +36,14 @@ IconPreview ChosenPreview(int stdIcoOffset)
 TPoint PreviewPlace(IconPreview preview)
 {
     switch (preview) {
-    case IconPreview::Ico1: return {14, PreviewTop};
-    case IconPreview::Ico2: return {40, PreviewTop};
-    case IconPreview::Ico3: return {66, PreviewTop};
-    case IconPreview::UDIco: return {92, PreviewTop};
+    case IconPreview::Ico1:
+        return {14, PreviewTop};
+    case IconPreview::Ico2:
+        return {40, PreviewTop};
+    case IconPreview::Ico3:
+        return {66, PreviewTop};
+    case IconPreview::UDIco:
+        return {92, PreviewTop};
     }
     return {14, PreviewTop};
 }

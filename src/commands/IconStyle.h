@@ -8,8 +8,8 @@
 // previews of the resource library's styles and one of the user's folder.
 enum class IconPreview { Ico1, Ico2, Ico3, UDIco };
 
-inline constexpr std::array<IconPreview, 4> IconPreviews = {IconPreview::Ico1, IconPreview::Ico2,
-    IconPreview::Ico3, IconPreview::UDIco};
+inline constexpr std::array<IconPreview, 4> IconPreviews = {IconPreview::Ico1, IconPreview::Ico2, IconPreview::Ico3,
+                                                            IconPreview::UDIco};
 
 // The StdIcoOffset of a style: 0, 200, 300 or 400.
 int IconStyleOffset(IconPreview preview);

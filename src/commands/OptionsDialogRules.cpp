@@ -12,10 +12,11 @@ constexpr const char* FolderPickerTitle = "Folders";
 
 std::size_t StyleIndex(CalendarStyle style)
 {
-    return static_cast<std::size_t>(std::find(CalendarStyles.begin(), CalendarStyles.end(), style) - CalendarStyles.begin());
+    return static_cast<std::size_t>(std::find(CalendarStyles.begin(), CalendarStyles.end(), style) -
+                                    CalendarStyles.begin());
 }
 
-} // namespace
+}  // namespace
 
 int StatusButtonFor(int statusformat)
 {

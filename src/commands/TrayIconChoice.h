@@ -39,8 +39,9 @@ using FileExists = std::function<bool(const std::filesystem::path&)>;
 // fixed-day pictures on their dates; the folder style looks for the Sunday
 // file, then the plain day's file, then falls back to the application's
 // icon. An empty folder means the user has no icons of their own.
-TrayIconSource ChooseTrayIcon(TDateTime today, int style, const std::string& userIconFolder,
-                              const FileExists& exists = [](const std::filesystem::path& path) {
-                                  std::error_code error;
-                                  return std::filesystem::is_regular_file(path, error);
-                              });
+TrayIconSource ChooseTrayIcon(
+    TDateTime today, int style, const std::string& userIconFolder,
+    const FileExists& exists = [](const std::filesystem::path& path) {
+        std::error_code error;
+        return std::filesystem::is_regular_file(path, error);
+    });

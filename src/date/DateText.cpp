@@ -53,7 +53,10 @@ int Hour12(int hour)
 class DateWriter {
 public:
     DateWriter(const LocaleValues& locale, TDateTime date)
-        : locale_(locale), date_(BreakDate(date)), weekday_(WeekdayNumber(date)), time_(BreakTime(date))
+        : locale_(locale)
+        , date_(BreakDate(date))
+        , weekday_(WeekdayNumber(date))
+        , time_(BreakTime(date))
     {
     }
 

@@ -7,12 +7,18 @@
 // error guard, which shows the text in a message box.
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    explicit Exception(const std::string& message)
+        : std::runtime_error(message)
+    {
+    }
 };
 
 class EConvertError : public Exception {
 public:
-    explicit EConvertError(const std::string& message) : Exception(message) {}
+    explicit EConvertError(const std::string& message)
+        : Exception(message)
+    {
+    }
 };
 
 // The one text of a date that cannot be made.

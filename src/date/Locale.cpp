@@ -16,8 +16,7 @@ LocaleValues EnglishUnitedStates()
     locale.ShortDatePicture = "m/d/yyyy";
     locale.LongDatePicture = "dddd, mmmm d, yyyy";
     locale.DateSeparatorChar = '/';
-    locale.MonthAbbreviations = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    locale.MonthAbbreviations = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     locale.MonthNames = {"January", "February", "March",     "April",   "May",      "June",
                          "July",    "August",   "September", "October", "November", "December"};
     locale.DayAbbreviations = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};

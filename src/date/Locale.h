@@ -10,7 +10,7 @@ struct LocaleValues {
     char DateSeparatorChar = '/';
     std::array<std::string, 12> MonthAbbreviations;  // January first
     std::array<std::string, 12> MonthNames;
-    std::array<std::string, 7> DayAbbreviations;     // Sunday first
+    std::array<std::string, 7> DayAbbreviations;  // Sunday first
     std::array<std::string, 7> DayNames;
     std::string ShortTimePicture;
     std::string LongTimePicture;

@@ -94,7 +94,8 @@ void TForm2::ConnectControls()
     connect(Button1, &QPushButton::clicked, this, Guarded(this, [this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded(this, [this] { Button2Click(); }));
     connect(LinktoMainCalendar1, &QAction::triggered, this, Guarded(this, [this] { LinktoMainCalendar1Click(); }));
-    connect(this, &QWidget::customContextMenuRequested, this, [this](QPoint at) { PopupMenu1->popup(mapToGlobal(at)); });
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { PopupMenu1->popup(mapToGlobal(at)); });
     Edit1->installEventFilter(this);
 
     // The year control guards its own events.

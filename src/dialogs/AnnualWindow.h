@@ -32,7 +32,8 @@ public:
     static constexpr int DesignClientHeight = 484;
 
     // The strip picture comes from the resource library in those folders.
-    TForm2(ProgramState& state, DateToolsHost& mainWindow, QWidget* owner, const QStringList& libraryFolders = PluginFolders());
+    TForm2(ProgramState& state, DateToolsHost& mainWindow, QWidget* owner,
+           const QStringList& libraryFolders = PluginFolders());
 
     // The controls keep their design names.
     YearCalWidget* DRYearCal1 = nullptr;

@@ -9,7 +9,7 @@ namespace {
 constexpr int ArrowWidth = 14;
 constexpr int FrameWidth = 2;
 
-} // namespace
+}  // namespace
 
 TCompactDropDownStyle::TCompactDropDownStyle()
     : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
@@ -17,7 +17,7 @@ TCompactDropDownStyle::TCompactDropDownStyle()
 }
 
 QRect TCompactDropDownStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-    const QWidget* widget) const
+                                            const QWidget* widget) const
 {
     if (control != CC_ComboBox)
         return QProxyStyle::subControlRect(control, option, part, widget);
@@ -25,12 +25,12 @@ QRect TCompactDropDownStyle::subControlRect(ComplexControl control, const QStyle
     switch (part) {
     case SC_ComboBoxArrow:
         return visualRect(option->direction, whole,
-            QRect(whole.right() - FrameWidth - ArrowWidth + 1, whole.top() + FrameWidth, ArrowWidth,
-                whole.height() - 2 * FrameWidth));
+                          QRect(whole.right() - FrameWidth - ArrowWidth + 1, whole.top() + FrameWidth, ArrowWidth,
+                                whole.height() - 2 * FrameWidth));
     case SC_ComboBoxEditField:
         return visualRect(option->direction, whole,
-            QRect(whole.left() + FrameWidth, whole.top() + FrameWidth, whole.width() - ArrowWidth - 2 * FrameWidth,
-                whole.height() - 2 * FrameWidth));
+                          QRect(whole.left() + FrameWidth, whole.top() + FrameWidth,
+                                whole.width() - ArrowWidth - 2 * FrameWidth, whole.height() - 2 * FrameWidth));
     default:
         return QProxyStyle::subControlRect(control, option, part, widget);
     }

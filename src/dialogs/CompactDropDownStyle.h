@@ -11,5 +11,5 @@ public:
     TCompactDropDownStyle();
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-        const QWidget* widget = nullptr) const override;
+                         const QWidget* widget = nullptr) const override;
 };

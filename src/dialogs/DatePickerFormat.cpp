@@ -11,7 +11,7 @@ QString Quoted(const QString& text)
     return QLatin1Char('\'') + escaped + QLatin1Char('\'');
 }
 
-} // namespace
+}  // namespace
 
 QString DateEditFormat(const std::string& picture, char dateSeparator)
 {

@@ -70,7 +70,8 @@ bool TForm4::Edit1KeyPress()
 
 bool TForm4::Conversion(bool focusCalendar)
 {
-    const DayNumberOutcome outcome = ConvertDayNumber(State, Host, Edit1->text().toStdString(), Edit2->text().toStdString());
+    const DayNumberOutcome outcome =
+        ConvertDayNumber(State, Host, Edit1->text().toStdString(), Edit2->text().toStdString());
     if (outcome == DayNumberOutcome::Unchanged)
         return false;
     if (outcome == DayNumberOutcome::Moved) {

@@ -8,7 +8,7 @@ namespace {
 constexpr int CaptionLeft = 8;
 constexpr int CaptionPadding = 2;
 
-} // namespace
+}  // namespace
 
 TGroupFrame::TGroupFrame(const QString& caption, QRect place, QWidget* parent)
     : QGroupBox(caption, parent)

@@ -23,7 +23,7 @@ QSpinBox* YearBox(QWidget* parent, int year)
     return box;
 }
 
-} // namespace
+}  // namespace
 
 HolidayYearsDialog::HolidayYearsDialog(QWidget* parent, const HolidayYears& years)
     : QDialog(parent)
@@ -49,8 +49,8 @@ HolidayYears HolidayYearsDialog::Years() const
 
 void ImportHolidaysCommand(QWidget* parent, ProgramState& state, MainWindowPort& window)
 {
-    const QString file =
-        QFileDialog::getOpenFileName(parent, Title, QString(), QStringLiteral("iCalendar files (*.ics);;All files (*)"));
+    const QString file = QFileDialog::getOpenFileName(parent, Title, QString(),
+                                                      QStringLiteral("iCalendar files (*.ics);;All files (*)"));
     if (file.isEmpty())
         return;
     HolidayYearsDialog years(parent);
@@ -63,7 +63,8 @@ void ImportHolidaysCommand(QWidget* parent, ProgramState& state, MainWindowPort&
     }
 }
 
-void ImportHolidays(const std::filesystem::path& file, const HolidayYears& years, ProgramState& state, MainWindowPort& window)
+void ImportHolidays(const std::filesystem::path& file, const HolidayYears& years, ProgramState& state,
+                    MainWindowPort& window)
 {
     const HolidayMergeCounts counts = ImportHolidayFile(file, years, state.ExclusionDates);
     window.SetRightPanelText(HolidayMergePanelText(counts));

@@ -32,4 +32,5 @@ void ImportHolidaysCommand(QWidget* parent, ProgramState& state, MainWindowPort&
 // already listed. Raises HolidayImportError, adding nothing, when the file
 // or the years are wrong. The date tools see the new dates at once; the
 // next close writes them to the settings file.
-void ImportHolidays(const std::filesystem::path& file, const HolidayYears& years, ProgramState& state, MainWindowPort& window);
+void ImportHolidays(const std::filesystem::path& file, const HolidayYears& years, ProgramState& state,
+                    MainWindowPort& window);

@@ -308,9 +308,14 @@ void MainWindowCommands::ShowDayIcons(const std::string& tip, int applicationIco
     QApplication::setWindowIcon(dayIcon.isNull() ? ProgramIcon() : dayIcon);
     QIcon icon;
     switch (trayIcon.From) {
-    case TrayIconSource::Kind::Library: icon = library.Icon(trayIcon.Number); break;
-    case TrayIconSource::Kind::File: icon = IconFromFile(trayIcon.File); break;
-    case TrayIconSource::Kind::Application: break;
+    case TrayIconSource::Kind::Library:
+        icon = library.Icon(trayIcon.Number);
+        break;
+    case TrayIconSource::Kind::File:
+        icon = IconFromFile(trayIcon.File);
+        break;
+    case TrayIconSource::Kind::Application:
+        break;
     }
     TrayIcon->Icon = icon.isNull() ? QApplication::windowIcon() : icon;
     TrayIcon->Modify();

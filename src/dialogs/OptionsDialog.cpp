@@ -53,8 +53,7 @@ protected:
     }
 };
 
-template <typename Control>
-Control* Place(Control* control, int x, int y)
+template <typename Control> Control* Place(Control* control, int x, int y)
 {
     control->move(x, y);
     control->adjustSize();
@@ -63,8 +62,7 @@ Control* Place(Control* control, int x, int y)
 
 // Check boxes and radio buttons stand 17 pixels apart in the design, so
 // they are that high at most.
-template <typename Button>
-Button* MakeButton(const QString& caption, int x, int y, QWidget* parent)
+template <typename Button> Button* MakeButton(const QString& caption, int x, int y, QWidget* parent)
 {
     auto* button = Place(new Button(caption, parent), x, y);
     button->resize(button->width(), std::min(button->height(), ButtonHeight));
@@ -105,7 +103,8 @@ QDate ToQDate(TDateTime date)
 
 std::size_t StyleIndex(CalendarStyle style)
 {
-    return static_cast<std::size_t>(std::find(CalendarStyles.begin(), CalendarStyles.end(), style) - CalendarStyles.begin());
+    return static_cast<std::size_t>(std::find(CalendarStyles.begin(), CalendarStyles.end(), style) -
+                                    CalendarStyles.begin());
 }
 
 QString DesignFace()
@@ -113,7 +112,7 @@ QString DesignFace()
     return QStringLiteral("MS Sans Serif");
 }
 
-} // namespace
+}  // namespace
 
 TForm5::TForm5(ProgramState& state, OptionsHost& host, OptionsPickers* pickers, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -232,12 +231,18 @@ void TForm5::CreateVisualControls()
 TVisualLabel* TForm5::VisualLabel(CalendarStyle style) const
 {
     switch (style) {
-    case CalendarStyle::Today: return TodayP;
-    case CalendarStyle::WeekNumbers: return WknoP;
-    case CalendarStyle::DayNames: return DayNoP;
-    case CalendarStyle::Weekdays: return WkdP;
-    case CalendarStyle::Weekends: return WkEP;
-    case CalendarStyle::Indirect: return IndP;
+    case CalendarStyle::Today:
+        return TodayP;
+    case CalendarStyle::WeekNumbers:
+        return WknoP;
+    case CalendarStyle::DayNames:
+        return DayNoP;
+    case CalendarStyle::Weekdays:
+        return WkdP;
+    case CalendarStyle::Weekends:
+        return WkEP;
+    case CalendarStyle::Indirect:
+        return IndP;
     }
     return TodayP;
 }
@@ -245,13 +250,20 @@ TVisualLabel* TForm5::VisualLabel(CalendarStyle style) const
 QRadioButton* TForm5::StatusButton(int tag) const
 {
     switch (tag) {
-    case TagTDT: return TDT;
-    case TagSD: return SD;
-    case TagJulDay: return JulDay;
-    case TagJulDate: return JulDate;
-    case TagLD: return LD;
-    case TagUDFDF: return UDFDF;
-    default: return nullptr;
+    case TagTDT:
+        return TDT;
+    case TagSD:
+        return SD;
+    case TagJulDay:
+        return JulDay;
+    case TagJulDate:
+        return JulDate;
+    case TagLD:
+        return LD;
+    case TagUDFDF:
+        return UDFDF;
+    default:
+        return nullptr;
     }
 }
 
@@ -272,35 +284,35 @@ void TForm5::ConnectHandlers()
     }
     connect(ODone, &TImageButton::Clicked, this, Guarded(this, [this] { close(); }));
     connect(AddExD, &TImageButton::Clicked, this, Guarded(this, [this] {
-        const QDate picked = DateTimePicker1->date();
-        Rules.AddExDClick(MakeDate(picked.year(), picked.month(), picked.day()), Box);
-        ShowExclusionBox();
-    }));
+                const QDate picked = DateTimePicker1->date();
+                Rules.AddExDClick(MakeDate(picked.year(), picked.month(), picked.day()), Box);
+                ShowExclusionBox();
+            }));
     connect(RmvExD, &TImageButton::Clicked, this, Guarded(this, [this] {
-        Rules.RmvExDClick(Box);
-        ShowExclusionBox();
-    }));
+                Rules.RmvExDClick(Box);
+                ShowExclusionBox();
+            }));
     connect(ExDates, &QComboBox::currentIndexChanged, this, [this](int index) { Box.ItemIndex = index; });
 
     for (CalendarStyle style : CalendarStyles) {
         TVisualLabel* label = VisualLabel(style);
         connect(label, &TVisualLabel::Clicked, this, Guarded(this, [this, style] { ChooseLabelColour(style); }));
         connect(label, &TVisualLabel::Pressed, this,
-            Guarded(this, [this, style](Qt::MouseButtons held) { ChooseLabelFont(style, held); }));
+                Guarded(this, [this, style](Qt::MouseButtons held) { ChooseLabelFont(style, held); }));
     }
 
     for (IconPreview preview : IconPreviews) {
-        TPictureBox* picture = preview == IconPreview::Ico1 ? Ico1
-                             : preview == IconPreview::Ico2 ? Ico2
-                             : preview == IconPreview::Ico3 ? Ico3
-                                                            : UDIco;
+        TPictureBox* picture = preview == IconPreview::Ico1   ? Ico1
+                               : preview == IconPreview::Ico2 ? Ico2
+                               : preview == IconPreview::Ico3 ? Ico3
+                                                              : UDIco;
         connect(picture, &TPictureBox::Clicked, this, Guarded(this, [this, preview] {
-            Rules.IconClick(preview);
-            MoveIndicator(preview);
-        }));
+                    Rules.IconClick(preview);
+                    MoveIndicator(preview);
+                }));
     }
     connect(UDIco, &TPictureBox::Released, this,
-        Guarded(this, [this](Qt::MouseButton button) { ChooseUserIconFolder(button); }));
+            Guarded(this, [this](Qt::MouseButton button) { ChooseUserIconFolder(button); }));
 }
 
 void TForm5::FormCreate()

@@ -47,8 +47,8 @@ std::optional<Font> QtOptionsPickers::ChooseFont(const Font& start)
 
 std::optional<std::string> QtOptionsPickers::ChooseFolder(const std::string& title)
 {
-    const QString folder = QFileDialog::getExistingDirectory(Parent, QString::fromStdString(title), QString(),
-        QFileDialog::ShowDirsOnly);
+    const QString folder =
+        QFileDialog::getExistingDirectory(Parent, QString::fromStdString(title), QString(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(folder).toStdString();

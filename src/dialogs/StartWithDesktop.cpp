@@ -14,7 +14,7 @@ std::filesystem::path ThisProgram()
     return std::filesystem::path(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
 }
 
-} // namespace
+}  // namespace
 
 StartWithDesktopAction::StartWithDesktopAction(QWidget* messageParent)
     : QAction(QStringLiteral("Start with Desktop"), messageParent)

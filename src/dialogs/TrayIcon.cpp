@@ -24,10 +24,17 @@ void TTrayIcon::Add()
     Entry = new QSystemTrayIcon(this);
     connect(Entry, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         switch (reason) {
-        case QSystemTrayIcon::Trigger: emit LeftButtonDown(); break;
-        case QSystemTrayIcon::Context: emit RightButtonDown(); break;
-        case QSystemTrayIcon::MiddleClick: emit MiddleButtonDown(); break;
-        default: break;  // double clicks and the rest mean nothing here
+        case QSystemTrayIcon::Trigger:
+            emit LeftButtonDown();
+            break;
+        case QSystemTrayIcon::Context:
+            emit RightButtonDown();
+            break;
+        case QSystemTrayIcon::MiddleClick:
+            emit MiddleButtonDown();
+            break;
+        default:
+            break;  // double clicks and the rest mean nothing here
         }
     });
     Modify();

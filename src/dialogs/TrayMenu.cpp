@@ -144,15 +144,23 @@ void TTrayMenu::leaveEvent(QEvent* event)
 void TTrayMenu::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Up: MoveSelection(-1); break;
-    case Qt::Key_Down: MoveSelection(1); break;
+    case Qt::Key_Up:
+        MoveSelection(-1);
+        break;
+    case Qt::Key_Down:
+        MoveSelection(1);
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (Selected >= 0)
             TriggerItem(Selected);
         break;
-    case Qt::Key_Escape: hide(); break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Escape:
+        hide();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
     event->accept();
 }
@@ -259,7 +267,9 @@ void TTrayMenu::DrawSideBand(QPainter& painter) const
     // A quarter turn: the name runs upwards from the origin.
     painter.translate(TrayMenuGeometry::SideBandTextOrigin.X, TrayMenuGeometry::SideBandTextOrigin.Y);
     painter.rotate(-90);
-    const QString dayName = QString::fromStdString(CurrentLocale().DayNames[static_cast<std::size_t>(WeekdayNumber(Today()) - 1)]);
-    painter.drawText(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, dayName);
+    const QString dayName =
+        QString::fromStdString(CurrentLocale().DayNames[static_cast<std::size_t>(WeekdayNumber(Today()) - 1)]);
+    painter.drawText(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                     dayName);
     painter.restore();
 }

@@ -29,7 +29,7 @@ std::string TimeText(const icaltimetype& time)
         std::snprintf(text, sizeof text, "%04d-%02d-%02d", time.year, time.month, time.day);
     else
         std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.year, time.month, time.day, time.hour,
-            time.minute, time.second);
+                      time.minute, time.second);
     return text;
 }
 
@@ -37,11 +37,10 @@ std::string TimeText(const icaltimetype& time)
 // names no day, so it is refused here.
 EventTime CheckedTime(const icaltimetype& time, icalcomponent* event)
 {
-    const bool dateExists = time.year >= FirstHolidayYear && time.year <= LastHolidayYear && time.month >= 1
-        && time.month <= 12 && time.day >= 1 && time.day <= MonthDays(time.year, time.month);
-    const bool clockExists = time.is_date
-        || (time.hour >= 0 && time.hour <= 23 && time.minute >= 0 && time.minute <= 59 && time.second >= 0
-            && time.second <= 60);
+    const bool dateExists = time.year >= FirstHolidayYear && time.year <= LastHolidayYear && time.month >= 1 &&
+                            time.month <= 12 && time.day >= 1 && time.day <= MonthDays(time.year, time.month);
+    const bool clockExists = time.is_date || (time.hour >= 0 && time.hour <= 23 && time.minute >= 0 &&
+                                              time.minute <= 59 && time.second >= 0 && time.second <= 60);
     if (!dateExists || !clockExists)
         throw HolidayImportError(EventLabel(event) + " has a date that does not exist: " + TimeText(time) + ".");
     const int64_t seconds = time.is_date ? 0 : (time.hour * 60 + time.minute) * 60 + std::min(time.second, 59);
@@ -131,7 +130,7 @@ using RuleIterator = std::unique_ptr<icalrecur_iterator, IteratorDeleter>;
 class Occurrences {
 public:
     Occurrences(icalcomponent* event, const std::vector<icaltimetype>& replaced, HolidayDays& days,
-        RecurrenceBudget& budget)
+                RecurrenceBudget& budget)
         : Event(event)
         , Days(days)
         , Budget(budget)
@@ -228,7 +227,8 @@ private:
         // be visited; an occurrence that starts before them may still
         // reach into them.
         const int64_t skipTo = Days.FirstDay() - SpanDays;
-        if (count == 0 && skipTo > StartTime.Day && !icalrecur_iterator_set_start(iterator.get(), WithDay(Start, skipTo))) {
+        if (count == 0 && skipTo > StartTime.Day &&
+            !icalrecur_iterator_set_start(iterator.get(), WithDay(Start, skipTo))) {
             iterator.reset(icalrecur_iterator_new(rule, Start));
             if (!iterator)
                 RaiseRule("has a recurrence rule that cannot be expanded.");
@@ -252,9 +252,9 @@ private:
 
     [[noreturn]] void RaiseHorizon() const
     {
-        RaiseRule("repeats past the year " + std::to_string(LastExpandableYear)
-            + ", beyond which recurring events cannot be expanded; choose years up to "
-            + std::to_string(LastExpandableYear) + ".");
+        RaiseRule("repeats past the year " + std::to_string(LastExpandableYear) +
+                  ", beyond which recurring events cannot be expanded; choose years up to " +
+                  std::to_string(LastExpandableYear) + ".");
     }
 
     icalcomponent* Event;
@@ -275,7 +275,7 @@ std::string Lowered(std::string label)
     return label;
 }
 
-} // namespace
+}  // namespace
 
 std::string ShownText(const std::string& text, size_t limit)
 {
@@ -308,13 +308,14 @@ void RecurrenceBudget::Step(icalcomponent* event)
 {
     if (++Steps <= MaxRecurrenceSteps)
         return;
-    throw HolidayImportError("Expanding the recurring events takes more than " + std::to_string(MaxRecurrenceSteps)
-        + " steps in the years " + std::to_string(Years.First) + " to " + std::to_string(Years.Last) + " (stopped at "
-        + Lowered(EventLabel(event)) + "); choose fewer years.");
+    throw HolidayImportError("Expanding the recurring events takes more than " + std::to_string(MaxRecurrenceSteps) +
+                             " steps in the years " + std::to_string(Years.First) + " to " +
+                             std::to_string(Years.Last) + " (stopped at " + Lowered(EventLabel(event)) +
+                             "); choose fewer years.");
 }
 
 void AddEventDays(icalcomponent* event, const std::vector<icaltimetype>& replaced, HolidayDays& days,
-    RecurrenceBudget& budget)
+                  RecurrenceBudget& budget)
 {
     Occurrences(event, replaced, days, budget).AddAll();
 }

@@ -20,7 +20,10 @@ std::string EventLabel(icalcomponent* event);
 // What the whole import may spend on expanding recurrences.
 class RecurrenceBudget {
 public:
-    explicit RecurrenceBudget(const HolidayYears& years) : Years(years) {}
+    explicit RecurrenceBudget(const HolidayYears& years)
+        : Years(years)
+    {
+    }
     // Counts one step of a rule of the event; raises HolidayImportError
     // once the import has taken MaxRecurrenceSteps.
     void Step(icalcomponent* event);
@@ -36,4 +39,4 @@ private:
 // for an event without a start, with a date that does not exist, that
 // ends before it starts, or whose rule cannot be expanded.
 void AddEventDays(icalcomponent* event, const std::vector<icaltimetype>& replaced, HolidayDays& days,
-    RecurrenceBudget& budget);
+                  RecurrenceBudget& budget);

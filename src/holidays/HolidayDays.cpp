@@ -39,9 +39,10 @@ std::vector<TDateTime> HolidayDays::Dates() const
     }
     merged.resize(kept);
     if (total > MaxHolidayDates) {
-        throw HolidayImportError("The events cover " + std::to_string(total) + " days in the years "
-            + std::to_string(Years.First) + " to " + std::to_string(Years.Last) + ", more than the "
-            + std::to_string(MaxHolidayDates) + " one import takes; choose fewer years.");
+        throw HolidayImportError("The events cover " + std::to_string(total) + " days in the years " +
+                                 std::to_string(Years.First) + " to " + std::to_string(Years.Last) +
+                                 ", more than the " + std::to_string(MaxHolidayDates) +
+                                 " one import takes; choose fewer years.");
     }
     std::vector<TDateTime> dates;
     dates.reserve(static_cast<size_t>(total));

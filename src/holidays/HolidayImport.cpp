@@ -35,8 +35,8 @@ std::string HolidayMergePanelText(const HolidayMergeCounts& counts)
     return std::to_string(counts.Added) + " added, " + std::to_string(counts.AlreadyListed) + " listed";
 }
 
-HolidayMergeCounts ImportHolidayFile(
-    const std::filesystem::path& file, const HolidayYears& years, std::vector<std::string>& exclusionDates)
+HolidayMergeCounts ImportHolidayFile(const std::filesystem::path& file, const HolidayYears& years,
+                                     std::vector<std::string>& exclusionDates)
 {
     return MergeHolidayDates(exclusionDates, ReadHolidayFile(file, years));
 }

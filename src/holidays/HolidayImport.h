@@ -27,5 +27,5 @@ std::string HolidayMergePanelText(const HolidayMergeCounts& counts);
 // Reads a holidays file and merges its days within the years into the
 // list: all of them, or none when anything about the file or the years is
 // wrong (HolidayImportError says what).
-HolidayMergeCounts ImportHolidayFile(
-    const std::filesystem::path& file, const HolidayYears& years, std::vector<std::string>& exclusionDates);
+HolidayMergeCounts ImportHolidayFile(const std::filesystem::path& file, const HolidayYears& years,
+                                     std::vector<std::string>& exclusionDates);

@@ -5,5 +5,8 @@
 // when it is raised.
 class HolidayImportError : public Exception {
 public:
-    explicit HolidayImportError(const std::string& message) : Exception(message) {}
+    explicit HolidayImportError(const std::string& message)
+        : Exception(message)
+    {
+    }
 };

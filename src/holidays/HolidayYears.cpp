@@ -25,8 +25,8 @@ void CheckHolidayYears(const HolidayYears& years)
 
 int ReadHolidayYear(const std::string& text)
 {
-    const bool digitsOnly = !text.empty() && text.size() <= 4
-        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digitsOnly = !text.empty() && text.size() <= 4 &&
+                            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     int year = 0;
     if (digitsOnly)
         std::from_chars(text.data(), text.data() + text.size(), year);

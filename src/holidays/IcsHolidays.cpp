@@ -25,9 +25,9 @@ bool BeginsCalendar(std::string_view text)
 {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
         text.remove_prefix(1);
-    return text.size() >= CalendarBegin.size()
-        && std::equal(CalendarBegin.begin(), CalendarBegin.end(), text.begin(),
-            [](char a, char b) { return a == std::toupper(static_cast<unsigned char>(b)); });
+    return text.size() >= CalendarBegin.size() &&
+           std::equal(CalendarBegin.begin(), CalendarBegin.end(), text.begin(),
+                      [](char a, char b) { return a == std::toupper(static_cast<unsigned char>(b)); });
 }
 
 [[noreturn]] void RaiseNotCalendar()
@@ -81,7 +81,7 @@ bool Replaces(icalcomponent* event)
     return icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TDateTime> HolidayDatesFromText(std::string_view text, const HolidayYears& years)
 {
@@ -150,8 +150,8 @@ std::vector<TDateTime> ReadHolidayFile(const std::filesystem::path& file, const 
         throw HolidayImportError("Cannot read " + name + ".");
     text.resize(static_cast<size_t>(in.gcount()));
     if (text.size() > MaxHolidayFileBytes) {
-        throw HolidayImportError(name + " is larger than " + std::to_string(MaxHolidayFileBytes / (1024 * 1024))
-            + " MB; a holidays calendar is far smaller, so it is not read.");
+        throw HolidayImportError(name + " is larger than " + std::to_string(MaxHolidayFileBytes / (1024 * 1024)) +
+                                 " MB; a holidays calendar is far smaller, so it is not read.");
     }
     try {
         return HolidayDatesFromText(text, years);

@@ -41,11 +41,11 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect place)
     return button;
 }
 
-} // namespace
+}  // namespace
 
 TForm1::TForm1(ProgramState& state, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , State(state)
     , Tools(state, *this)
 {
@@ -97,8 +97,8 @@ void TForm1::CreateMenus()
 {
     Commands = new MainWindowCommands(*this, *this, *this, *this, State, {StatusBar1});
     MonthSelector = new QMenu(this);
-    const char* const months[] = {"January", "February", "March", "April", "May", "June", "July", "August",
-        "September", "October", "November", "December"};
+    const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
     for (int tag = 1; tag <= 12; ++tag) {
         QAction* month = MonthSelector->addAction(QString::fromLatin1(months[tag - 1]));
         month->setData(tag);
@@ -146,7 +146,7 @@ void TForm1::KeepOnSomeScreen()
 void TForm1::UpdateStatusDate()
 {
     const StatusDateForm form = StatusDateText(State.Settings, MonthCalendar1->Calendar().GetDate(),
-        [](TDateTime date) { return UtilityLibrary().JulianDate(date); });
+                                               [](TDateTime date) { return UtilityLibrary().JulianDate(date); });
     StatusBar1->SetPanelWidth(0, form.Width);
     if (form.Text)
         StatusBar1->SetPanelText(0, QString::fromStdString(*form.Text));
@@ -160,8 +160,8 @@ void TForm1::StatusBar1DblClick()
 void TForm1::ApplyWeekColumn()
 {
     TmxCalendar& calendar = MonthCalendar1->Calendar();
-    const TmxCalendarOptions options = State.Settings.ShowWkNums ? calendar.Options().With(coShowWeeks)
-                                                                 : calendar.Options().Without(coShowWeeks);
+    const TmxCalendarOptions options =
+        State.Settings.ShowWkNums ? calendar.Options().With(coShowWeeks) : calendar.Options().Without(coShowWeeks);
     // The input row lies over the footer, where the date label would be.
     calendar.SetOptions(options.Without(coShowDateLabel));
     if (!State.Settings.ShowWkNums)
@@ -197,7 +197,8 @@ void TForm1::resizeEvent(QResizeEvent* event)
 void TForm1::FormResize()
 {
     const int rowTop = height() - InputRowOffsetFromBottom;
-    for (QWidget* control : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})
         control->move(control->x(), rowTop);
     MonthCalendar1->resize(width(), height() - StatusBarHeight);
     StatusBar1->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);

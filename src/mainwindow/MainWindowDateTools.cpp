@@ -18,9 +18,9 @@ void TForm1::ConnectDateTools()
     connect(Button2, &QPushButton::clicked, this, Guarded(this, [this] { Tools.Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, Guarded(this, [this] { Tools.Button3Click(); }));
     connect(StatusBar1, &TStatusBar::Pressed, this,
-        Guarded(this, [this](Qt::MouseButtons buttons) { Tools.FormMouseDown(MouseButtonsOf(buttons)); }));
+            Guarded(this, [this](Qt::MouseButtons buttons) { Tools.FormMouseDown(MouseButtonsOf(buttons)); }));
     connect(MonthSelector, &QMenu::triggered, this,
-        Guarded(this, [this](QAction* month) { Tools.January1Click(month->data().toInt()); }));
+            Guarded(this, [this](QAction* month) { Tools.January1Click(month->data().toInt()); }));
 
     TmxCalendar& calendar = MonthCalendar1->Calendar();
     calendar.OnClick = [this](TPanel&) { RunGuarded(this, [this] { Tools.MonthCalendar1Click(); }); };

@@ -17,10 +17,10 @@ bool CanSlant(const QString& family)
         return true;
     const QStringList styles = QFontDatabase::styles(family);
     return std::any_of(styles.begin(), styles.end(),
-        [&](const QString& style) { return QFontDatabase::italic(family, style); });
+                       [&](const QString& style) { return QFontDatabase::italic(family, style); });
 }
 
-} // namespace
+}  // namespace
 
 TmxCalendar& TForm1::MainCalendar()
 {

@@ -17,8 +17,9 @@ Font CellFont(TColor color, FontStyles style = {})
 void ApplyMessages(TmxMessages& messages)
 {
     static constexpr std::array<const char*, 7> DayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    static constexpr std::array<const char*, 12> MonthNames = {"January", "February", "March", "April", "May",
-        "June", "July", "August", "September", "October", "November", "December"};
+    static constexpr std::array<const char*, 12> MonthNames = {"January",   "February", "March",    "April",
+                                                               "May",       "June",     "July",     "August",
+                                                               "September", "October",  "November", "December"};
     messages.SetDayText(TmxMessages::Week, "CW");
     for (int day = TmxMessages::Sunday; day <= TmxMessages::Saturday; ++day)
         messages.SetDayText(day, DayNames[static_cast<std::size_t>(day - 1)]);
@@ -35,13 +36,13 @@ void ApplyMessages(TmxMessages& messages)
     hints.SetHint(TmxHints::ClearButton, "Clear date selection");
 }
 
-} // namespace
+}  // namespace
 
 void ApplyMonthCalendar1Design(TmxCalendar& calendar)
 {
     calendar.SetOptions({coFlatButtons, coMonthButtonVisible, coShowDateLabel, coShowFooter, coShowNextMonth,
-        coShowPreviousMonth, coShowHeader, coShowWeekDays, coShowWeeks, coTransparentButtons, coTodayButtonVisible,
-        csUseWeekEndColor, csUseWeekEndFont, coYearButtonVisible});
+                         coShowPreviousMonth, coShowHeader, coShowWeekDays, coShowWeeks, coTransparentButtons,
+                         coTodayButtonVisible, csUseWeekEndColor, csUseWeekEndFont, coYearButtonVisible});
     calendar.SetFirstDayOfWeek(fdSunday);
     calendar.SetDateFormat("dd.mm.yyyy");
     calendar.SetBevelOuter(TBevelCut::bvLowered);

@@ -8,7 +8,8 @@
 
 SaveFailureChoice AskAfterFailedSave(QWidget* parent, const QString& error)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), error, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), error, QMessageBox::NoButton,
+                    parent);
     box.setInformativeText(QStringLiteral("The settings of this session are not saved yet."));
     QPushButton* keepOpen = box.addButton(QStringLiteral("Keep Open"), QMessageBox::RejectRole);
     QPushButton* closeAnyway = box.addButton(QStringLiteral("Close Without Saving"), QMessageBox::DestructiveRole);

@@ -7,7 +7,7 @@
 namespace {
 constexpr int PanelGap = 2;
 constexpr int TextIndent = 3;
-}
+}  // namespace
 
 TStatusBar::TStatusBar(QWidget* parent)
     : QWidget(parent)
@@ -57,7 +57,7 @@ void TStatusBar::paintEvent(QPaintEvent*)
         qDrawShadePanel(&painter, box, palette(), true, 1);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(box.adjusted(TextIndent, 0, -1, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-            Texts[static_cast<size_t>(panel)]);
+                         Texts[static_cast<size_t>(panel)]);
     }
 }
 

@@ -21,7 +21,7 @@ bool IsDateInRange(double value)
     return std::isfinite(value) && value >= FirstDay && value < LastDay + 1;
 }
 
-} // namespace
+}  // namespace
 
 StatusDateForm StatusDateText(const TSettings& settings, TDateTime date, const JulianDateSource& julianDate)
 {

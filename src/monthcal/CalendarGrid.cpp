@@ -57,7 +57,7 @@ std::string FormatDate(const std::string& picture, TDateTime date)
     }
 }
 
-} // namespace
+}  // namespace
 
 void TmxCustomCalendar::UpdateCalendar()
 {
@@ -137,9 +137,8 @@ void TmxCustomCalendar::UpdateDayCell(TPanel& cell, int year, int month)
 
     const int next = MonthValue == 12 ? 1 : MonthValue + 1;
     const int previous = MonthValue == 1 ? 12 : MonthValue - 1;
-    const bool hidden = indirect
-        && ((!OptionsValue.Has(coShowNextMonth) && month == next)
-            || (!OptionsValue.Has(coShowPreviousMonth) && month == previous));
+    const bool hidden = indirect && ((!OptionsValue.Has(coShowNextMonth) && month == next) ||
+                                     (!OptionsValue.Has(coShowPreviousMonth) && month == previous));
     if (hidden) {
         // The number stays, drawn in the background colour.
         CellFontScratch.Assign(*font);
@@ -158,10 +157,18 @@ void TmxCustomCalendar::UpdateHeaderText()
     std::string& text = HeaderScratch;
     text.clear();
     switch (HeaderFormatValue) {
-    case hfMMMMYYYY: text.append(name).append(", ").append(year); break;
-    case hfYYYYMMMM: text.append(year).append(", ").append(name); break;
-    case hfMMYYYY: text.append(twoDigits).append(".").append(year); break;
-    case hfYYYYMM: text.append(year).append(".").append(twoDigits); break;
+    case hfMMMMYYYY:
+        text.append(name).append(", ").append(year);
+        break;
+    case hfYYYYMMMM:
+        text.append(year).append(", ").append(name);
+        break;
+    case hfMMYYYY:
+        text.append(twoDigits).append(".").append(year);
+        break;
+    case hfYYYYMM:
+        text.append(year).append(".").append(twoDigits);
+        break;
     }
     Header->SetCaption(text);
 }
@@ -196,7 +203,8 @@ void TmxCustomCalendar::UpdateDateLabel()
         try {
             range = DateText(DateFormatValue, SelectionStartValue) + "-" + DateText(DateFormatValue, SelectionEndValue);
         } catch (const Exception&) {
-            range = DateText(FallbackDatePicture, SelectionStartValue) + "-" + DateText(FallbackDatePicture, SelectionEndValue);
+            range = DateText(FallbackDatePicture, SelectionStartValue) + "-" +
+                    DateText(FallbackDatePicture, SelectionEndValue);
         }
         Label->SetCaption(range);
     }

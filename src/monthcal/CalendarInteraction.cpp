@@ -20,7 +20,7 @@ void RequireShowableDate(TDateTime date)
         throw EConvertError(InvalidDateMessage);
 }
 
-} // namespace
+}  // namespace
 
 void TmxCustomCalendar::MonthButtonClick(TPanel& sender)
 {
@@ -96,8 +96,8 @@ void TmxCustomCalendar::SetSelectionStart(TDateTime date)
         return;
     RequireShowableDate(date);
     SelectionStartValue = date;
-    if (SelectionStartValue > SelectionEndValue
-        || (!OptionsValue.Has(csSelectionEnabled) && SelectionStartValue != SelectionEndValue))
+    if (SelectionStartValue > SelectionEndValue ||
+        (!OptionsValue.Has(csSelectionEnabled) && SelectionStartValue != SelectionEndValue))
         SetSelectionEnd(SelectionStartValue);
     StoreDate(date);
     UpdateCalendar();
@@ -109,8 +109,8 @@ void TmxCustomCalendar::SetSelectionEnd(TDateTime date)
         return;
     RequireShowableDate(date);
     SelectionEndValue = date;
-    if (SelectionEndValue < SelectionStartValue
-        || (!OptionsValue.Has(csSelectionEnabled) && SelectionStartValue != SelectionEndValue))
+    if (SelectionEndValue < SelectionStartValue ||
+        (!OptionsValue.Has(csSelectionEnabled) && SelectionStartValue != SelectionEndValue))
         SetSelectionStart(SelectionEndValue);
     UpdateCalendar();
 }

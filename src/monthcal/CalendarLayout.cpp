@@ -7,8 +7,8 @@ constexpr int StripHeight = 26;  // header and footer
 constexpr int ButtonWidth = 23;
 constexpr int ButtonHeight = 22;
 constexpr int ButtonTop = 2;
-constexpr int EdgeGap = 3;       // between a strip's edge and its outer buttons
-constexpr int ButtonGap = 2;     // between a year button and its month button
+constexpr int EdgeGap = 3;    // between a strip's edge and its outer buttons
+constexpr int ButtonGap = 2;  // between a year button and its month button
 constexpr int DateLabelLeft = 3;
 constexpr int OutOfView = -100;
 constexpr int StripOutOfView = -1000;
@@ -21,10 +21,10 @@ TBevelCut RaisedUnless(bool flat)
     return flat ? TBevelCut::bvNone : TBevelCut::bvRaised;
 }
 
-} // namespace
+}  // namespace
 
 TmxCalendarButton& TmxCustomCalendar::CreateButton(TPanel& parent, std::string_view caption,
-    void (TmxCustomCalendar::*click)(TPanel&))
+                                                   void (TmxCustomCalendar::*click)(TPanel&))
 {
     auto& button = parent.AddChild<TmxCalendarButton>(caption);
     button.SetBounds(0, ButtonTop, ButtonWidth, ButtonHeight);
@@ -147,18 +147,54 @@ void TmxCustomCalendar::SetGlyphOf(TmxCalendarButton& button, const TGlyph& glyp
     button.SetCaption(button.Glyph().Empty() ? std::string_view(button.DefaultCaption()) : std::string_view());
 }
 
-const TGlyph& TmxCustomCalendar::YearPlusGlyph() const { return YearPlusButton->Glyph(); }
-const TGlyph& TmxCustomCalendar::YearMinusGlyph() const { return YearMinusButton->Glyph(); }
-const TGlyph& TmxCustomCalendar::MonthPlusGlyph() const { return MonthPlusButton->Glyph(); }
-const TGlyph& TmxCustomCalendar::MonthMinusGlyph() const { return MonthMinusButton->Glyph(); }
-const TGlyph& TmxCustomCalendar::TodayButtonGlyph() const { return TodayButton->Glyph(); }
-const TGlyph& TmxCustomCalendar::ClearButtonGlyph() const { return ClearButton->Glyph(); }
-void TmxCustomCalendar::SetYearPlusGlyph(const TGlyph& glyph) { SetGlyphOf(*YearPlusButton, glyph); }
-void TmxCustomCalendar::SetYearMinusGlyph(const TGlyph& glyph) { SetGlyphOf(*YearMinusButton, glyph); }
-void TmxCustomCalendar::SetMonthPlusGlyph(const TGlyph& glyph) { SetGlyphOf(*MonthPlusButton, glyph); }
-void TmxCustomCalendar::SetMonthMinusGlyph(const TGlyph& glyph) { SetGlyphOf(*MonthMinusButton, glyph); }
-void TmxCustomCalendar::SetTodayButtonGlyph(const TGlyph& glyph) { SetGlyphOf(*TodayButton, glyph); }
-void TmxCustomCalendar::SetClearButtonGlyph(const TGlyph& glyph) { SetGlyphOf(*ClearButton, glyph); }
+const TGlyph& TmxCustomCalendar::YearPlusGlyph() const
+{
+    return YearPlusButton->Glyph();
+}
+const TGlyph& TmxCustomCalendar::YearMinusGlyph() const
+{
+    return YearMinusButton->Glyph();
+}
+const TGlyph& TmxCustomCalendar::MonthPlusGlyph() const
+{
+    return MonthPlusButton->Glyph();
+}
+const TGlyph& TmxCustomCalendar::MonthMinusGlyph() const
+{
+    return MonthMinusButton->Glyph();
+}
+const TGlyph& TmxCustomCalendar::TodayButtonGlyph() const
+{
+    return TodayButton->Glyph();
+}
+const TGlyph& TmxCustomCalendar::ClearButtonGlyph() const
+{
+    return ClearButton->Glyph();
+}
+void TmxCustomCalendar::SetYearPlusGlyph(const TGlyph& glyph)
+{
+    SetGlyphOf(*YearPlusButton, glyph);
+}
+void TmxCustomCalendar::SetYearMinusGlyph(const TGlyph& glyph)
+{
+    SetGlyphOf(*YearMinusButton, glyph);
+}
+void TmxCustomCalendar::SetMonthPlusGlyph(const TGlyph& glyph)
+{
+    SetGlyphOf(*MonthPlusButton, glyph);
+}
+void TmxCustomCalendar::SetMonthMinusGlyph(const TGlyph& glyph)
+{
+    SetGlyphOf(*MonthMinusButton, glyph);
+}
+void TmxCustomCalendar::SetTodayButtonGlyph(const TGlyph& glyph)
+{
+    SetGlyphOf(*TodayButton, glyph);
+}
+void TmxCustomCalendar::SetClearButtonGlyph(const TGlyph& glyph)
+{
+    SetGlyphOf(*ClearButton, glyph);
+}
 
 void TmxCustomCalendar::UpdateCaptions()
 {

@@ -27,8 +27,7 @@ bool StoreText(std::string& stored, std::string_view text)
     return true;
 }
 
-template <typename Texts>
-auto& At(Texts& texts, int index, int first)
+template <typename Texts> auto& At(Texts& texts, int index, int first)
 {
     const int place = index - first;
     if (place < 0 || place >= static_cast<int>(texts.size()))
@@ -36,11 +35,11 @@ auto& At(Texts& texts, int index, int first)
     return texts[static_cast<std::size_t>(place)];
 }
 
-} // namespace
+}  // namespace
 
 TmxHints::TmxHints()
-    : Texts{"Go to next month", "Go to previous month", "Go to next year", "Go to previous year",
-            "Set date to today", "This date is today", "Clear date selection"}
+    : Texts{"Go to next month",  "Go to previous month", "Go to next year",     "Go to previous year",
+            "Set date to today", "This date is today",   "Clear date selection"}
 {
 }
 

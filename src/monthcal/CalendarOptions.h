@@ -28,7 +28,10 @@ enum TmxCalendarOption {
 class TmxCalendarOptions {
 public:
     constexpr TmxCalendarOptions() = default;
-    constexpr explicit TmxCalendarOptions(uint32_t bits) : BitsValue(bits & AllBits) {}
+    constexpr explicit TmxCalendarOptions(uint32_t bits)
+        : BitsValue(bits & AllBits)
+    {
+    }
     constexpr TmxCalendarOptions(std::initializer_list<TmxCalendarOption> options)
     {
         for (TmxCalendarOption option : options)
@@ -36,8 +39,14 @@ public:
     }
 
     constexpr bool Has(TmxCalendarOption option) const { return (BitsValue & Bit(option)) != 0; }
-    constexpr TmxCalendarOptions With(TmxCalendarOption option) const { return TmxCalendarOptions(BitsValue | Bit(option)); }
-    constexpr TmxCalendarOptions Without(TmxCalendarOption option) const { return TmxCalendarOptions(BitsValue & ~Bit(option)); }
+    constexpr TmxCalendarOptions With(TmxCalendarOption option) const
+    {
+        return TmxCalendarOptions(BitsValue | Bit(option));
+    }
+    constexpr TmxCalendarOptions Without(TmxCalendarOption option) const
+    {
+        return TmxCalendarOptions(BitsValue & ~Bit(option));
+    }
     constexpr uint32_t Bits() const { return BitsValue; }
     constexpr bool operator==(const TmxCalendarOptions&) const = default;
 

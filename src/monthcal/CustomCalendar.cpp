@@ -13,7 +13,7 @@ constexpr int LastYear = 9999;
 constexpr int LowestSetYear = 1900;
 constexpr int HighestSetYear = 2100;
 
-} // namespace
+}  // namespace
 
 TmxCustomCalendar::TmxCustomCalendar()
     : Pointer(*this)

@@ -204,7 +204,8 @@ protected:
 
 private:
     void CreateSubControls();
-    TmxCalendarButton& CreateButton(TPanel& parent, std::string_view caption, void (TmxCustomCalendar::*click)(TPanel&));
+    TmxCalendarButton& CreateButton(TPanel& parent, std::string_view caption,
+                                    void (TmxCustomCalendar::*click)(TPanel&));
     void ApplyOptions();
     void SettingsChanged();
     void SetGlyphOf(TmxCalendarButton& button, const TGlyph& glyph);

@@ -17,7 +17,10 @@ enum class TShiftFlag : unsigned {
 class TShiftState {
 public:
     constexpr TShiftState() = default;
-    constexpr TShiftState(TShiftFlag flag) : Bits(static_cast<unsigned>(flag)) {}
+    constexpr TShiftState(TShiftFlag flag)
+        : Bits(static_cast<unsigned>(flag))
+    {
+    }
     constexpr bool Has(TShiftFlag flag) const { return (Bits & static_cast<unsigned>(flag)) != 0; }
     constexpr TShiftState With(TShiftFlag flag) const { return FromBits(Bits | static_cast<unsigned>(flag)); }
     constexpr bool operator==(const TShiftState&) const = default;
@@ -32,5 +35,11 @@ private:
     unsigned Bits = 0;
 };
 
-constexpr TShiftState operator|(TShiftState state, TShiftFlag flag) { return state.With(flag); }
-constexpr TShiftState operator|(TShiftFlag a, TShiftFlag b) { return TShiftState(a).With(b); }
+constexpr TShiftState operator|(TShiftState state, TShiftFlag flag)
+{
+    return state.With(flag);
+}
+constexpr TShiftState operator|(TShiftFlag a, TShiftFlag b)
+{
+    return TShiftState(a).With(b);
+}

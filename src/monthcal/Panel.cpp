@@ -10,8 +10,7 @@ const TFixedTextMeasurer DefaultMeasurer;
 
 // Runs a step with a flag raised, lowering it again even when the step
 // throws.
-template <typename Step>
-void WithFlag(bool& flag, Step step)
+template <typename Step> void WithFlag(bool& flag, Step step)
 {
     struct Lower {
         bool& Flag;
@@ -21,7 +20,7 @@ void WithFlag(bool& flag, Step step)
     step();
 }
 
-} // namespace
+}  // namespace
 
 TPanel::TPanel(TPanelKind kind)
     : KindValue(kind)
@@ -318,7 +317,8 @@ void TPanel::SetAutoSize(bool autoSize)
 void TPanel::AdjustSize()
 {
     // An empty caption still takes the height of a line.
-    const TTextSize size = TextMeasurer().Measure(FontValue, CaptionValue.empty() ? std::string_view(" ") : CaptionValue);
+    const TTextSize size =
+        TextMeasurer().Measure(FontValue, CaptionValue.empty() ? std::string_view(" ") : CaptionValue);
     SetBounds(Bounds.Left, Bounds.Top, size.Width, size.Height);
 }
 

@@ -37,8 +37,7 @@ public:
 
     // Creates a child owned by this panel. A new child follows this panel's
     // font, and its colour when it is a label.
-    template <typename Child = TPanel, typename... Args>
-    Child& AddChild(Args&&... args)
+    template <typename Child = TPanel, typename... Args> Child& AddChild(Args&&... args)
     {
         auto child = std::make_unique<Child>(std::forward<Args>(args)...);
         Child& added = *child;

@@ -15,7 +15,7 @@ bool Inside(const TPanel& panel, int x, int y)
     return panel.RectInRoot().Contains(x, y);
 }
 
-} // namespace
+}  // namespace
 
 TPointerRouter::TPointerRouter(TPanel& root)
     : Root(root)

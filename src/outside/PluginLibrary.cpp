@@ -22,7 +22,7 @@ QStringList SystemLibraryFolders()
     return folders;
 }
 
-} // namespace
+}  // namespace
 
 QStringList PluginFolders(const QString& programFolder)
 {

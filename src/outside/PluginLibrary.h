@@ -26,8 +26,7 @@ public:
     // The export of that exact name, or nullptr.
     QFunctionPointer Resolve(const char* exportName) const;
 
-    template <typename Function>
-    Function Find(const char* exportName) const
+    template <typename Function> Function Find(const char* exportName) const
     {
         return reinterpret_cast<Function>(Resolve(exportName));
     }

@@ -8,13 +8,34 @@ using TColor = int32_t;
 
 inline constexpr TColor SystemColorFlag = static_cast<TColor>(0x80000000u);
 
-constexpr TColor SystemColor(int index) { return static_cast<TColor>(0x80000000u | static_cast<uint32_t>(index)); }
-constexpr bool IsSystemColor(TColor color) { return (static_cast<uint32_t>(color) & 0x80000000u) != 0; }
-constexpr int SystemColorIndex(TColor color) { return static_cast<int>(static_cast<uint32_t>(color) & 0xFFu); }
-constexpr TColor RGBColor(int red, int green, int blue) { return static_cast<TColor>((blue << 16) | (green << 8) | red); }
-constexpr int RedOf(TColor color) { return color & 0xFF; }
-constexpr int GreenOf(TColor color) { return (color >> 8) & 0xFF; }
-constexpr int BlueOf(TColor color) { return (color >> 16) & 0xFF; }
+constexpr TColor SystemColor(int index)
+{
+    return static_cast<TColor>(0x80000000u | static_cast<uint32_t>(index));
+}
+constexpr bool IsSystemColor(TColor color)
+{
+    return (static_cast<uint32_t>(color) & 0x80000000u) != 0;
+}
+constexpr int SystemColorIndex(TColor color)
+{
+    return static_cast<int>(static_cast<uint32_t>(color) & 0xFFu);
+}
+constexpr TColor RGBColor(int red, int green, int blue)
+{
+    return static_cast<TColor>((blue << 16) | (green << 8) | red);
+}
+constexpr int RedOf(TColor color)
+{
+    return color & 0xFF;
+}
+constexpr int GreenOf(TColor color)
+{
+    return (color >> 8) & 0xFF;
+}
+constexpr int BlueOf(TColor color)
+{
+    return (color >> 16) & 0xFF;
+}
 
 // System colour indexes the program uses.
 enum SystemColorIndexes {

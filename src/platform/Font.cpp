@@ -72,8 +72,8 @@ void Font::Assign(const Font& other)
 
 bool Font::SameAttributes(const Font& other) const
 {
-    return NameValue == other.NameValue && SizeValue == other.SizeValue && ColorValue == other.ColorValue
-        && StyleValue == other.StyleValue;
+    return NameValue == other.NameValue && SizeValue == other.SizeValue && ColorValue == other.ColorValue &&
+           StyleValue == other.StyleValue;
 }
 
 void Font::Changed()

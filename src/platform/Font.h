@@ -15,14 +15,22 @@ enum class FontStyle : unsigned {
 class FontStyles {
 public:
     constexpr FontStyles() = default;
-    constexpr FontStyles(FontStyle style) : Bits(static_cast<unsigned>(style)) {}
+    constexpr FontStyles(FontStyle style)
+        : Bits(static_cast<unsigned>(style))
+    {
+    }
     constexpr bool Has(FontStyle style) const { return (Bits & static_cast<unsigned>(style)) != 0; }
     constexpr FontStyles With(FontStyle style) const { return FromBits(Bits | static_cast<unsigned>(style)); }
     constexpr FontStyles Without(FontStyle style) const { return FromBits(Bits & ~static_cast<unsigned>(style)); }
     constexpr bool operator==(const FontStyles&) const = default;
 
 private:
-    static constexpr FontStyles FromBits(unsigned bits) { FontStyles s; s.Bits = bits; return s; }
+    static constexpr FontStyles FromBits(unsigned bits)
+    {
+        FontStyles s;
+        s.Bits = bits;
+        return s;
+    }
     unsigned Bits = 0;
 };
 

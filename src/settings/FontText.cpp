@@ -16,7 +16,7 @@ std::string CutAtComma(std::string& rest)
     return part;
 }
 
-} // namespace
+}  // namespace
 
 std::string FontToText(const Font& font)
 {

@@ -17,8 +17,10 @@ constexpr const char* SettingsSection = "[Settings]";
 constexpr const char* ExclusionsSection = "[Exclusions]";
 constexpr char EndOfFileMark = 26;  // Ctrl-Z
 
-constexpr std::array<const char*, 6> ColorKeys = {"TodayPColor", "WknoPColor", "DayNoPColor", "WkdPColor", "WkEPColor", "IndPColor"};
-constexpr std::array<const char*, 6> FontKeys = {"TodayPFont", "WknoPFont", "DayNoPFont", "WkdPFont", "WkEPFont", "IndPFont"};
+constexpr std::array<const char*, 6> ColorKeys = {"TodayPColor", "WknoPColor", "DayNoPColor",
+                                                  "WkdPColor",   "WkEPColor",  "IndPColor"};
+constexpr std::array<const char*, 6> FontKeys = {"TodayPFont", "WknoPFont", "DayNoPFont",
+                                                 "WkdPFont",   "WkEPFont",  "IndPFont"};
 
 // CR LF, a lone CR and a lone LF each end a line; Ctrl-Z ends the text.
 std::vector<std::string> SplitLines(std::string_view text)
@@ -155,7 +157,7 @@ std::string BooleanText(bool value)
     return value ? "1" : "0";
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -199,7 +201,7 @@ std::string FloatForm(char sign, const RoundedDecimal& rounded)
 {
     char exponentText[16];
     std::snprintf(exponentText, sizeof exponentText, "%c%04d", rounded.Exponent < 0 ? '-' : '+',
-        std::abs(rounded.Exponent));
+                  std::abs(rounded.Exponent));
     return std::string(1, sign) + rounded.Digits[0] + '.' + rounded.Digits.substr(1) + 'E' + exponentText;
 }
 
@@ -213,7 +215,7 @@ long double SmallestWrittenMagnitude()
     return smallest;
 }
 
-} // namespace
+}  // namespace
 
 std::string FloatText(long double value)
 {

@@ -11,8 +11,9 @@ inline constexpr const char* SettingsFileName = "mv.ini";
 
 // The six looks of the month grid that the file keeps, in its key order.
 enum class CalendarStyle { Today, WeekNumbers, DayNames, Weekdays, Weekends, Indirect };
-inline constexpr std::array<CalendarStyle, 6> CalendarStyles = {CalendarStyle::Today, CalendarStyle::WeekNumbers,
-    CalendarStyle::DayNames, CalendarStyle::Weekdays, CalendarStyle::Weekends, CalendarStyle::Indirect};
+inline constexpr std::array<CalendarStyle, 6> CalendarStyles = {CalendarStyle::Today,    CalendarStyle::WeekNumbers,
+                                                                CalendarStyle::DayNames, CalendarStyle::Weekdays,
+                                                                CalendarStyle::Weekends, CalendarStyle::Indirect};
 
 // What the file keeps beside the program state: the main window's place
 // and the month grid's colours and fonts.

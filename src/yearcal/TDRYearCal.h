@@ -1,10 +1,10 @@
 #pragma once
 #include "date/DateTime.h"
+#include "monthcal/Mouse.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/Font.h"
 #include "platform/Geometry.h"
-#include "monthcal/Mouse.h"
 
 #include <cstdint>
 #include <functional>
@@ -146,8 +146,7 @@ private:
     // Column 1..7 of the first day of month m.
     int FirstColumn(int m) const;
     bool WantsHitTest() const;
-    template <typename T>
-    void Store(T& field, T value);
+    template <typename T> void Store(T& field, T value);
 
     Canvas* Surface = nullptr;
 

@@ -102,10 +102,17 @@ void TDRYearCal::DrawBorder()
 {
     const TBox whole{0, 0, WidthValue, HeightValue};
     switch (BorderValue) {
-    case boSingle: Surface->Frame3D(whole, clWindowFrame, clWindowFrame); break;
-    case boRaised: Surface->Frame3D(whole, clBtnHighlight, clBtnShadow); break;
-    case boLowered: Surface->Frame3D(whole, clBtnShadow, clBtnHighlight); break;
-    case boNone: break;
+    case boSingle:
+        Surface->Frame3D(whole, clWindowFrame, clWindowFrame);
+        break;
+    case boRaised:
+        Surface->Frame3D(whole, clBtnHighlight, clBtnShadow);
+        break;
+    case boLowered:
+        Surface->Frame3D(whole, clBtnShadow, clBtnHighlight);
+        break;
+    case boNone:
+        break;
     }
 }
 
@@ -130,7 +137,7 @@ void TDRYearCal::DrawMonthFrames()
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= NumColumnsValue; ++c) {
             const TBox block{(c - 1) * MonthWidth() - dx + x0, (r - 1) * MonthHeight() - dy + y0,
-                              c * MonthWidth() - dx + x0, r * MonthHeight() - dy + y0};
+                             c * MonthWidth() - dx + x0, r * MonthHeight() - dy + y0};
             if (CurMonthModeValue == mmBackground) {
                 const int m = (r - 1) * NumColumnsValue + c;
                 if (m == TodayMonthValue && YearValue == TodayYearValue) {

@@ -21,8 +21,7 @@ void TDRYearCal::SetCanvas(Canvas* canvas)
     Repaint();
 }
 
-template <typename T>
-void TDRYearCal::Store(T& field, T value)
+template <typename T> void TDRYearCal::Store(T& field, T value)
 {
     if (field == value)
         return;
@@ -30,19 +29,58 @@ void TDRYearCal::Store(T& field, T value)
     Repaint();
 }
 
-void TDRYearCal::SetColor(TColor color) { Store(ColorValue, color); }
-void TDRYearCal::SetDisplayYear(bool on) { Store(DisplayYearValue, on); }
-void TDRYearCal::SetCtl3D(bool on) { Store(Ctl3DValue, on); }
-void TDRYearCal::SetMonthColor(TColor color) { Store(MonthColorValue, color); }
-void TDRYearCal::SetCurMonthColor(TColor color) { Store(CurMonthColorValue, color); }
-void TDRYearCal::SetCurMonthMode(TMonthMode mode) { Store(CurMonthModeValue, mode); }
-void TDRYearCal::SetSaturdayColor(TColor color) { Store(SaturdayColorValue, color); }
-void TDRYearCal::SetSundayColor(TColor color) { Store(SundayColorValue, color); }
-void TDRYearCal::SetWeekColor(TColor color) { Store(WeekColorValue, color); }
-void TDRYearCal::SetCurDayColor(TColor color) { Store(CurDayColorValue, color); }
-void TDRYearCal::SetLineColor(TColor color) { Store(LineColorValue, color); }
-void TDRYearCal::SetLines(bool on) { Store(LinesValue, on); }
-void TDRYearCal::SetStartingDay(TStartDay day) { Store(StartingDayValue, day); }
+void TDRYearCal::SetColor(TColor color)
+{
+    Store(ColorValue, color);
+}
+void TDRYearCal::SetDisplayYear(bool on)
+{
+    Store(DisplayYearValue, on);
+}
+void TDRYearCal::SetCtl3D(bool on)
+{
+    Store(Ctl3DValue, on);
+}
+void TDRYearCal::SetMonthColor(TColor color)
+{
+    Store(MonthColorValue, color);
+}
+void TDRYearCal::SetCurMonthColor(TColor color)
+{
+    Store(CurMonthColorValue, color);
+}
+void TDRYearCal::SetCurMonthMode(TMonthMode mode)
+{
+    Store(CurMonthModeValue, mode);
+}
+void TDRYearCal::SetSaturdayColor(TColor color)
+{
+    Store(SaturdayColorValue, color);
+}
+void TDRYearCal::SetSundayColor(TColor color)
+{
+    Store(SundayColorValue, color);
+}
+void TDRYearCal::SetWeekColor(TColor color)
+{
+    Store(WeekColorValue, color);
+}
+void TDRYearCal::SetCurDayColor(TColor color)
+{
+    Store(CurDayColorValue, color);
+}
+void TDRYearCal::SetLineColor(TColor color)
+{
+    Store(LineColorValue, color);
+}
+void TDRYearCal::SetLines(bool on)
+{
+    Store(LinesValue, on);
+}
+void TDRYearCal::SetStartingDay(TStartDay day)
+{
+    Store(StartingDayValue, day);
+}
 
 void TDRYearCal::SetNumColumns(int columns)
 {

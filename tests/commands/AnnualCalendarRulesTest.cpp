@@ -84,8 +84,16 @@ TEST(AnnualYearBox, StartingDayFollowsTheSettings)
 TEST(LeadingNumber, ReadsTheNumberTheTextBeginsWith)
 {
     const std::pair<const char*, int32_t> cases[] = {
-        {"060", 60}, {"  12a", 12}, {"12 34", 12}, {"", 0}, {"abc", 0}, {"-7", -7}, {"+7x", 7},
-        {"-", 0}, {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN},
+        {"060", 60},
+        {"  12a", 12},
+        {"12 34", 12},
+        {"", 0},
+        {"abc", 0},
+        {"-7", -7},
+        {"+7x", 7},
+        {"-", 0},
+        {"99999999999", INT32_MAX},
+        {"-99999999999", INT32_MIN},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(LeadingWholeNumber(text), value) << "text '" << text << "'";

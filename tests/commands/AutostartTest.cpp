@@ -137,11 +137,11 @@ TEST(DesktopExecArgument, QuotesAndEscapesWhatTheKeyReserves)
     const Case cases[] = {
         {"/usr/bin/miravel", "/usr/bin/miravel"},
         {"/home/a b/miravel", "\"/home/a b/miravel\""},
-        {"/x/$HOME/miravel", "\"/x/\\\\$HOME/miravel\""},      // \$ inside quotes, its backslash doubled
+        {"/x/$HOME/miravel", "\"/x/\\\\$HOME/miravel\""},  // \$ inside quotes, its backslash doubled
         {"/x/a\"b/miravel", "\"/x/a\\\\\"b/miravel\""},
         {"/x/a`b/miravel", "\"/x/a\\\\`b/miravel\""},
-        {"/x/a\\b/miravel", "\"/x/a\\\\\\\\b/miravel\""},     // \ becomes \\ inside quotes, then each doubled
-        {"/x/100%/miravel", "/x/100%%/miravel"},              // % is no field code
+        {"/x/a\\b/miravel", "\"/x/a\\\\\\\\b/miravel\""},  // \ becomes \\ inside quotes, then each doubled
+        {"/x/100%/miravel", "/x/100%%/miravel"},           // % is no field code
         {"/x/it's; rm -rf ~/miravel", "\"/x/it's; rm -rf ~/miravel\""},
     };
     for (const Case& c : cases)
@@ -156,4 +156,4 @@ TEST(AutostartEntry, APathWithBlanksIsQuotedInTheEntry)
     EXPECT_NE(AutostartEntryText("/home/a b/miravel").find("\nExec=\"/home/a b/miravel\" /T\n"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -41,9 +41,14 @@ TEST(DayNumberDate, ConvertsDayAndYearBoxes)
 TEST(DayNumberDate, YearsWithoutDatesRaiseTheEncodeError)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"60", "0"}, {"60", ""}, {"60", "-2004"}, {"60", "10000"}, {"400", "0"},
+        {"60", "0"},
+        {"60", ""},
+        {"60", "-2004"},
+        {"60", "10000"},
+        {"400", "0"},
         // The year exists but the day it leads to does not.
-        {"0", "1"}, {"366", "9999"},
+        {"0", "1"},
+        {"366", "9999"},
     };
     for (const auto& [day, year] : cases) {
         EXPECT_EQ(ErrorRaisedBy([&] { DayNumberDate(day, year); }), DateEncodeError())
@@ -70,13 +75,10 @@ TEST(DayNumberUpDown, StepsFromTheTypedYearAndStopsAtTheEnds)
         int Expected;
     };
     const Case cases[] = {
-        {2002, "2002", 1, 2003},
-        {2002, "1990", 1, 1991},   // a typed year is taken up
-        {2002, "1990x", 1, 2003},  // junk leaves the last position
-        {2002, "5000", -1, 2001},  // beyond the arrows' range as well
-        {2999, "2999", 1, 2999},
-        {0, "0", -1, 0},
-        {1, "", -1, 0},
+        {2002, "2002", 1, 2003},  {2002, "1990", 1, 1991},  // a typed year is taken up
+        {2002, "1990x", 1, 2003},                           // junk leaves the last position
+        {2002, "5000", -1, 2001},                           // beyond the arrows' range as well
+        {2999, "2999", 1, 2999},  {0, "0", -1, 0},         {1, "", -1, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StepUpDown(c.Position, c.Text, c.Step), c.Expected) << c.Position << " '" << c.Text << "' " << c.Step;

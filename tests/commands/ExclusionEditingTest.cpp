@@ -140,4 +140,4 @@ TEST_F(ExclusionEditing, TheDateToolsSeeEveryChangeAtOnce)
     EXPECT_TRUE(ToolsSkip(2002, 12, 21));
 }
 
-} // namespace
+}  // namespace

@@ -16,15 +16,39 @@ public:
     std::vector<std::string> Calls;
 
     bool IsWindowVisible() const override { return Visible; }
-    void ShowWindow() override { Visible = true; Calls.push_back("Show"); }
-    void HideWindow() override { Visible = false; Calls.push_back("Hide"); }
-    void MinimizeWindow() override { Minimized = true; Calls.push_back("Minimize"); }
-    void RestoreWindow() override { Minimized = false; Calls.push_back("Restore"); }
+    void ShowWindow() override
+    {
+        Visible = true;
+        Calls.push_back("Show");
+    }
+    void HideWindow() override
+    {
+        Visible = false;
+        Calls.push_back("Hide");
+    }
+    void MinimizeWindow() override
+    {
+        Minimized = true;
+        Calls.push_back("Minimize");
+    }
+    void RestoreWindow() override
+    {
+        Minimized = false;
+        Calls.push_back("Restore");
+    }
     void BringWindowToFront() override { Calls.push_back("Front"); }
     TDateTime GetDate() const override { return Date; }
-    void SetDate(TDateTime date) override { Date = date; Calls.push_back("SetDate"); }
+    void SetDate(TDateTime date) override
+    {
+        Date = date;
+        Calls.push_back("SetDate");
+    }
     void UpdateStatusDate() override { Calls.push_back("UpdateStatusDate"); }
-    void SetRightPanelText(const std::string& text) override { RightPanel = text; Calls.push_back("SetRightPanelText"); }
+    void SetRightPanelText(const std::string& text) override
+    {
+        RightPanel = text;
+        Calls.push_back("SetRightPanelText");
+    }
     void CloseWindow() override { Calls.push_back("Close"); }
 };
 
@@ -34,6 +58,14 @@ public:
     std::vector<std::string> Calls;
 
     bool IsWindowVisible() const override { return Visible; }
-    void ShowWindow() override { Visible = true; Calls.push_back("Show"); }
-    void HideWindow() override { Visible = false; Calls.push_back("Hide"); }
+    void ShowWindow() override
+    {
+        Visible = true;
+        Calls.push_back("Show");
+    }
+    void HideWindow() override
+    {
+        Visible = false;
+        Calls.push_back("Hide");
+    }
 };

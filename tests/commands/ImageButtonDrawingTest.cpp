@@ -13,11 +13,11 @@ namespace {
 class RecordingCanvas : public Canvas {
 public:
     struct Operation {
-        std::string Kind;  // "fill", "frame" or "text"
-        TBox Box;          // fill and frame
-        TColor Color = 0;  // fill: brush; frame: both edges; text: font
-        TColor Second = 0; // frame: the other edge; text: brush
-        TPoint At;         // text
+        std::string Kind;   // "fill", "frame" or "text"
+        TBox Box;           // fill and frame
+        TColor Color = 0;   // fill: brush; frame: both edges; text: font
+        TColor Second = 0;  // frame: the other edge; text: brush
+        TPoint At;          // text
         std::string Text;
     };
     std::vector<Operation> Operations;
@@ -79,9 +79,9 @@ TEST_P(ImageButtonLooks, PaintFaceFrameAndCaptionInTheLooksColours)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLook, ImageButtonLooks,
-    ::testing::Values(LookCase{Normal, true, clWindow}, LookCase{Marked, true, clRed},
-        LookCase{Released, false, clWindow}, LookCase{0, false, clWindow}, LookCase{7, false, clWindow},
-        LookCase{-1, false, clWindow}));
+                         ::testing::Values(LookCase{Normal, true, clWindow}, LookCase{Marked, true, clRed},
+                                           LookCase{Released, false, clWindow}, LookCase{0, false, clWindow},
+                                           LookCase{7, false, clWindow}, LookCase{-1, false, clWindow}));
 
 TEST(ImageButtonCaption, IsCentredAndStartsAtTheLeftEdgeWhenWiderThanThePicture)
 {
@@ -91,10 +91,9 @@ TEST(ImageButtonCaption, IsCentredAndStartsAtTheLeftEdgeWhenWiderThanThePicture)
         int X;
     };
     const Case cases[] = {
-        {{40, 17}, "Add", 11},          // (40 - 18) / 2, cut toward zero
-        {{40, 17}, "Rmv", 11},
-        {{49, 17}, "Sat", 15},          // (49 - 18) / 2
-        {{49, 17}, "Saturdays", 0},     // 54 wide: starts at 0, runs off the right
+        {{40, 17}, "Add", 11},                              // (40 - 18) / 2, cut toward zero
+        {{40, 17}, "Rmv", 11},      {{49, 17}, "Sat", 15},  // (49 - 18) / 2
+        {{49, 17}, "Saturdays", 0},                         // 54 wide: starts at 0, runs off the right
         {{40, 17}, "", 20},
     };
     for (const Case& c : cases) {
@@ -105,4 +104,4 @@ TEST(ImageButtonCaption, IsCentredAndStartsAtTheLeftEdgeWhenWiderThanThePicture)
     }
 }
 
-} // namespace
+}  // namespace

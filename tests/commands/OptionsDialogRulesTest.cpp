@@ -18,8 +18,8 @@ auto Everything(const ProgramState& state)
 {
     const TSettings& s = state.Settings;
     return std::make_tuple(s.WeekButton, s.AddExclude, s.SpanExclude, s.Statusformat, s.StdIcoOffset, s.SpanThreshold,
-        s.ShowWkNums, s.SpanExclusion, s.IsoWeek, s.Fdow, s.UDF, s.UDIcoPath, state.WeekendExclusion,
-        state.ExclusionDates);
+                           s.ShowWkNums, s.SpanExclusion, s.IsoWeek, s.Fdow, s.UDF, s.UDIcoPath, state.WeekendExclusion,
+                           state.ExclusionDates);
 }
 
 struct OpeningCase {
@@ -46,83 +46,83 @@ TEST_P(Opening, ShowsTheSettingsAndChangesNone)
     EXPECT_EQ(Host.TrayRefreshes, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, Opening,
-    ::testing::Values(
-        OpeningCase{"Defaults", [](ProgramState&) {},
-            [](const OptionsControls& c) {
-                EXPECT_EQ(c.StatusButton, TagSD);
-                EXPECT_EQ(c.UdfText, "yyyy-mm-dd");
-                EXPECT_TRUE(c.IsoWeek);
-                EXPECT_TRUE(c.SundayFirst);
-                EXPECT_TRUE(c.ShowWeekNumbers);
-                EXPECT_FALSE(c.SpanExclude);
-                EXPECT_FALSE(c.AddExclude);
-                EXPECT_EQ(c.ChosenIcon, IconPreview::Ico1);
-                EXPECT_EQ(c.SatLook, Marked);
-                EXPECT_EQ(c.SunLook, Marked);
-                EXPECT_TRUE(c.ExDates.Items.empty());
-                EXPECT_EQ(c.ExDates.ItemIndex, -1);
-                EXPECT_EQ(c.PickerDate, MakeDate(2002, 12, 15));
-                EXPECT_TRUE(c.UserIcon.empty());
-            }},
-        OpeningCase{"EverythingTurned",
-            [](ProgramState& s) {
-                s.Settings.Statusformat = 4;
-                s.Settings.UDF = "dd.mm.yy";
-                s.Settings.IsoWeek = false;
-                s.Settings.Fdow = 2;
-                s.Settings.ShowWkNums = false;
-                s.Settings.SpanExclude = true;
-                s.Settings.AddExclude = true;
-                s.Settings.StdIcoOffset = 300;
-                s.Settings.UDIcoPath = "icons";
-                s.WeekendExclusion = ExcludeSaturday;
-                s.ExclusionDates = {"7/4/2003", "12/25/2002"};
-            },
-            [](const OptionsControls& c) {
-                EXPECT_EQ(c.StatusButton, TagLD);
-                EXPECT_EQ(c.UdfText, "dd.mm.yy");
-                EXPECT_FALSE(c.IsoWeek);
-                EXPECT_FALSE(c.SundayFirst);
-                EXPECT_FALSE(c.ShowWeekNumbers);
-                EXPECT_TRUE(c.SpanExclude);
-                EXPECT_TRUE(c.AddExclude);
-                EXPECT_EQ(c.ChosenIcon, IconPreview::Ico3);
-                EXPECT_EQ(c.SatLook, Marked);
-                EXPECT_EQ(c.SunLook, Normal);
-                EXPECT_EQ(c.ExDates.Items, (Texts{"12/25/2002", "7/4/2003"}));
-                EXPECT_EQ(c.ExDates.ItemIndex, 0);
-                EXPECT_EQ(c.UserIcon, std::filesystem::path("icons") / "15.ico");
-            }},
-        OpeningCase{"FormsOutsideTheButtonsAndUnknownIconStyles",
-            [](ProgramState& s) {
-                s.Settings.Statusformat = 7;
-                s.Settings.StdIcoOffset = 250;
-                s.Settings.Fdow = 5;
-                s.WeekendExclusion = 0;
-            },
-            [](const OptionsControls& c) {
-                EXPECT_EQ(c.StatusButton, TagSD);
-                EXPECT_EQ(c.ChosenIcon, IconPreview::Ico1);
-                EXPECT_FALSE(c.SundayFirst);
-                EXPECT_EQ(c.SatLook, Normal);
-                EXPECT_EQ(c.SunLook, Normal);
-            }},
-        OpeningCase{"NegativeFormAndUserStyle",
-            [](ProgramState& s) {
-                s.Settings.Statusformat = -1;
-                s.Settings.StdIcoOffset = 400;
-                s.Settings.UDF = "";
-            },
-            [](const OptionsControls& c) {
-                EXPECT_EQ(c.StatusButton, TagSD);
-                EXPECT_EQ(c.ChosenIcon, IconPreview::UDIco);
-                EXPECT_EQ(c.UdfText, "");
-            }},
-        OpeningCase{"EveryButtonForm", [](ProgramState& s) { s.Settings.Statusformat = 0; },
-            [](const OptionsControls& c) { EXPECT_EQ(c.StatusButton, TagTDT); }},
-        OpeningCase{"PictureForm", [](ProgramState& s) { s.Settings.Statusformat = 5; },
-            [](const OptionsControls& c) { EXPECT_EQ(c.StatusButton, TagUDFDF); }}),
+INSTANTIATE_TEST_SUITE_P(
+    Settings, Opening,
+    ::testing::Values(OpeningCase{"Defaults", [](ProgramState&) {},
+                                  [](const OptionsControls& c) {
+                                      EXPECT_EQ(c.StatusButton, TagSD);
+                                      EXPECT_EQ(c.UdfText, "yyyy-mm-dd");
+                                      EXPECT_TRUE(c.IsoWeek);
+                                      EXPECT_TRUE(c.SundayFirst);
+                                      EXPECT_TRUE(c.ShowWeekNumbers);
+                                      EXPECT_FALSE(c.SpanExclude);
+                                      EXPECT_FALSE(c.AddExclude);
+                                      EXPECT_EQ(c.ChosenIcon, IconPreview::Ico1);
+                                      EXPECT_EQ(c.SatLook, Marked);
+                                      EXPECT_EQ(c.SunLook, Marked);
+                                      EXPECT_TRUE(c.ExDates.Items.empty());
+                                      EXPECT_EQ(c.ExDates.ItemIndex, -1);
+                                      EXPECT_EQ(c.PickerDate, MakeDate(2002, 12, 15));
+                                      EXPECT_TRUE(c.UserIcon.empty());
+                                  }},
+                      OpeningCase{"EverythingTurned",
+                                  [](ProgramState& s) {
+                                      s.Settings.Statusformat = 4;
+                                      s.Settings.UDF = "dd.mm.yy";
+                                      s.Settings.IsoWeek = false;
+                                      s.Settings.Fdow = 2;
+                                      s.Settings.ShowWkNums = false;
+                                      s.Settings.SpanExclude = true;
+                                      s.Settings.AddExclude = true;
+                                      s.Settings.StdIcoOffset = 300;
+                                      s.Settings.UDIcoPath = "icons";
+                                      s.WeekendExclusion = ExcludeSaturday;
+                                      s.ExclusionDates = {"7/4/2003", "12/25/2002"};
+                                  },
+                                  [](const OptionsControls& c) {
+                                      EXPECT_EQ(c.StatusButton, TagLD);
+                                      EXPECT_EQ(c.UdfText, "dd.mm.yy");
+                                      EXPECT_FALSE(c.IsoWeek);
+                                      EXPECT_FALSE(c.SundayFirst);
+                                      EXPECT_FALSE(c.ShowWeekNumbers);
+                                      EXPECT_TRUE(c.SpanExclude);
+                                      EXPECT_TRUE(c.AddExclude);
+                                      EXPECT_EQ(c.ChosenIcon, IconPreview::Ico3);
+                                      EXPECT_EQ(c.SatLook, Marked);
+                                      EXPECT_EQ(c.SunLook, Normal);
+                                      EXPECT_EQ(c.ExDates.Items, (Texts{"12/25/2002", "7/4/2003"}));
+                                      EXPECT_EQ(c.ExDates.ItemIndex, 0);
+                                      EXPECT_EQ(c.UserIcon, std::filesystem::path("icons") / "15.ico");
+                                  }},
+                      OpeningCase{"FormsOutsideTheButtonsAndUnknownIconStyles",
+                                  [](ProgramState& s) {
+                                      s.Settings.Statusformat = 7;
+                                      s.Settings.StdIcoOffset = 250;
+                                      s.Settings.Fdow = 5;
+                                      s.WeekendExclusion = 0;
+                                  },
+                                  [](const OptionsControls& c) {
+                                      EXPECT_EQ(c.StatusButton, TagSD);
+                                      EXPECT_EQ(c.ChosenIcon, IconPreview::Ico1);
+                                      EXPECT_FALSE(c.SundayFirst);
+                                      EXPECT_EQ(c.SatLook, Normal);
+                                      EXPECT_EQ(c.SunLook, Normal);
+                                  }},
+                      OpeningCase{"NegativeFormAndUserStyle",
+                                  [](ProgramState& s) {
+                                      s.Settings.Statusformat = -1;
+                                      s.Settings.StdIcoOffset = 400;
+                                      s.Settings.UDF = "";
+                                  },
+                                  [](const OptionsControls& c) {
+                                      EXPECT_EQ(c.StatusButton, TagSD);
+                                      EXPECT_EQ(c.ChosenIcon, IconPreview::UDIco);
+                                      EXPECT_EQ(c.UdfText, "");
+                                  }},
+                      OpeningCase{"EveryButtonForm", [](ProgramState& s) { s.Settings.Statusformat = 0; },
+                                  [](const OptionsControls& c) { EXPECT_EQ(c.StatusButton, TagTDT); }},
+                      OpeningCase{"PictureForm", [](ProgramState& s) { s.Settings.Statusformat = 5; },
+                                  [](const OptionsControls& c) { EXPECT_EQ(c.StatusButton, TagUDFDF); }}),
     [](const ::testing::TestParamInfo<OpeningCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(OptionsTest, OpeningWithSteppingOverExclusionsTurnsGoItalicAndOnlyThen)
@@ -283,7 +283,8 @@ TEST_F(OptionsTest, FontChoicesStartFromTheLabelsFontAndReachTheCalendar)
 {
     Rules.FormCreate();
     const Font labelFont("Label face", 9, clNavy, FontStyle::Bold);
-    const Font chosen("No Such Face On This System", 16, clMaroon, FontStyles(FontStyle::Italic).With(FontStyle::Underline));
+    const Font chosen("No Such Face On This System", 16, clMaroon,
+                      FontStyles(FontStyle::Italic).With(FontStyle::Underline));
     Pickers.Fonts.push_back(chosen);
     const std::optional<Font> result = Rules.ChooseFont(CalendarStyle::Weekends, labelFont);
     ASSERT_TRUE(result);
@@ -309,8 +310,8 @@ TEST_F(OptionsTest, IconStyleClicksChooseTheStyleAndRefreshTheTray)
 
 TEST(IconIndicator, SitsTwoPixelsUpAndLeftOfTheChosenPreview)
 {
-    const std::pair<int, TPoint> places[] = {
-        {0, {12, 24}}, {200, {38, 24}}, {300, {64, 24}}, {400, {90, 24}}, {100, {12, 24}}, {-200, {12, 24}}};
+    const std::pair<int, TPoint> places[] = {{0, {12, 24}},   {200, {38, 24}}, {300, {64, 24}},
+                                             {400, {90, 24}}, {100, {12, 24}}, {-200, {12, 24}}};
     for (const auto& [offset, corner] : places)
         EXPECT_EQ(IndicatorPlace(ChosenPreview(offset)), corner) << offset;
 }
@@ -375,4 +376,4 @@ TEST(OptionsCommandTest, AppliesTheFirstDayAndTheWeekColumnAndKeepsTheOtherOptio
     EXPECT_EQ(calendar.FirstDayOfWeek(), fdMonday);
 }
 
-} // namespace
+}  // namespace

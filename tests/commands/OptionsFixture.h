@@ -23,7 +23,10 @@ public:
         std::string UDF;
     };
 
-    explicit FakeOptionsHost(const ProgramState& state) : State(state) {}
+    explicit FakeOptionsHost(const ProgramState& state)
+        : State(state)
+    {
+    }
 
     TmxCalendar& MainCalendar() override { return Calendar; }
     void UpdateStatusDate() override { Refreshes.push_back({State.Settings.Statusformat, State.Settings.UDF}); }
@@ -65,8 +68,7 @@ public:
     std::vector<std::string> FolderTitles;
 
 private:
-    template <typename Value>
-    static std::optional<Value> Next(std::deque<std::optional<Value>>& queue)
+    template <typename Value> static std::optional<Value> Next(std::deque<std::optional<Value>>& queue)
     {
         if (queue.empty())
             return std::nullopt;

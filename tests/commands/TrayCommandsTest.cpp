@@ -1,6 +1,6 @@
+#include "commands/TrayCommands.h"
 #include "commands/FakeWindows.h"
 #include "commands/MenuCaptions.h"
-#include "commands/TrayCommands.h"
 
 #include <gtest/gtest.h>
 

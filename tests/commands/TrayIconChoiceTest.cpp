@@ -29,7 +29,7 @@ TEST(TrayIconChoice, LibraryStylesTable)
         {Sunday14, 0, 45},
         {Sunday14, 200, 245},
         {Sunday14, 300, 345},
-        {MakeDate(2002, 7, 15), 0, 15},     // a Monday: no shift
+        {MakeDate(2002, 7, 15), 0, 15},  // a Monday: no shift
         {MakeDate(2002, 7, 15), 300, 315},
         {MakeDate(2002, 3, 31), 200, 262},  // Sunday the 31st: the top of the Sunday set
         {MakeDate(2002, 8, 31), 0, 31},     // a Saturday, the 31st
@@ -62,9 +62,9 @@ class UserIconFolder : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Folder = std::filesystem::temp_directory_path()
-                 / ("miravel-icons-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
-                    + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        Folder = std::filesystem::temp_directory_path() /
+                 ("miravel-icons-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(Folder);
         std::filesystem::create_directories(Folder);
     }
@@ -106,8 +106,11 @@ TEST_F(UserIconFolder, AFolderNamedLikeTheFileIsNoIcon)
 TEST(TrayIconChoice, EmptyFolderMeansNoUserIconsAndLooksNowhere)
 {
     std::vector<std::filesystem::path> looked;
-    const TrayIconSource chosen = ChooseTrayIcon(Sunday14, UserIconFolderStyle, "",
-        [&](const std::filesystem::path& path) { looked.push_back(path); return true; });
+    const TrayIconSource chosen =
+        ChooseTrayIcon(Sunday14, UserIconFolderStyle, "", [&](const std::filesystem::path& path) {
+            looked.push_back(path);
+            return true;
+        });
     EXPECT_EQ(chosen.From, Kind::Application);
     EXPECT_TRUE(looked.empty()) << "looked for " << looked.front();
 }
@@ -115,8 +118,10 @@ TEST(TrayIconChoice, EmptyFolderMeansNoUserIconsAndLooksNowhere)
 TEST(TrayIconChoice, FolderPathsAreJoinedNotPasted)
 {
     std::vector<std::filesystem::path> looked;
-    ChooseTrayIcon(Sunday14, UserIconFolderStyle, "icons/",
-        [&](const std::filesystem::path& path) { looked.push_back(path); return false; });
+    ChooseTrayIcon(Sunday14, UserIconFolderStyle, "icons/", [&](const std::filesystem::path& path) {
+        looked.push_back(path);
+        return false;
+    });
     ASSERT_EQ(looked.size(), 2u);
     EXPECT_EQ(looked[0], std::filesystem::path("icons") / "45.ico");
     EXPECT_EQ(looked[1], std::filesystem::path("icons") / "14.ico");

@@ -6,8 +6,8 @@ namespace {
 
 using Kind = TrayMenuItemKind;
 
-const std::vector<Kind> TrayMenuItems{Kind::Command, Kind::Command, Kind::Separator, Kind::Command, Kind::Separator,
-                                      Kind::Command};
+const std::vector<Kind> TrayMenuItems{Kind::Command, Kind::Command,   Kind::Separator,
+                                      Kind::Command, Kind::Separator, Kind::Command};
 
 TEST(TrayMenuGeometry, WidthFollowsTheAnnualCaption)
 {
@@ -43,8 +43,8 @@ TEST(TrayMenuGeometry, SeparatorLines)
     const Case cases[] = {
         {{0, 38, 120, 47}, 41},  // (38 + 47 - 2) / 2 = 41.5, cut to 41
         {{0, 10, 120, 20}, 14},
-        {{0, 0, 120, 1}, 0},     // -1 / 2 truncates toward zero
-        {{0, -3, 120, 0}, -2},   // -5 / 2 = -2.5, cut toward zero
+        {{0, 0, 120, 1}, 0},    // -1 / 2 truncates toward zero
+        {{0, -3, 120, 0}, -2},  // -5 / 2 = -2.5, cut toward zero
     };
     for (const Case& test : cases) {
         const SeparatorLines lines = TrayMenuSeparatorLines(test.Item, 90);

@@ -1,9 +1,9 @@
 #pragma once
-#include "support/RaisedError.h"
 #include "date/Clock.h"
 #include "date/DateTime.h"
 #include "date/Errors.h"
 #include "date/Locale.h"
+#include "support/RaisedError.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +27,10 @@ protected:
     }
 
     // Installs the English locale with some values changed.
-    template <typename Change>
-    static void ChangeLocale(Change change)
+    template <typename Change> static void ChangeLocale(Change change)
     {
         LocaleValues locale = EnglishUnitedStates();
         change(locale);
         InstallLocale(locale);
     }
 };
-

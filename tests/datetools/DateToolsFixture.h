@@ -1,5 +1,4 @@
 #pragma once
-#include "support/RaisedError.h"
 #include "date/Clock.h"
 #include "date/DateText.h"
 #include "date/DateTime.h"
@@ -10,6 +9,7 @@
 #include "datetools/DateToolsHost.h"
 #include "datetools/DayRange.h"
 #include "settings/ProgramState.h"
+#include "support/RaisedError.h"
 
 #include <gtest/gtest.h>
 
@@ -185,7 +185,6 @@ inline std::string DateToolsTest::DayWeekPanelOf(TDateTime date) const
     DayAndWeekText(date, WeekMode(State.Settings), day, week);
     return Host.FormatDayWeekPanel(day, week);
 }
-
 
 inline RaisedError DateEncodeError()
 {

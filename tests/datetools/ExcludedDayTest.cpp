@@ -173,7 +173,8 @@ TEST_F(ExcludedDayTest, TableAgreesWithTheRuleAsWrittenOnRandomLists)
         }
         const ExclusionTable& table = State.ExclusionDatesCache.Current(State.WeekendExclusion, State.ExclusionDates);
         for (int64_t day = base - 10; day < base + 520; ++day)
-            ASSERT_EQ(IsExcludedDay(State, static_cast<TDateTime>(day)), RuleAsWritten(State, static_cast<TDateTime>(day)))
+            ASSERT_EQ(IsExcludedDay(State, static_cast<TDateTime>(day)),
+                      RuleAsWritten(State, static_cast<TDateTime>(day)))
                 << "round " << round << " day " << day;
 
         for (int span = 0; span < 20; ++span) {

@@ -19,10 +19,10 @@ protected:
 
 struct Command {
     const char* Typed;
-    YearMonthDay Date;      // the calendar's date afterwards
-    bool Refreshes;         // panels refreshed and the box emptied
-    const char* Message;    // the right panel when not refreshed by the step
-    const char* BoxAfter;   // the box when the command leaves it alone
+    YearMonthDay Date;     // the calendar's date afterwards
+    bool Refreshes;        // panels refreshed and the box emptied
+    const char* Message;   // the right panel when not refreshed by the step
+    const char* BoxAfter;  // the box when the command leaves it alone
     std::function<void(const ProgramState&, const FakeHost&)> Check;
 };
 
@@ -40,22 +40,48 @@ TEST_F(InputCommandsTest, CommandSummary)
         {"13/45/2005", {2004, 1, 31}, false, "Convert Error", "13/45/2005", {}},
         {"Y2010", {2010, 1, 31}, true, nullptr, nullptr, {}},
         {"Y1500", {2004, 1, 31}, false, Untouched, "Y1500", {}},
-        {"set span 20", {2004, 1, 31}, true, nullptr, nullptr,
+        {"set span 20",
+         {2004, 1, 31},
+         true,
+         nullptr,
+         nullptr,
          [](const ProgramState& state, const FakeHost&) { EXPECT_EQ(state.Settings.SpanThreshold, 20); }},
-        {"SET EXCL 0", {2004, 1, 31}, true, nullptr, nullptr,
+        {"SET EXCL 0",
+         {2004, 1, 31},
+         true,
+         nullptr,
+         nullptr,
          [](const ProgramState& state, const FakeHost&) { EXPECT_EQ(state.Settings.SpanExclusion, 0); }},
-        {"SET JD", {2004, 1, 31}, true, nullptr, nullptr,
+        {"SET JD",
+         {2004, 1, 31},
+         true,
+         nullptr,
+         nullptr,
          [](const ProgramState& state, const FakeHost&) { EXPECT_EQ(state.Settings.Statusformat, 3); }},
-        {"SET FDOW MON", {2004, 1, 31}, true, nullptr, nullptr,
+        {"SET FDOW MON",
+         {2004, 1, 31},
+         true,
+         nullptr,
+         nullptr,
          [](const ProgramState& state, const FakeHost& host) {
              EXPECT_EQ(state.Settings.Fdow, 2);
              EXPECT_EQ(host.FirstDay, FirstDayOfWeek::Monday);
          }},
-        {"40'8'0", {2004, 2, 2}, false, "40'8'0", "", [](const ProgramState&, const FakeHost& host) {
+        {"40'8'0",
+         {2004, 2, 2},
+         false,
+         "40'8'0",
+         "",
+         [](const ProgramState&, const FakeHost& host) {
              ASSERT_EQ(host.ProjectionCalls.size(), 1u);
              EXPECT_EQ(host.ProjectionCalls[0], (std::array<double, 3>{40, 8, 0}));
          }},
-        {"hello", {2004, 1, 31}, false, "Input Error", "HELLO", [](const ProgramState&, const FakeHost& host) {
+        {"hello",
+         {2004, 1, 31},
+         false,
+         "Input Error",
+         "HELLO",
+         [](const ProgramState&, const FakeHost& host) {
              EXPECT_TRUE(host.InputFocused);
              EXPECT_TRUE(host.InputAllSelected);
          }},
@@ -96,7 +122,7 @@ struct Reading {
 TEST_F(InputCommandsTest, NumbersComeFirstAndAreReadWhole)
 {
     const Reading readings[] = {
-        {"-5", YearMonthDay{2003, 12, 27}},  // separators, but a number
+        {"-5", YearMonthDay{2003, 12, 27}},   // separators, but a number
         {".", YearMonthDay{2004, 1, 31}},     // the number 0: a refresh
         {" 5", YearMonthDay{2004, 3, 6}},     // a leading blank is allowed
         {"5 ", std::nullopt},                 // a trailing one is not

@@ -186,7 +186,8 @@ TEST(WheelNotches, HugeTurnsNeitherOverflowNorLoseTheirRest)
 {
     WheelNotches wheel;
     EXPECT_EQ(wheel.Add(std::numeric_limits<int>::max()), std::numeric_limits<int>::max() / 120);
-    EXPECT_EQ(wheel.Add(std::numeric_limits<int>::max() % 120 == 0 ? 120 : 120 - std::numeric_limits<int>::max() % 120), 1);
+    EXPECT_EQ(wheel.Add(std::numeric_limits<int>::max() % 120 == 0 ? 120 : 120 - std::numeric_limits<int>::max() % 120),
+              1);
     EXPECT_EQ(wheel.Add(std::numeric_limits<int>::min()), std::numeric_limits<int>::min() / 120);
 }
 

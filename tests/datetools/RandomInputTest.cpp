@@ -7,11 +7,17 @@ namespace {
 
 // Pieces that reach the interesting corners of the command language.
 const char* const Pieces[] = {
-    "0", "1", "2", "5", "7", "9", "12", "31", "1.5", "-", "+", ".", "/", ",", "'", " ", "E", "e", "1E9", "1E400",
-    "1E4932", "1E-5000", "99999999", "2147483647", "2147483648", "-2147483648", "0x7FFFFFFF", "$FF", "Y", "y", "SET",
-    "set", " SPAN ", " EXCL ", " JD", " FDOW ", "MON", "SUN", "TUE", "JAN", "feb", "Dec", "9999", "0001", "1584",
-    "9899", "12/31/9999", "1/1/1", "2/29/2004", "13/45/2005", "1/5x/2005", ",,,,", "''''", "\t", "\r", "\n",
-    "\x1b", "\x7f", "\xc3\xa9", "\xe2\x82\xac", "\xff",
+    "0",          "1",           "2",          "5",       "7",          "9",
+    "12",         "31",          "1.5",        "-",       "+",          ".",
+    "/",          ",",           "'",          " ",       "E",          "e",
+    "1E9",        "1E400",       "1E4932",     "1E-5000", "99999999",   "2147483647",
+    "2147483648", "-2147483648", "0x7FFFFFFF", "$FF",     "Y",          "y",
+    "SET",        "set",         " SPAN ",     " EXCL ",  " JD",        " FDOW ",
+    "MON",        "SUN",         "TUE",        "JAN",     "feb",        "Dec",
+    "9999",       "0001",        "1584",       "9899",    "12/31/9999", "1/1/1",
+    "2/29/2004",  "13/45/2005",  "1/5x/2005",  ",,,,",    "''''",       "\t",
+    "\r",         "\n",          "\x1b",       "\x7f",    "\xc3\xa9",   "\xe2\x82\xac",
+    "\xff",
 };
 
 class RandomInputTest : public DateToolsTest {
@@ -45,8 +51,16 @@ protected:
 
     double RandomProjection()
     {
-        const double values[] = {0, 1, -1, 2.5, 1e9, -1e9, 1e300, std::numeric_limits<double>::infinity(),
-                                 std::nan(""), static_cast<double>(Below(20000)) - 10000};
+        const double values[] = {0,
+                                 1,
+                                 -1,
+                                 2.5,
+                                 1e9,
+                                 -1e9,
+                                 1e300,
+                                 std::numeric_limits<double>::infinity(),
+                                 std::nan(""),
+                                 static_cast<double>(Below(20000)) - 10000};
         return values[Below(std::size(values))];
     }
 

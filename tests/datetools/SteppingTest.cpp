@@ -48,14 +48,13 @@ struct ExcludedStep {
 TEST_F(SteppingTest, StepsOverExcludedWeekendsAndListedDates)
 {
     const ExcludedStep steps[] = {
-        {{2005, 1, 7}, 1, {2005, 1, 10}},    // Friday to Monday
-        {{2005, 1, 10}, -1, {2005, 1, 7}},   // and back
-        {{2005, 1, 1}, 1, {2005, 1, 3}},     // Saturday: the Sunday is passed over
-        {{2005, 1, 3}, 7, {2005, 1, 12}},    // "1" in weeks: seven working days
-        {{2005, 1, 3}, 5, {2005, 1, 10}},    // a working week
-        {{2005, 1, 3}, 10.5, {2005, 1, 17}}, // a fraction is cut toward zero
-        {{2005, 1, 17}, -10.9L, {2005, 1, 3}},
-        {{2005, 1, 3}, 0.5, {2005, 1, 3}},   // less than one working day: no move
+        {{2005, 1, 7}, 1, {2005, 1, 10}},     // Friday to Monday
+        {{2005, 1, 10}, -1, {2005, 1, 7}},    // and back
+        {{2005, 1, 1}, 1, {2005, 1, 3}},      // Saturday: the Sunday is passed over
+        {{2005, 1, 3}, 7, {2005, 1, 12}},     // "1" in weeks: seven working days
+        {{2005, 1, 3}, 5, {2005, 1, 10}},     // a working week
+        {{2005, 1, 3}, 10.5, {2005, 1, 17}},  // a fraction is cut toward zero
+        {{2005, 1, 17}, -10.9L, {2005, 1, 3}}, {{2005, 1, 3}, 0.5, {2005, 1, 3}},  // less than one working day: no move
         {{2005, 1, 3}, 0, {2005, 1, 3}},
     };
     for (const ExcludedStep& step : steps) {
@@ -86,7 +85,8 @@ TEST_F(SteppingTest, UnparseableListedDateStopsTheStepAndChangesNothing)
     ExpectStepRefused(1);
     State.ExclusionDates = {"1/5x/2005"};
     Host.Input = "typed";
-    EXPECT_EQ(ErrorRaisedBy([&] { Tools.StepDays(-3); }), (RaisedError{ErrorKind::GeneralException, "FmtStrToDate:Error"}));
+    EXPECT_EQ(ErrorRaisedBy([&] { Tools.StepDays(-3); }),
+              (RaisedError{ErrorKind::GeneralException, "FmtStrToDate:Error"}));
     EXPECT_EQ(Shown(), MakeDate(2005, 1, 3));
     EXPECT_EQ(Host.Input, "typed");
     // A refresh tests no day and so meets no entry.
@@ -172,12 +172,10 @@ TEST_F(SteppingTest, WithoutExclusionsStepsByCalendarDays)
 {
     State.Settings.AddExclude = false;
     const PlainStep steps[] = {
-        {{2004, 12, 31}, 1, {2005, 1, 1}, "001"},
-        {{2005, 1, 1}, -1, {2004, 12, 31}, "366"},
+        {{2004, 12, 31}, 1, {2005, 1, 1}, "001"},    {{2005, 1, 1}, -1, {2004, 12, 31}, "366"},
         {{2005, 1, 7}, 1, {2005, 1, 8}, "008"},       // weekends count
         {{2004, 1, 31}, 10.5, {2004, 2, 10}, "041"},  // the day the sum falls in
-        {{2004, 1, 31}, -1.5, {2004, 1, 29}, "029"},
-        {{2004, 1, 31}, 0, {2004, 1, 31}, "031"},
+        {{2004, 1, 31}, -1.5, {2004, 1, 29}, "029"}, {{2004, 1, 31}, 0, {2004, 1, 31}, "031"},
     };
     for (const PlainStep& step : steps) {
         ShowDate(step.From.Year, step.From.Month, step.From.Day);

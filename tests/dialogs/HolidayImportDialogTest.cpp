@@ -31,8 +31,7 @@ const std::string Holidays = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Mirave
                              "RRULE:FREQ=YEARLY\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 
 // Answers the next modal dialog of the given type as soon as it shows.
-template <typename Dialog>
-void AnswerNext(std::function<void(Dialog&)> answer)
+template <typename Dialog> void AnswerNext(std::function<void(Dialog&)> answer)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
@@ -91,7 +90,7 @@ protected:
     FakeMainWindow Window;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(HolidayImportDialogTest, TheYearsStartAsThisYearAndTheNext)
 {
@@ -139,9 +138,10 @@ TEST_F(HolidayImportDialogTest, TheCommandAsksForTheFileAndTheYearsAndShowsError
     // A backwards range and a broken file: a message box, nothing added.
     const std::string broken = WriteFile("broken.ics", Holidays.substr(0, 120));
     for (const auto& [path, years, message] :
-        {std::tuple{file, HolidayYears{2027, 2026}, "The first year to import comes after the last one: 2027 to 2026."},
-            std::tuple{broken, HolidayYears{2025, 2026},
-                "The calendar ends before it is closed; the file may have been cut short."}}) {
+         {std::tuple{file, HolidayYears{2027, 2026},
+                     "The first year to import comes after the last one: 2027 to 2026."},
+          std::tuple{broken, HolidayYears{2025, 2026},
+                     "The calendar ends before it is closed; the file may have been cut short."}}) {
         AnswerImport(path, years);
         MessageBoxCatcher box;
         ImportHolidaysCommand(nullptr, State, Window);

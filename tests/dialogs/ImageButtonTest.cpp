@@ -1,5 +1,5 @@
-#include "commands/ImageButtonDrawing.h"
 #include "dialogs/ImageButton.h"
+#include "commands/ImageButtonDrawing.h"
 
 #include <QTest>
 #include <QWidget>
@@ -98,16 +98,18 @@ TEST_F(ImageButtonTest, ReportsPressesAndReleasesOfAnyButtonAndLeftClicksInside)
 {
     TImageButton button("Rmv", QRect(0, 0, 40, 17), &Parent);
     std::vector<std::string> events;
-    QObject::connect(&button, &TImageButton::Pressed, [&](Qt::MouseButton b) { events.push_back("press " + std::to_string(b)); });
-    QObject::connect(&button, &TImageButton::Released, [&](Qt::MouseButton b) { events.push_back("release " + std::to_string(b)); });
+    QObject::connect(&button, &TImageButton::Pressed,
+                     [&](Qt::MouseButton b) { events.push_back("press " + std::to_string(b)); });
+    QObject::connect(&button, &TImageButton::Released,
+                     [&](Qt::MouseButton b) { events.push_back("release " + std::to_string(b)); });
     QObject::connect(&button, &TImageButton::Clicked, [&] { events.push_back("click"); });
     QTest::mouseClick(&button, Qt::RightButton, {}, QPoint(5, 5));
     QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(60, 5));
-    const std::vector<std::string> expected = {"press 2", "release 2", "press 1", "click", "release 1", "press 1",
-        "release 1"};
+    const std::vector<std::string> expected = {"press 2",   "release 2", "press 1",  "click",
+                                               "release 1", "press 1",   "release 1"};
     EXPECT_EQ(events, expected);
 }
 
-} // namespace
+}  // namespace

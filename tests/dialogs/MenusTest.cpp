@@ -72,10 +72,10 @@ protected:
 TEST_F(Menus, BothMenusHoldTheirItemsInOrder)
 {
     EXPECT_EQ(Captions(*Commands->PopupMenu1),
-        QStringList({"Send To Tray", "Annual Calendar", "-", "About", "-", "Exit"}));
+              QStringList({"Send To Tray", "Annual Calendar", "-", "About", "-", "Exit"}));
     EXPECT_EQ(Captions(Commands->PopupMenu2->actions()),
-        QStringList({"Annual Calendar", "Day of Year", "Send To Tray", "-", "Print", "Bitmap", "-", "Options",
-            "Import Holidays...", "-", "Start with Desktop"}));
+              QStringList({"Annual Calendar", "Day of Year", "Send To Tray", "-", "Print", "Bitmap", "-", "Options",
+                           "Import Holidays...", "-", "Start with Desktop"}));
     EXPECT_EQ(Commands->DateCodetoDate1->toolTip(), "Day of Year to Date");
     EXPECT_TRUE(Commands->PopupMenu2->toolTipsVisible());
 }

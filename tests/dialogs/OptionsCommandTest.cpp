@@ -57,4 +57,4 @@ TEST_F(OptionsDialogTest, TheCommandAppliesFirstDayAndWeekColumnAfterTheDialogCl
     EXPECT_TRUE(calendar.Options().Has(coShowWeeks));
 }
 
-} // namespace
+}  // namespace

@@ -83,14 +83,24 @@ TEST_F(OptionsDialogTest, OpensAsDesigned)
     }
 
     const std::pair<QWidget*, QRect> boxes[] = {
-        {dialog.Ico1, {14, 26, 16, 16}}, {dialog.Ico2, {40, 26, 16, 16}}, {dialog.Ico3, {66, 26, 16, 16}},
-        {dialog.UDIco, {92, 26, 16, 16}}, {dialog.IcoIndicator, {12, 24, 20, 20}},
-        {dialog.FdowRG, {130, 8, 134, 57}}, {dialog.Panel1, {130, 67, 134, 25}},
-        {dialog.GroupBox1, {4, 72, 113, 129}}, {dialog.UDF, {21, 49, 90, 17}},
-        {dialog.GroupBox2, {130, 96, 134, 157}}, {dialog.Sat, {6, 15, 49, 17}}, {dialog.Sun, {71, 15, 49, 17}},
-        {dialog.DateTimePicker1, {5, 54, 80, 21}}, {dialog.AddExD, {87, 55, 40, 17}},
-        {dialog.RmvExD, {87, 80, 40, 17}}, {dialog.ExDates, {5, 78, 80, 21}},
-        {dialog.GroupBox3, {4, 206, 113, 114}}, {dialog.ODone, {218, 297, 49, 17}},
+        {dialog.Ico1, {14, 26, 16, 16}},
+        {dialog.Ico2, {40, 26, 16, 16}},
+        {dialog.Ico3, {66, 26, 16, 16}},
+        {dialog.UDIco, {92, 26, 16, 16}},
+        {dialog.IcoIndicator, {12, 24, 20, 20}},
+        {dialog.FdowRG, {130, 8, 134, 57}},
+        {dialog.Panel1, {130, 67, 134, 25}},
+        {dialog.GroupBox1, {4, 72, 113, 129}},
+        {dialog.UDF, {21, 49, 90, 17}},
+        {dialog.GroupBox2, {130, 96, 134, 157}},
+        {dialog.Sat, {6, 15, 49, 17}},
+        {dialog.Sun, {71, 15, 49, 17}},
+        {dialog.DateTimePicker1, {5, 54, 80, 21}},
+        {dialog.AddExD, {87, 55, 40, 17}},
+        {dialog.RmvExD, {87, 80, 40, 17}},
+        {dialog.ExDates, {5, 78, 80, 21}},
+        {dialog.GroupBox3, {4, 206, 113, 114}},
+        {dialog.ODone, {218, 297, 49, 17}},
     };
     for (const auto& [widget, place] : boxes)
         EXPECT_EQ(widget->geometry(), place) << widget->metaObject()->className();
@@ -167,7 +177,8 @@ TEST_F(OptionsDialogTest, TheCloseBoxKeepsEveryChangeAsDoneDoes)
 {
     const std::pair<const char*, std::function<void(TForm5&)>> ways[] = {
         {"Done", [](TForm5& dialog) { Click(dialog.ODone); }},
-        {"close box", [](TForm5& dialog) {
+        {"close box",
+         [](TForm5& dialog) {
              QCloseEvent close;
              QApplication::sendEvent(&dialog, &close);
          }},
@@ -302,9 +313,10 @@ TEST_F(OptionsDialogTest, VisualLabelsChooseColoursByLeftClickAndFontsByRightPre
 TEST_F(OptionsDialogTest, IconPreviewsMoveTheIndicatorAndRefreshTheTray)
 {
     TForm5& dialog = Open();
-    const std::pair<TPictureBox*, std::pair<QPoint, int>> clicks[] = {
-        {dialog.Ico2, {{38, 24}, 200}}, {dialog.UDIco, {{90, 24}, 400}}, {dialog.Ico3, {{64, 24}, 300}},
-        {dialog.Ico1, {{12, 24}, 0}}};
+    const std::pair<TPictureBox*, std::pair<QPoint, int>> clicks[] = {{dialog.Ico2, {{38, 24}, 200}},
+                                                                      {dialog.UDIco, {{90, 24}, 400}},
+                                                                      {dialog.Ico3, {{64, 24}, 300}},
+                                                                      {dialog.Ico1, {{12, 24}, 0}}};
     int refreshes = 0;
     for (const auto& [preview, expected] : clicks) {
         Click(preview);
@@ -376,7 +388,7 @@ TEST_F(OptionsDialogTest, BadInputOpensShowsWhatItCanAndLosesNothing)
     EXPECT_EQ(Host.Calendar.DayFont().Name(), "No Such Face At All");
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -389,15 +401,15 @@ TEST_F(OptionsDialogTest, EveryControlFitsItsPlaceInTheDesignFace)
     ASSERT_EQ(QFontInfo(dialog.font()).family(), "MS Sans Serif");
     dialog.show();
     for (QWidget* group : {static_cast<QWidget*>(dialog.GroupBox1), static_cast<QWidget*>(dialog.GroupBox2),
-             static_cast<QWidget*>(dialog.GroupBox3), static_cast<QWidget*>(dialog.Panel1),
-             static_cast<QWidget*>(&dialog)}) {
+                           static_cast<QWidget*>(dialog.GroupBox3), static_cast<QWidget*>(dialog.Panel1),
+                           static_cast<QWidget*>(&dialog)}) {
         const QList<QWidget*> children = group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* child : children) {
             if (child->isWindow() || child->isHidden())
                 continue;
             EXPECT_TRUE(group->rect().contains(child->geometry()))
-                << child->metaObject()->className() << " " << child->objectName().toStdString() << " at "
-                << child->x() << "," << child->y() << " " << child->width() << "x" << child->height();
+                << child->metaObject()->className() << " " << child->objectName().toStdString() << " at " << child->x()
+                << "," << child->y() << " " << child->width() << "x" << child->height();
             if (group == &dialog)
                 continue;
             for (QWidget* other : children) {
@@ -425,4 +437,4 @@ TEST_F(OptionsDialogTest, EveryControlFitsItsPlaceInTheDesignFace)
     }
 }
 
-} // namespace
+}  // namespace

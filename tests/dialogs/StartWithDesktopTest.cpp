@@ -102,4 +102,4 @@ TEST(StartWithDesktop, AFailedRemovalSaysWhyAndLeavesTheMarkOn)
     EXPECT_TRUE(menu.Item->isChecked());
 }
 
-} // namespace
+}  // namespace

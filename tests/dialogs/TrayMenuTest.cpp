@@ -1,8 +1,8 @@
+#include "dialogs/TrayMenu.h"
 #include "commands/TrayMenuGeometry.h"
 #include "date/Clock.h"
 #include "date/DateTime.h"
 #include "date/Locale.h"
-#include "dialogs/TrayMenu.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -59,8 +59,9 @@ protected:
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
                 const QColor pixel = At(x, y);
-                const int distance = std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green())
-                                     + std::abs(pixel.blue() - background.blue());
+                const int distance = std::abs(pixel.red() - background.red()) +
+                                     std::abs(pixel.green() - background.green()) +
+                                     std::abs(pixel.blue() - background.blue());
                 if (distance > 120)
                     ink |= QRect(x, y, 1, 1);
             }
@@ -74,8 +75,9 @@ protected:
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
                 const QColor pixel = At(x, y);
-                count += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
-                             + std::abs(pixel.blue() - colour.blue()) < 60;
+                count += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                             std::abs(pixel.blue() - colour.blue()) <
+                         60;
             }
         }
         return count;
@@ -123,7 +125,8 @@ TEST_F(TrayMenuPicture, ItemsFillFromX21AndCaptionsStartAtX25)
     EXPECT_EQ(At(21, plain.center().y()), Menu);
 
     // Captions begin at x = 25 and sit in the middle of their item.
-    const QRect selectedText = InkBounds(QRect(21, selected.top(), selected.width() - 21, selected.height()), Highlight);
+    const QRect selectedText =
+        InkBounds(QRect(21, selected.top(), selected.width() - 21, selected.height()), Highlight);
     const QRect plainText = InkBounds(QRect(21, plain.top(), plain.width() - 21, plain.height()), Menu);
     for (const QRect& text : {selectedText, plainText}) {
         ASSERT_FALSE(text.isEmpty());
@@ -180,7 +183,8 @@ TEST_F(TrayMenuPicture, MouseAndKeysChooseAndTriggerCommandsOnly)
 TEST_F(TrayMenuPicture, AsksForItsCaptionsBeforeItOpens)
 {
     QSignalSpy asked(&Widget, &TTrayMenu::AboutToShow);
-    QObject::connect(&Widget, &TTrayMenu::AboutToShow, [this] { Widget.ItemAction(1)->setText(QStringLiteral("Hide Annual Calendar")); });
+    QObject::connect(&Widget, &TTrayMenu::AboutToShow,
+                     [this] { Widget.ItemAction(1)->setText(QStringLiteral("Hide Annual Calendar")); });
     Widget.Popup(QPoint(100, 100));
     EXPECT_EQ(asked.count(), 1);
     const int wider = QFontMetrics(Widget.font()).horizontalAdvance(QStringLiteral("Hide Annual Calendar"));

@@ -1,10 +1,10 @@
 #pragma once
-#include "support/RaisedError.h"
 #include "date/Clock.h"
 #include "date/DateTime.h"
 #include "date/Locale.h"
 #include "holidays/HolidayImportError.h"
 #include "holidays/HolidayYears.h"
+#include "support/RaisedError.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +33,7 @@ protected:
         SetClock([today] { return today; });
     }
 
-    static std::filesystem::path Fixture(const std::string& name)
-    {
-        return std::filesystem::path(FIXTURES_DIR) / name;
-    }
+    static std::filesystem::path Fixture(const std::string& name) { return std::filesystem::path(FIXTURES_DIR) / name; }
 
     // Dates as year-month-day texts, so a failing comparison reads easily.
     static std::vector<std::string> Days(const std::vector<TDateTime>& dates)
@@ -62,8 +59,7 @@ inline ::testing::AssertionResult Holds(const std::string& message, const std::s
 
 // The message of the HolidayImportError a call raised; empty when it raised
 // none (another error fails the test).
-template <typename Call>
-std::string ImportErrorOf(Call call)
+template <typename Call> std::string ImportErrorOf(Call call)
 {
     try {
         call();

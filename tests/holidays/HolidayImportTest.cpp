@@ -1,5 +1,5 @@
-#include "holidays/HolidayFixture.h"
 #include "holidays/HolidayImport.h"
+#include "holidays/HolidayFixture.h"
 
 #include "datetools/DateToolsFixture.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 constexpr HolidayYears ThisAndNext{2025, 2026};
 
-} // namespace
+}  // namespace
 
 TEST_F(HolidayTest, DatesAlreadyListedAreCountedAndNotAddedAgain)
 {
@@ -42,8 +42,8 @@ TEST_F(HolidayTest, DatesAreWrittenInTheLocaleShortDatePicture)
 {
     std::vector<std::string> english;
     ImportHolidayFile(Fixture("all_day.ics"), ThisAndNext, english);
-    EXPECT_EQ(english,
-        (std::vector<std::string>{"1/1/2025", "12/24/2025", "12/25/2025", "12/26/2025", "5/1/2026", "12/31/2026"}));
+    EXPECT_EQ(english, (std::vector<std::string>{"1/1/2025", "12/24/2025", "12/25/2025", "12/26/2025", "5/1/2026",
+                                                 "12/31/2026"}));
 
     LocaleValues german = EnglishUnitedStates();
     german.ShortDatePicture = "dd.mm.yyyy";
@@ -51,18 +51,20 @@ TEST_F(HolidayTest, DatesAreWrittenInTheLocaleShortDatePicture)
     InstallLocale(german);
     std::vector<std::string> list = {"24.12.2025"};
     EXPECT_EQ(ImportHolidayFile(Fixture("all_day.ics"), ThisAndNext, list), (HolidayMergeCounts{5, 1}));
-    EXPECT_EQ(list,
-        (std::vector<std::string>{"24.12.2025", "01.01.2025", "25.12.2025", "26.12.2025", "01.05.2026", "31.12.2026"}));
+    EXPECT_EQ(list, (std::vector<std::string>{"24.12.2025", "01.01.2025", "25.12.2025", "26.12.2025", "01.05.2026",
+                                              "31.12.2026"}));
 }
 
 TEST_F(HolidayTest, AFileWithAnyErrorAddsNothing)
 {
     // The file's first event is fine; its second has no real date.
     std::vector<std::string> list = {"1/15/2025"};
-    EXPECT_TRUE(Holds(ImportErrorOf([&] { ImportHolidayFile(Fixture("malformed.ics"), ThisAndNext, list); }),
-        "2025-02-30"));
-    EXPECT_TRUE(Holds(ImportErrorOf([&] { ImportHolidayFile(Fixture("all_day.ics"), {0, 2025}, list); }),
-        "between 1 and 9999"));
+    EXPECT_TRUE(
+        Holds(ImportErrorOf([&] { ImportHolidayFile(Fixture("malformed.ics"), ThisAndNext, list); }), "2025-02-30"));
+    EXPECT_TRUE(Holds(ImportErrorOf([&] {
+                          ImportHolidayFile(Fixture("all_day.ics"), {0, 2025}, list);
+                      }),
+                      "between 1 and 9999"));
     EXPECT_EQ(list, (std::vector<std::string>{"1/15/2025"}));
 }
 

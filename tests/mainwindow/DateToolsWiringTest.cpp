@@ -111,7 +111,7 @@ TEST_F(DateToolsWiring, TheWheelMovesOneMonthPerNotch)
 {
     const auto turn = [this](int angle) {
         QWheelEvent wheel(QPointF(100, 100), Form->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, angle),
-            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(Form.get(), &wheel);
         return BreakDate(Date());
     };
@@ -122,4 +122,4 @@ TEST_F(DateToolsWiring, TheWheelMovesOneMonthPerNotch)
     EXPECT_EQ(turn(120).Month, 2);
 }
 
-} // namespace
+}  // namespace

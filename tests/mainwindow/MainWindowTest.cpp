@@ -1,8 +1,8 @@
+#include "mainwindow/MainWindow.h"
 #include "date/Clock.h"
 #include "date/DateTime.h"
 #include "date/Errors.h"
 #include "dialogs/MainWindowCommands.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxCatcher.h"
 #include "mainwindow/ScratchFolder.h"
 #include "mainwindow/StatusBar.h"
@@ -46,10 +46,8 @@ TEST_F(MainWindowTest, OpensAsDesigned)
         QRect expected;
     };
     const Place places[] = {
-        {form.Edit1, QRect(3, 156, 54, 21)},
-        {form.Button1, QRect(55, 156, 40, 20)},
-        {form.Button2, QRect(95, 156, 33, 20)},
-        {form.Button3, QRect(133, 156, 39, 20)},
+        {form.Edit1, QRect(3, 156, 54, 21)},       {form.Button1, QRect(55, 156, 40, 20)},
+        {form.Button2, QRect(95, 156, 33, 20)},    {form.Button3, QRect(133, 156, 39, 20)},
         {form.StatusBar1, QRect(0, 181, 250, 19)},
     };
     for (const Place& place : places)
@@ -61,7 +59,8 @@ TEST_F(MainWindowTest, OpensAsDesigned)
     EXPECT_EQ(form.Button3->toolTip(), "Difference between 2 dates");
     EXPECT_EQ(form.StatusBar1->toolTip(), "Double click to copy left panel to clipboard");
     EXPECT_EQ(form.StatusBar1->PanelWidth(0), 126);
-    for (QWidget* notTabStop : {static_cast<QWidget*>(form.Edit1), static_cast<QWidget*>(form.Button1), static_cast<QWidget*>(form.Button2)})
+    for (QWidget* notTabStop :
+         {static_cast<QWidget*>(form.Edit1), static_cast<QWidget*>(form.Button1), static_cast<QWidget*>(form.Button2)})
         EXPECT_FALSE(notTabStop->focusPolicy() & Qt::TabFocus);
     EXPECT_EQ(form.Commands->Timer1->interval(), 100);
     EXPECT_TRUE(form.Commands->Timer1->isActive());
@@ -110,4 +109,4 @@ TEST(ErrorGuard, ShowsTheEscapedErrorAndGoesOn)
     EXPECT_TRUE(ran);
 }
 
-} // namespace
+}  // namespace

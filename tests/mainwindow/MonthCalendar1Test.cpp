@@ -35,9 +35,9 @@ TEST_F(MonthCalendar1Test, StartsOnTodayWithTheWindowsDesign)
     EXPECT_TRUE(calendar.Options().Has(coShowWeeks));
     EXPECT_FALSE(calendar.Options().Has(coShowDateLabel));
     EXPECT_EQ(calendar.Options(),
-        (TmxCalendarOptions{coFlatButtons, coMonthButtonVisible, coShowFooter, coShowNextMonth, coShowPreviousMonth,
-            coShowHeader, coShowWeekDays, coShowWeeks, coTransparentButtons, coTodayButtonVisible, csUseWeekEndColor,
-            csUseWeekEndFont, coYearButtonVisible}));
+              (TmxCalendarOptions{coFlatButtons, coMonthButtonVisible, coShowFooter, coShowNextMonth,
+                                  coShowPreviousMonth, coShowHeader, coShowWeekDays, coShowWeeks, coTransparentButtons,
+                                  coTodayButtonVisible, csUseWeekEndColor, csUseWeekEndFont, coYearButtonVisible}));
     EXPECT_EQ(calendar.DateFormat(), "dd.mm.yyyy");
     EXPECT_EQ(calendar.GetVersion(), "1.2");
     EXPECT_EQ(calendar.WeekColor(), 0xFA5022);
@@ -78,4 +78,4 @@ TEST_F(MonthCalendar1Test, InputRowLiesOverTheFooterStrip)
     EXPECT_EQ(form.childAt(today.Left + 5, today.Top + 5), form.MonthCalendar1);
 }
 
-} // namespace
+}  // namespace

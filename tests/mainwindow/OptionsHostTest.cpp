@@ -90,4 +90,4 @@ TEST_F(OptionsHostTest, TheContextMenusOptionsCommandOnTheMainWindow)
     EXPECT_EQ(form.width(), width) << "the window keeps its width";
 }
 
-} // namespace
+}  // namespace

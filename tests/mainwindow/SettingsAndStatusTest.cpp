@@ -9,10 +9,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QMessageBox>
-#include <QTest>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -57,8 +57,9 @@ TEST_F(SettingsAndStatusTest, WithoutAFileTheStatusBarStatesToday)
 
 TEST_F(SettingsAndStatusTest, TheFileRestoresTheLastRun)
 {
-    WriteSettings("[Settings]\r\nLeft=100\r\nTop=50\r\nWeekButton=0\r\nStatusformat=4\r\nShowWkNums=0\r\n"
-                  "WkEPColor=255\r\nWkdPFont=Arial,128,1000,10\r\nUDIcoPath=/icons/Top\r\n[Exclusions]\r\n12/25/2005\r\n");
+    WriteSettings(
+        "[Settings]\r\nLeft=100\r\nTop=50\r\nWeekButton=0\r\nStatusformat=4\r\nShowWkNums=0\r\n"
+        "WkEPColor=255\r\nWkdPFont=Arial,128,1000,10\r\nUDIcoPath=/icons/Top\r\n[Exclusions]\r\n12/25/2005\r\n");
     TForm1 form(State);
     EXPECT_EQ(form.pos(), QPoint(100, 50));
     EXPECT_EQ(form.Button1->text(), "Days");
@@ -266,4 +267,4 @@ TEST_F(SettingsAndStatusTest, UnknownFormKeepsTheTextAndNarrowsThePanel)
     EXPECT_EQ(form.StatusBar1->PanelText(0), "Monday, January 3, 2005");
 }
 
-} // namespace
+}  // namespace

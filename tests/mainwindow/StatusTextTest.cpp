@@ -15,7 +15,9 @@ TEST(StatusText, EveryFormOfTheLeftPanel)
     const TDateTime date = MakeDate(2002, 12, 14);
     const JulianDateSource library = [](TDateTime d) { return std::optional<TDateTime>(d - 13); };
     const JulianDateSource missing = [](TDateTime) { return std::optional<TDateTime>(); };
-    const JulianDateSource garbage = [](TDateTime) { return std::optional<TDateTime>(std::numeric_limits<double>::quiet_NaN()); };
+    const JulianDateSource garbage = [](TDateTime) {
+        return std::optional<TDateTime>(std::numeric_limits<double>::quiet_NaN());
+    };
 
     struct Case {
         int form;
@@ -63,4 +65,4 @@ TEST(StatusText, DayAndWeekPanel)
     EXPECT_EQ(FormatDayWeekPanel("005", "1"), "D:005   Wk:1");
 }
 
-} // namespace
+}  // namespace

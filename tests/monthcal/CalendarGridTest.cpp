@@ -18,26 +18,40 @@ struct GridCase {
 TEST_F(Grid, MonthsFillTheirRowsWithNeighbourDaysAndWeekNumbers)
 {
     const GridCase cases[] = {
-        {"December 2002 from Sunday", 2002, 12, fdSunday,
+        {"December 2002 from Sunday",
+         2002,
+         12,
+         fdSunday,
          {"1.12 2.12 3.12 4.12 5.12 6.12 7.12", "8.12 9.12 10.12 11.12 12.12 13.12 14.12",
           "15.12 16.12 17.12 18.12 19.12 20.12 21.12", "22.12 23.12 24.12 25.12 26.12 27.12 28.12",
           "29.12 30.12 31.12 1.1 2.1 3.1 4.1", "5.1 6.1 7.1 8.1 9.1 10.1 11.1"},
          {"49", "50", "51", "52", "1", "2"}},
-        {"December 2002 from Monday", 2002, 12, fdMonday,
+        {"December 2002 from Monday",
+         2002,
+         12,
+         fdMonday,
          {"25.11 26.11 27.11 28.11 29.11 30.11 1.12", "2.12 3.12 4.12 5.12 6.12 7.12 8.12",
           "9.12 10.12 11.12 12.12 13.12 14.12 15.12", "16.12 17.12 18.12 19.12 20.12 21.12 22.12",
           "23.12 24.12 25.12 26.12 27.12 28.12 29.12", "30.12 31.12 1.1 2.1 3.1 4.1 5.1"},
          {"48", "49", "50", "51", "52", "1"}},
-        {"January 2005 from Monday", 2005, 1, fdMonday,
-         {"27.12 28.12 29.12 30.12 31.12 1.1 2.1", "3.1 4.1 5.1 6.1 7.1 8.1 9.1",
-          "10.1 11.1 12.1 13.1 14.1 15.1 16.1", "17.1 18.1 19.1 20.1 21.1 22.1 23.1",
-          "24.1 25.1 26.1 27.1 28.1 29.1 30.1", "31.1 1.2 2.2 3.2 4.2 5.2 6.2"},
+        {"January 2005 from Monday",
+         2005,
+         1,
+         fdMonday,
+         {"27.12 28.12 29.12 30.12 31.12 1.1 2.1", "3.1 4.1 5.1 6.1 7.1 8.1 9.1", "10.1 11.1 12.1 13.1 14.1 15.1 16.1",
+          "17.1 18.1 19.1 20.1 21.1 22.1 23.1", "24.1 25.1 26.1 27.1 28.1 29.1 30.1", "31.1 1.2 2.2 3.2 4.2 5.2 6.2"},
          {"53", "1", "2", "3", "4", "5"}},
-        {"February 2009 from Sunday", 2009, 2, fdSunday,
+        {"February 2009 from Sunday",
+         2009,
+         2,
+         fdSunday,
          {"1.2 2.2 3.2 4.2 5.2 6.2 7.2", "8.2 9.2 10.2 11.2 12.2 13.2 14.2", "15.2 16.2 17.2 18.2 19.2 20.2 21.2",
           "22.2 23.2 24.2 25.2 26.2 27.2 28.2", "1.3 2.3 3.3 4.3 5.3 6.3 7.3", "8.3 9.3 10.3 11.3 12.3 13.3 14.3"},
          {"5", "6", "7", "8", "9", "10"}},
-        {"December 2004 from Monday", 2004, 12, fdMonday,
+        {"December 2004 from Monday",
+         2004,
+         12,
+         fdMonday,
          {"29.11 30.11 1.12 2.12 3.12 4.12 5.12", "6.12 7.12 8.12 9.12 10.12 11.12 12.12",
           "13.12 14.12 15.12 16.12 17.12 18.12 19.12", "20.12 21.12 22.12 23.12 24.12 25.12 26.12",
           "27.12 28.12 29.12 30.12 31.12 1.1 2.1", "3.1 4.1 5.1 6.1 7.1 8.1 9.1"},
@@ -200,12 +214,12 @@ TEST_F(DayKinds, EachDayTakesTheLookOfItsFirstKind)
     ShowMonth(2002, 12, fdMonday);
     Calendar->SetSelectionStart(MakeDate(2002, 12, 10));
     ExpectLooks({
-        {10, 12, clNavy, 13, ""},                      // selected
-        {2, 1, 0x4080FF, 10, "This date is today"},    // today, though in the next month
-        {11, 12, clYellow, 9, ""},                     // a Wednesday of the month
-        {14, 12, clAqua, 12, ""},                      // Saturday
-        {15, 12, clAqua, 12, ""},                      // Sunday, in the last column
-        {30, 11, clBtnFace, 11, ""},                   // a neighbour Saturday stays indirect
+        {10, 12, clNavy, 13, ""},                    // selected
+        {2, 1, 0x4080FF, 10, "This date is today"},  // today, though in the next month
+        {11, 12, clYellow, 9, ""},                   // a Wednesday of the month
+        {14, 12, clAqua, 12, ""},                    // Saturday
+        {15, 12, clAqua, 12, ""},                    // Sunday, in the last column
+        {30, 11, clBtnFace, 11, ""},                 // a neighbour Saturday stays indirect
         {4, 1, clBtnFace, 11, ""},
     });
 
@@ -286,4 +300,4 @@ TEST_F(Grid, GridsAtTheEndsOfTheDateRangeBuild)
     EXPECT_EQ(Calendar->DayCell(5, 6).Tag(), 1);
 }
 
-} // namespace
+}  // namespace

@@ -144,7 +144,12 @@ TEST_F(Interaction, RangeSelectionKeepsStartBeforeEnd)
     const Case cases[] = {
         {"start inside", true, MakeDate(2003, 4, 15), MakeDate(2003, 4, 15), b, {2003, 4, 15}},
         {"start after the end", true, MakeDate(2003, 5, 2), MakeDate(2003, 5, 2), MakeDate(2003, 5, 2), {2003, 5, 2}},
-        {"end before the start", false, MakeDate(2003, 3, 30), MakeDate(2003, 3, 30), MakeDate(2003, 3, 30), {2003, 3, 30}},
+        {"end before the start",
+         false,
+         MakeDate(2003, 3, 30),
+         MakeDate(2003, 3, 30),
+         MakeDate(2003, 3, 30),
+         {2003, 3, 30}},
         {"end after the start", false, MakeDate(2003, 6, 1), a, MakeDate(2003, 6, 1), {2003, 4, 10}},
     };
     for (const Case& c : cases) {
@@ -274,7 +279,8 @@ TEST_F(Interaction, HeaderAndFrameClicksReachTheOwner)
     // Headings do not react.
     Click(Calendar->Cell(0, 3));
     Click(Calendar->Cell(3, 0));
-    EXPECT_EQ(Events, (std::vector<std::string>{"header calendar", "click calendar", "double calendar", "header calendar"}));
+    EXPECT_EQ(Events,
+              (std::vector<std::string>{"header calendar", "click calendar", "double calendar", "header calendar"}));
 }
 
 TEST_F(Interaction, HintsComeFromTheButtonsAndTodaysCell)
@@ -308,4 +314,4 @@ TEST_F(Interaction, PointerOverAButtonMarksIt)
     EXPECT_FALSE(button.MouseInControl());
 }
 
-} // namespace
+}  // namespace

@@ -75,7 +75,8 @@ TEST_F(Layout, HiddenPartsAreParkedOutOfView)
         {"no header", coShowHeader, At(2, 2, 246, 151), At(33, 23, 30, 21), At(3, 23, 30, 21), At(33, 2, 30, 21)},
         {"no footer", coShowFooter, At(2, 28, 246, 151), At(33, 23, 30, 21), At(3, 23, 30, 21), At(33, 2, 30, 21)},
         {"no week column", coShowWeeks, At(2, 28, 246, 125), At(0, 20, 35, 17), At(-100, 20, 35, 17), At(0, 3, 35, 17)},
-        {"no day names", coShowWeekDays, At(2, 28, 246, 125), At(33, 2, 30, 20), At(3, 2, 30, 20), At(33, -100, 30, 20)},
+        {"no day names", coShowWeekDays, At(2, 28, 246, 125), At(33, 2, 30, 20), At(3, 2, 30, 20),
+         At(33, -100, 30, 20)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -110,8 +111,8 @@ TEST_F(Layout, ButtonPlacesFollowWhichButtonsAreShown)
     const Case cases[] = {
         {"all but clear", DefaultCalendarOptions, 220, 195, 3, 28, 220, -100},
         {"clear shown", DefaultCalendarOptions.With(coClearButtonVisible), 220, 195, 3, 28, 220, 194},
-        {"today hidden, clear shown", DefaultCalendarOptions.Without(coTodayButtonVisible).With(coClearButtonVisible), 220,
-         195, 3, 28, -100, -126},
+        {"today hidden, clear shown", DefaultCalendarOptions.Without(coTodayButtonVisible).With(coClearButtonVisible),
+         220, 195, 3, 28, -100, -126},
         {"no year buttons", DefaultCalendarOptions.Without(coYearButtonVisible), -100, 220, -100, 3, 220, -100},
         {"no month buttons", DefaultCalendarOptions.Without(coMonthButtonVisible), 220, -100, 3, -100, 220, -100},
     };
@@ -222,4 +223,4 @@ TEST_F(Layout, SingleBorderStyleShrinksTheClientArea)
     EXPECT_EQ(Calendar->HeaderPanel().RectInRoot(), At(3, 3, 244, 26));
 }
 
-} // namespace
+}  // namespace

@@ -1,6 +1,6 @@
+#include "monthcal/CalendarMessages.h"
 #include "date/Errors.h"
 #include "date/Locale.h"
-#include "monthcal/CalendarMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -111,4 +111,4 @@ TEST_F(Messages, IndexesOutsideTheTablesFail)
     EXPECT_THROW(messages.Hints().SetHint(7, "x"), std::out_of_range);
 }
 
-} // namespace
+}  // namespace

@@ -31,9 +31,16 @@ TEST_F(Model, DateSettersLimitTheirValuesAndSkipEqualOnes)
         {"leap day into a common year", {2004, 2, 29}, [](auto& c) { c.SetYear(2003); }, {2003, 2, 28}, 1},
         {"31 January into April", {2003, 1, 31}, [](auto& c) { c.SetMonth(4); }, {2003, 4, 30}, 1},
         {"year 1850 keeps a leap day's month", {2004, 2, 29}, [](auto& c) { c.SetYear(1850); }, {1900, 2, 28}, 1},
-        {"date beyond the year limit", {2002, 6, 15}, [](auto& c) { c.SetDate(MakeDate(2500, 6, 15)); }, {2500, 6, 15}, 1},
-        {"store date does not rebuild", {2002, 6, 15}, [](auto& c) { c.StoreDate(CombineDayAndTime(WholeDays(MakeDate(1750, 3, 4)), 0.5)); },
-         {1750, 3, 4}, 0},
+        {"date beyond the year limit",
+         {2002, 6, 15},
+         [](auto& c) { c.SetDate(MakeDate(2500, 6, 15)); },
+         {2500, 6, 15},
+         1},
+        {"store date does not rebuild",
+         {2002, 6, 15},
+         [](auto& c) { c.StoreDate(CombineDayAndTime(WholeDays(MakeDate(1750, 3, 4)), 0.5)); },
+         {1750, 3, 4},
+         0},
     };
     for (const DateSetterCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -85,18 +92,22 @@ TEST_F(Model, SettersCompareFirstAndRebuildOnlyOnChange)
     const SetterCase cases[] = {
         {"options", [](auto& c) { c.SetOptions(DefaultCalendarOptions.With(csFlatDays)); },
          [](auto& c) { c.SetOptions(c.Options()); }, 1},
-        {"header format", [](auto& c) { c.SetHeaderFormat(hfYYYYMM); }, [](auto& c) { c.SetHeaderFormat(c.HeaderFormat()); }, 1},
-        {"first day", [](auto& c) { c.SetFirstDayOfWeek(fdSunday); }, [](auto& c) { c.SetFirstDayOfWeek(fdMonday); }, 1},
+        {"header format", [](auto& c) { c.SetHeaderFormat(hfYYYYMM); },
+         [](auto& c) { c.SetHeaderFormat(c.HeaderFormat()); }, 1},
+        {"first day", [](auto& c) { c.SetFirstDayOfWeek(fdSunday); }, [](auto& c) { c.SetFirstDayOfWeek(fdMonday); },
+         1},
         {"date format", [](auto& c) { c.SetDateFormat("yyyy"); }, [](auto& c) { c.SetDateFormat("dd.mm.yyyy"); }, 1},
         {"day colour", [](auto& c) { c.SetDayColor(clRed); }, [](auto& c) { c.SetDayColor(clYellow); }, 1},
         {"weekend colour", [](auto& c) { c.SetWeekEndColor(clRed); }, [](auto& c) { c.SetWeekEndColor(clAqua); }, 1},
         {"selected colour", [](auto& c) { c.SetSelectedColor(clRed); }, [](auto& c) { c.SetSelectedColor(clNavy); }, 1},
         {"today colour", [](auto& c) { c.SetTodayColor(clRed); }, [](auto& c) { c.SetTodayColor(0x4080FF); }, 1},
-        {"indirect colour", [](auto& c) { c.SetIndirectColor(clRed); }, [](auto& c) { c.SetIndirectColor(clBtnFace); }, 1},
+        {"indirect colour", [](auto& c) { c.SetIndirectColor(clRed); }, [](auto& c) { c.SetIndirectColor(clBtnFace); },
+         1},
         {"day name colour", [](auto& c) { c.SetDayNameColor(clRed); }, [](auto& c) { c.SetDayNameColor(0xFF8000); }, 0},
         {"week colour", [](auto& c) { c.SetWeekColor(clRed); }, [](auto& c) { c.SetWeekColor(0xFF8000); }, 0},
         {"header colour", [](auto& c) { c.SetHeaderColor(clRed); }, [](auto& c) { c.SetHeaderColor(clBtnFace); }, 0},
-        {"today font in place", [](auto& c) { c.TodayFont().SetColor(clRed); }, [](auto& c) { c.TodayFont().SetColor(clWindowText); }, 1},
+        {"today font in place", [](auto& c) { c.TodayFont().SetColor(clRed); },
+         [](auto& c) { c.TodayFont().SetColor(clWindowText); }, 1},
         {"weeks font copied", [](auto& c) { c.SetWeeksFont(Font("Tahoma", 8, clAqua)); },
          [](auto& c) { c.SetWeeksFont(c.WeeksFont()); }, 1},
         {"calendar font", [](auto& c) { c.GetFont().SetSize(10); }, [](auto& c) { c.GetFont().SetSize(8); }, 1},
@@ -148,4 +159,4 @@ TEST_F(Model, MessageChangesRebuildOnce)
     EXPECT_EQ(Calendar->Cell(0, 0).Caption(), "Wk");
 }
 
-} // namespace
+}  // namespace

@@ -28,9 +28,12 @@ std::vector<SheetRow> SheetRows()
             numbers.push_back(n);
         return numbers;
     };
-    return {{QStringLiteral("style 0"), days(1)},     {QStringLiteral("0 Sunday"), days(32)},
-            {QStringLiteral("style 200"), days(201)}, {QStringLiteral("200 Sunday"), days(232)},
-            {QStringLiteral("style 300"), days(301)}, {QStringLiteral("300 Sunday"), days(332)},
+    return {{QStringLiteral("style 0"), days(1)},
+            {QStringLiteral("0 Sunday"), days(32)},
+            {QStringLiteral("style 200"), days(201)},
+            {QStringLiteral("200 Sunday"), days(232)},
+            {QStringLiteral("style 300"), days(301)},
+            {QStringLiteral("300 Sunday"), days(332)},
             {QStringLiteral("fixed days"), {0, 100, 101, 102, 103}}};
 }
 

@@ -1,5 +1,5 @@
-#include "date/DateTime.h"
 #include "mrvutil/MonthPage.h"
+#include "date/DateTime.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,7 @@ std::vector<int> DaysOfRow(const MonthPageWeek& week)
 TEST(MonthPage, DecemberTwoThousandTwoFromSunday)
 {
     // 1 December 2002 is a Sunday; 14 December is today.
-    const MonthPage page =
-        BuildMonthPage(MakeDate(2002, 12, 20), MakeDate(2002, 12, 14), Sunday, SaturdayAndSunday());
+    const MonthPage page = BuildMonthPage(MakeDate(2002, 12, 20), MakeDate(2002, 12, 14), Sunday, SaturdayAndSunday());
     EXPECT_EQ(page.Year, 2002);
     EXPECT_EQ(page.Month, 12);
     EXPECT_EQ(page.ColumnWeekdays, (std::array<int, 7>{1, 2, 3, 4, 5, 6, 7}));
@@ -52,8 +51,7 @@ TEST(MonthPage, IsoWeeksFromMondayAcrossTheYearsEnd)
 {
     // December 2008: 1 December is a Monday (ISO week 49); 29 to 31 December
     // fall in week 1 of 2009.
-    const MonthPage page =
-        BuildMonthPage(MakeDate(2008, 12, 1), MakeDate(2020, 1, 1), Monday, SaturdayAndSunday());
+    const MonthPage page = BuildMonthPage(MakeDate(2008, 12, 1), MakeDate(2020, 1, 1), Monday, SaturdayAndSunday());
     EXPECT_EQ(page.ColumnWeekdays, (std::array<int, 7>{2, 3, 4, 5, 6, 7, 1}));
     EXPECT_EQ(page.WeekendColumns, (std::array<bool, 7>{false, false, false, false, false, true, true}));
     std::vector<int> weekNumbers;

@@ -1,8 +1,8 @@
+#include "mrvutil/MonthPicture.h"
 #include "date/DateTime.h"
 #include "mrvutil/AboutBox.h"
 #include "mrvutil/LocaleMonth.h"
 #include "mrvutil/MonthBitmap.h"
-#include "mrvutil/MonthPicture.h"
 #include "mrvutil/MonthPrinting.h"
 
 #include <QFile>
@@ -21,8 +21,8 @@ namespace {
 // Sunday the weekend, today Saturday 14 December.
 class DecemberTwoThousandTwo : public ::testing::Test {
 protected:
-    const LocaleMonth Month =
-        MonthForLocale(MakeDate(2002, 12, 20), MakeDate(2002, 12, 14), QLocale(QLocale::English, QLocale::UnitedStates));
+    const LocaleMonth Month = MonthForLocale(MakeDate(2002, 12, 20), MakeDate(2002, 12, 14),
+                                             QLocale(QLocale::English, QLocale::UnitedStates));
 
     QImage Drawn(QSize size) const
     {
@@ -88,11 +88,15 @@ TEST_F(DecemberTwoThousandTwo, PictureMarksTodayWeekendsAndTheDaysOutsideTheMont
     // The bottom-right corner of a cell shows its paper: Sunday the 15th is
     // weekend, Wednesday the 18th a working day, the cells after the 31st lie
     // outside the month.
-    const auto corner = [](const QRectF& cell) { return cell.adjusted(cell.width() * 0.6, cell.height() * 0.6, -3, -3); };
+    const auto corner = [](const QRectF& cell) {
+        return cell.adjusted(cell.width() * 0.6, cell.height() * 0.6, -3, -3);
+    };
     const QRectF sunday = corner(layout.DayCells[2][0]);
     const QRectF wednesday = corner(layout.DayCells[2][3]);
     const QRectF outside = corner(layout.DayCells[4][5]);
-    const auto area = [](const QRectF& r) { return static_cast<int>(r.toAlignedRect().width() * r.toAlignedRect().height()); };
+    const auto area = [](const QRectF& r) {
+        return static_cast<int>(r.toAlignedRect().width() * r.toAlignedRect().height());
+    };
     EXPECT_EQ(PixelsOfColor(picture, sunday, WeekendPaper), area(sunday));
     EXPECT_EQ(PixelsOfColor(picture, wednesday, Paper), area(wednesday));
     EXPECT_EQ(PixelsOfColor(picture, outside, OutsideMonthPaper), area(outside));

@@ -17,7 +17,8 @@ QString LibraryPath()
 
 TEST(UtilityLibraryFile, FileHasItsExactNameBesideTheProgram)
 {
-    EXPECT_TRUE(QDir(QStringLiteral(MIRAVEL_PLUGIN_DIR)).entryList(QDir::Files).contains(QStringLiteral("MRVUTIL.DLL")));
+    EXPECT_TRUE(
+        QDir(QStringLiteral(MIRAVEL_PLUGIN_DIR)).entryList(QDir::Files).contains(QStringLiteral("MRVUTIL.DLL")));
 }
 
 TEST(UtilityLibraryFile, LoadsAndAnswersByNameAgainAndAgain)

@@ -30,7 +30,8 @@ private:
     static void Place(const char* fixture, const QString& folder)
     {
         if (fixture != nullptr)
-            QFile::copy(QStringLiteral(OUTSIDE_FIXTURE_DIR "/") + fixture + ".so", folder + QStringLiteral("/MRVUTIL.DLL"));
+            QFile::copy(QStringLiteral(OUTSIDE_FIXTURE_DIR "/") + fixture + ".so",
+                        folder + QStringLiteral("/MRVUTIL.DLL"));
     }
     QTemporaryDir Root;
 };

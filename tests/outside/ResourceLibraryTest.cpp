@@ -1,5 +1,5 @@
-#include "outside/PluginFolder.h"
 #include "outside/ResourceLibrary.h"
+#include "outside/PluginFolder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,7 +11,10 @@ namespace {
 // A folder holding one fixture library under the resource library's name.
 class ResourceFolder : public PluginFolder {
 public:
-    explicit ResourceFolder(const char* fixture) : PluginFolder(fixture, "mrvrsc.dll") {}
+    explicit ResourceFolder(const char* fixture)
+        : PluginFolder(fixture, "mrvrsc.dll")
+    {
+    }
 };
 
 TEST(ResourceLibrary, PicturesOutliveTheLibrary)
@@ -54,4 +57,4 @@ TEST(ResourceLibrary, TheRealLibraryHandsOutIconsInEverySizeAndTheStrip)
     EXPECT_TRUE(library.Icon(63).isNull());
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,5 @@
-#include "outside/PluginFolder.h"
 #include "outside/UtilityLibrary.h"
+#include "outside/PluginFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +12,10 @@ namespace {
 // A folder holding one fixture library under the utility library's name.
 class UtilityFolder : public PluginFolder {
 public:
-    explicit UtilityFolder(const char* fixture) : PluginFolder(fixture, "MRVUTIL.DLL") {}
+    explicit UtilityFolder(const char* fixture)
+        : PluginFolder(fixture, "MRVUTIL.DLL")
+    {
+    }
 };
 
 TEST(UtilityLibrary, CallsTheExportsByName)
@@ -69,4 +72,4 @@ TEST(UtilityLibrary, TheRealLibraryAnswers)
     EXPECT_EQ(library.HrsProj(40, 8, 0).Days, 5.0);
 }
 
-} // namespace
+}  // namespace

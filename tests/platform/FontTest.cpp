@@ -7,7 +7,10 @@ namespace {
 struct CountingFont : ::testing::Test {
     Font font{"Tahoma", 8, clWindowText};
     int changes = 0;
-    void SetUp() override { font.OnChange = [this] { ++changes; }; }
+    void SetUp() override
+    {
+        font.OnChange = [this] { ++changes; };
+    }
 };
 
 TEST_F(CountingFont, EachSetterReportsARealChangeOnce)
@@ -60,4 +63,4 @@ TEST(ColorNumbers, SystemColoursAreNegativeAndPlainColoursAreBGR)
     EXPECT_EQ(BlueOf(0x4080FF), 0x40);
 }
 
-} // namespace
+}  // namespace

@@ -9,8 +9,9 @@ struct FakeSettingsTarget : SettingsFileTarget {
     int Left = 47;
     int Top = 373;
     std::array<TColor, 6> Colors = {0x4080FF, 0xFA5022, 0xFF8000, clBtnFace, cl3DLight, clGray};
-    std::array<Font, 6> Fonts = {Font("Tahoma", 8, clWindowText), Font("Tahoma", 8, clAqua), Font("Tahoma", 8, clWhite),
-        Font("Tahoma", 8, clWindowText), Font("Tahoma", 8, clMaroon), Font("Tahoma", 8, 0x353D34)};
+    std::array<Font, 6> Fonts = {Font("Tahoma", 8, clWindowText), Font("Tahoma", 8, clAqua),
+                                 Font("Tahoma", 8, clWhite),      Font("Tahoma", 8, clWindowText),
+                                 Font("Tahoma", 8, clMaroon),     Font("Tahoma", 8, 0x353D34)};
 
     int WindowLeft() const override { return Left; }
     int WindowTop() const override { return Top; }

@@ -34,11 +34,8 @@ TEST(FontText, StyleFlagsAreOnlyAdded)
         bool bold, italic, underline, strikeOut;
     };
     const Case cases[] = {
-        {"10", false, false, false, false},
-        {"101", true, false, true, false},
-        {"0001", false, false, false, true},
-        {"1111", true, true, true, true},
-        {"x1y1", false, true, false, true},
+        {"10", false, false, false, false}, {"101", true, false, true, false},  {"0001", false, false, false, true},
+        {"1111", true, true, true, true},   {"x1y1", false, true, false, true},
     };
     for (const Case& c : cases) {
         Font font("Tahoma", 8);
@@ -82,4 +79,4 @@ TEST(FontText, MissingOrMalformedFields)
     }
 }
 
-} // namespace
+}  // namespace

@@ -14,36 +14,35 @@
 
 namespace {
 
-const char* const DefaultFile =
-    "[Settings]\r\n"
-    "Left=47\r\n"
-    "Top=373\r\n"
-    "WeekButton=1\r\n"
-    "AddExclude=0\r\n"
-    "SpanExclude=0\r\n"
-    "Statusformat=1\r\n"
-    "DayExclude=3\r\n"
-    "StdIcoOffset=0\r\n"
-    "SpanThreshold= 9.90000000000000E+0001\r\n"
-    "ShowWkNums=1\r\n"
-    "SpanExclusion=-1.00000000000000E+0000\r\n"
-    "IsoWeek=1\r\n"
-    "Fdow=1\r\n"
-    "UDF=yyyy-mm-dd\r\n"
-    "TodayPColor=4227327\r\n"
-    "WknoPColor=16404514\r\n"
-    "DayNoPColor=16744448\r\n"
-    "WkdPColor=-2147483633\r\n"
-    "WkEPColor=-2147483626\r\n"
-    "IndPColor=8421504\r\n"
-    "TodayPFont=Tahoma,-2147483640,0000,8\r\n"
-    "WknoPFont=Tahoma,16776960,0000,8\r\n"
-    "DayNoPFont=Tahoma,16777215,0000,8\r\n"
-    "WkdPFont=Tahoma,-2147483640,0000,8\r\n"
-    "WkEPFont=Tahoma,128,0000,8\r\n"
-    "IndPFont=Tahoma,3489076,0000,8\r\n"
-    "UDIcoPath=\r\n"
-    "[Exclusions]\r\n";
+const char* const DefaultFile = "[Settings]\r\n"
+                                "Left=47\r\n"
+                                "Top=373\r\n"
+                                "WeekButton=1\r\n"
+                                "AddExclude=0\r\n"
+                                "SpanExclude=0\r\n"
+                                "Statusformat=1\r\n"
+                                "DayExclude=3\r\n"
+                                "StdIcoOffset=0\r\n"
+                                "SpanThreshold= 9.90000000000000E+0001\r\n"
+                                "ShowWkNums=1\r\n"
+                                "SpanExclusion=-1.00000000000000E+0000\r\n"
+                                "IsoWeek=1\r\n"
+                                "Fdow=1\r\n"
+                                "UDF=yyyy-mm-dd\r\n"
+                                "TodayPColor=4227327\r\n"
+                                "WknoPColor=16404514\r\n"
+                                "DayNoPColor=16744448\r\n"
+                                "WkdPColor=-2147483633\r\n"
+                                "WkEPColor=-2147483626\r\n"
+                                "IndPColor=8421504\r\n"
+                                "TodayPFont=Tahoma,-2147483640,0000,8\r\n"
+                                "WknoPFont=Tahoma,16776960,0000,8\r\n"
+                                "DayNoPFont=Tahoma,16777215,0000,8\r\n"
+                                "WkdPFont=Tahoma,-2147483640,0000,8\r\n"
+                                "WkEPFont=Tahoma,128,0000,8\r\n"
+                                "IndPFont=Tahoma,3489076,0000,8\r\n"
+                                "UDIcoPath=\r\n"
+                                "[Exclusions]\r\n";
 
 // One run's state with the window and grid the file writes from.
 struct SettingsUnderTest {
@@ -102,57 +101,59 @@ TEST_F(SettingsFileTest, ReaderEdgeCases)
     };
     const Case cases[] = {
         {"exclusions only", "[Exclusions]\r\n1/1/2003\r\n",
-            [](const SettingsUnderTest& t) {
-                EXPECT_EQ(t.State.ExclusionDates, std::vector<std::string>{"1/1/2003"});
-                EXPECT_EQ(t.State.Settings.Statusformat, 1);
-            }},
+         [](const SettingsUnderTest& t) {
+             EXPECT_EQ(t.State.ExclusionDates, std::vector<std::string>{"1/1/2003"});
+             EXPECT_EQ(t.State.Settings.Statusformat, 1);
+         }},
         {"first line not the settings section", "\xEF\xBB\xBF[Settings]\r\nStatusformat=3\r\n[Exclusions]\r\n1/1\r\n",
-            [](const SettingsUnderTest& t) {
-                EXPECT_EQ(t.State.Settings.Statusformat, 1);
-                EXPECT_TRUE(t.State.ExclusionDates.empty());
-            }},
+         [](const SettingsUnderTest& t) {
+             EXPECT_EQ(t.State.Settings.Statusformat, 1);
+             EXPECT_TRUE(t.State.ExclusionDates.empty());
+         }},
         {"weekend values", "[Settings]\r\nDayExclude=0\r\n",
-            [](const SettingsUnderTest& t) { EXPECT_EQ(t.State.WeekendExclusion, 0); }},
+         [](const SettingsUnderTest& t) { EXPECT_EQ(t.State.WeekendExclusion, 0); }},
         {"weekend value out of range", "[Settings]\r\nDayExclude=5\r\n",
-            [](const SettingsUnderTest& t) { EXPECT_EQ(t.State.WeekendExclusion, 3); }},
+         [](const SettingsUnderTest& t) { EXPECT_EQ(t.State.WeekendExclusion, 3); }},
         {"flags", "[Settings]\r\nAddExclude=0\r\nShowWkNums=2\r\nSpanExclude=1\r\nIsoWeek=1\r\n",
-            [](const SettingsUnderTest& t) {
-                EXPECT_FALSE(t.State.Settings.AddExclude);
-                EXPECT_FALSE(t.State.Settings.ShowWkNums);
-                EXPECT_TRUE(t.State.Settings.SpanExclude);
-                EXPECT_TRUE(t.State.Settings.IsoWeek);
-            }},
+         [](const SettingsUnderTest& t) {
+             EXPECT_FALSE(t.State.Settings.AddExclude);
+             EXPECT_FALSE(t.State.Settings.ShowWkNums);
+             EXPECT_TRUE(t.State.Settings.SpanExclude);
+             EXPECT_TRUE(t.State.Settings.IsoWeek);
+         }},
         {"position", "[Settings]\r\nLeft=abc\r\n Top = 12\r\n",
-            [](const SettingsUnderTest& t) {
-                EXPECT_EQ(t.Target.Left, 47);
-                EXPECT_EQ(t.Target.Top, 12);
-            }},
+         [](const SettingsUnderTest& t) {
+             EXPECT_EQ(t.Target.Left, 47);
+             EXPECT_EQ(t.Target.Top, 12);
+         }},
         {"empty colour", "[Settings]\r\nWkEPColor=\r\nIndPColor=12x\r\n",
-            [](const SettingsUnderTest& t) {
-                EXPECT_EQ(t.Target.Colors[4], 0);
-                EXPECT_EQ(t.Target.Colors[5], 12);
-            }},
+         [](const SettingsUnderTest& t) {
+             EXPECT_EQ(t.Target.Colors[4], 0);
+             EXPECT_EQ(t.Target.Colors[5], 12);
+         }},
         {"unknown status form kept", "[Settings]\r\nStatusformat=9\r\nFdow=$2\r\n",
-            [](const SettingsUnderTest& t) {
-                EXPECT_EQ(t.State.Settings.Statusformat, 9);
-                EXPECT_EQ(t.State.Settings.Fdow, 2);
-            }},
+         [](const SettingsUnderTest& t) {
+             EXPECT_EQ(t.State.Settings.Statusformat, 9);
+             EXPECT_EQ(t.State.Settings.Fdow, 2);
+         }},
         {"picture keeps its blank", "[Settings]\r\nUDF= yyyy\r\nSpanThreshold=1.5\r\nSpanExclusion=x\r\n",
-            [](const SettingsUnderTest& t) {
-                EXPECT_EQ(t.State.Settings.UDF, " yyyy");
-                EXPECT_EQ(t.State.Settings.SpanThreshold, 1.5L);
-                EXPECT_EQ(t.State.Settings.SpanExclusion, -1.0L);
-            }},
+         [](const SettingsUnderTest& t) {
+             EXPECT_EQ(t.State.Settings.UDF, " yyyy");
+             EXPECT_EQ(t.State.Settings.SpanThreshold, 1.5L);
+             EXPECT_EQ(t.State.Settings.SpanExclusion, -1.0L);
+         }},
         {"blank exclusion line", "[Settings]\r\n[Exclusions]\r\n1/1\r\n\r\n2/2\r\n",
-            [](const SettingsUnderTest& t) {
-                EXPECT_EQ(t.State.ExclusionDates, (std::vector<std::string>{"1/1", "", "2/2"}));
-            }},
-        {"lone CR, lone LF, Ctrl-Z", "[Settings]\rStatusformat=2\nFdow=2\r\n[Exclusions]\n1/1\x1A" "2/2\r\n",
-            [](const SettingsUnderTest& t) {
-                EXPECT_EQ(t.State.Settings.Statusformat, 2);
-                EXPECT_EQ(t.State.Settings.Fdow, 2);
-                EXPECT_EQ(t.State.ExclusionDates, std::vector<std::string>{"1/1"});
-            }},
+         [](const SettingsUnderTest& t) {
+             EXPECT_EQ(t.State.ExclusionDates, (std::vector<std::string>{"1/1", "", "2/2"}));
+         }},
+        {"lone CR, lone LF, Ctrl-Z",
+         "[Settings]\rStatusformat=2\nFdow=2\r\n[Exclusions]\n1/1\x1A"
+         "2/2\r\n",
+         [](const SettingsUnderTest& t) {
+             EXPECT_EQ(t.State.Settings.Statusformat, 2);
+             EXPECT_EQ(t.State.Settings.Fdow, 2);
+             EXPECT_EQ(t.State.ExclusionDates, std::vector<std::string>{"1/1"});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,14 +208,24 @@ TEST(FloatText, FileForm)
 // value that writes the same text, so no setting drifts from run to run.
 TEST(FloatText, EveryWrittenTextReadsBackToItself)
 {
-    std::vector<long double> values = {LDBL_MIN, 3.362103143112094e-4932L, 3.3621031431120935e-4932L,
-        std::nextafter(LDBL_MIN, 1.0L), LDBL_MIN / 2, LDBL_TRUE_MIN, LDBL_MAX, -LDBL_MAX,
-        std::numeric_limits<long double>::infinity(), 9.99999999999999949e-4932L, 1.0L / 3, -2.0L / 3};
+    std::vector<long double> values = {LDBL_MIN,
+                                       3.362103143112094e-4932L,
+                                       3.3621031431120935e-4932L,
+                                       std::nextafter(LDBL_MIN, 1.0L),
+                                       LDBL_MIN / 2,
+                                       LDBL_TRUE_MIN,
+                                       LDBL_MAX,
+                                       -LDBL_MAX,
+                                       std::numeric_limits<long double>::infinity(),
+                                       9.99999999999999949e-4932L,
+                                       1.0L / 3,
+                                       -2.0L / 3};
     std::mt19937_64 random(4932);
     for (int i = 0; i < 4000; ++i) {
         const int exponent = static_cast<int>(random() % 9860) - 4950;
         const long double mantissa = 1.0L + static_cast<long double>(random() % 1000000007) / 1000000007.0L;
-        values.push_back((random() % 2 ? -1 : 1) * std::ldexp(mantissa, static_cast<int>(exponent * 3.3219280948873623)));
+        values.push_back((random() % 2 ? -1 : 1) *
+                         std::ldexp(mantissa, static_cast<int>(exponent * 3.3219280948873623)));
     }
     for (const long double value : values) {
         const std::string text = FloatText(value);
@@ -244,10 +255,47 @@ TEST(FloatText, ANumberJustAboveTheSmallestNormalStaysAboveZero)
 // of them writes a file that reads back to the same state.
 TEST(SettingsFileFuzz, AnyTextReadsToAStableState)
 {
-    const std::vector<std::string> pieces = {"[Settings]", "[Exclusions]", "Left=", "Top", "=", "==", " ", "\r", "\n",
-        "\r\n", "\x1A", "[", "]", "-", "+", "$", "0x", "FFFFFFFF", "2147483648", "-2147483648", "99999999999",
-        "1e5000", "1.5", ".", "E", "UDF", "Fdow", "DayExclude", "WkdPFont", "WkdPColor", "Tahoma", ",", "1111",
-        "Statusformat", "SpanThreshold", "SpanExclusion", "IsoWeek", "\t", "\xFF", std::string(1, '\0'), "12/25/2002"};
+    const std::vector<std::string> pieces = {"[Settings]",
+                                             "[Exclusions]",
+                                             "Left=",
+                                             "Top",
+                                             "=",
+                                             "==",
+                                             " ",
+                                             "\r",
+                                             "\n",
+                                             "\r\n",
+                                             "\x1A",
+                                             "[",
+                                             "]",
+                                             "-",
+                                             "+",
+                                             "$",
+                                             "0x",
+                                             "FFFFFFFF",
+                                             "2147483648",
+                                             "-2147483648",
+                                             "99999999999",
+                                             "1e5000",
+                                             "1.5",
+                                             ".",
+                                             "E",
+                                             "UDF",
+                                             "Fdow",
+                                             "DayExclude",
+                                             "WkdPFont",
+                                             "WkdPColor",
+                                             "Tahoma",
+                                             ",",
+                                             "1111",
+                                             "Statusformat",
+                                             "SpanThreshold",
+                                             "SpanExclusion",
+                                             "IsoWeek",
+                                             "\t",
+                                             "\xFF",
+                                             std::string(1, '\0'),
+                                             "12/25/2002"};
     std::mt19937 random(20021214);
     for (int round = 0; round < 2000; ++round) {
         std::string text = round % 2 ? "[Settings]\r\n" : "";
@@ -270,4 +318,4 @@ TEST(SettingsFileFuzz, AnyTextReadsToAStableState)
     }
 }
 
-} // namespace
+}  // namespace

@@ -49,4 +49,4 @@ TEST(ProgramState, StartsAsTheProgramIsLoaded)
     EXPECT_TRUE(state.ExclusionDates.empty());
 }
 
-} // namespace
+}  // namespace

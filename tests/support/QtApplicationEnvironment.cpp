@@ -26,7 +26,7 @@ private:
     std::unique_ptr<QApplication> Application;
 };
 
-[[maybe_unused]] ::testing::Environment* const Registered
-    = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+[[maybe_unused]] ::testing::Environment* const Registered =
+    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
-} // namespace
+}  // namespace

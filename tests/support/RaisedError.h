@@ -11,8 +11,7 @@ struct RaisedError {
     std::string Message;
 };
 
-template <typename Call>
-RaisedError ErrorRaisedBy(Call call)
+template <typename Call> RaisedError ErrorRaisedBy(Call call)
 {
     try {
         call();

@@ -14,8 +14,8 @@
 // stay there. The check returns an empty text when it holds, else what went
 // wrong.
 struct ChildVerdict {
-    bool Ran = false;      // false: the child could not drop root
-    std::string Failure;   // empty when the check held
+    bool Ran = false;     // false: the child could not drop root
+    std::string Failure;  // empty when the check held
 };
 
 inline constexpr unsigned NobodyId = 65534;
@@ -28,8 +28,8 @@ inline ChildVerdict RunInChild(const std::function<std::string()>& check, bool w
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeEnds[0]);
-        if (withoutRoot && ::geteuid() == 0
-            && (::setgroups(0, nullptr) != 0 || ::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0))
+        if (withoutRoot && ::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0))
             ::_exit(77);
         const std::string failure = check();
         [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], failure.data(), failure.size());

@@ -60,24 +60,15 @@ TEST_F(DrawMonthTest, DayNumbersSitInTheirColumnsAndRowsInTheirColours)
     // block is at (148, 228), September's at (291, 228); a day column is 19
     // wide, numbers start 26 below the block and rows are 13 apart.
     const std::vector<Case> cases = {
-        {8, sdSunday, 1, {230, 254}, PlainDay},
-        {8, sdSunday, 3, {268, 254}, Saturday},
-        {8, sdSunday, 4, {154, 267}, Sunday},
-        {8, sdSunday, 20, {186, 293}, TodayMark},
-        {8, sdSunday, 31, {262, 306}, Saturday},
-        {8, sdMonday, 1, {211, 254}, PlainDay},
-        {8, sdMonday, 3, {249, 254}, Saturday},
-        {8, sdMonday, 4, {268, 254}, Sunday},
-        {8, sdMonday, 5, {154, 267}, PlainDay},
-        {8, sdMonday, 20, {167, 293}, TodayMark},
-        {8, sdMonday, 31, {243, 306}, Saturday},
-        {9, sdSunday, 1, {297, 254}, Sunday},
-        {9, sdSunday, 7, {411, 254}, Saturday},
-        {9, sdSunday, 30, {310, 306}, PlainDay},
-        {9, sdMonday, 1, {411, 254}, Sunday},
-        {9, sdMonday, 2, {297, 267}, PlainDay},
-        {9, sdMonday, 7, {392, 267}, Saturday},
-        {9, sdMonday, 30, {291, 319}, PlainDay},  // a sixth row
+        {8, sdSunday, 1, {230, 254}, PlainDay},  {8, sdSunday, 3, {268, 254}, Saturday},
+        {8, sdSunday, 4, {154, 267}, Sunday},    {8, sdSunday, 20, {186, 293}, TodayMark},
+        {8, sdSunday, 31, {262, 306}, Saturday}, {8, sdMonday, 1, {211, 254}, PlainDay},
+        {8, sdMonday, 3, {249, 254}, Saturday},  {8, sdMonday, 4, {268, 254}, Sunday},
+        {8, sdMonday, 5, {154, 267}, PlainDay},  {8, sdMonday, 20, {167, 293}, TodayMark},
+        {8, sdMonday, 31, {243, 306}, Saturday}, {9, sdSunday, 1, {297, 254}, Sunday},
+        {9, sdSunday, 7, {411, 254}, Saturday},  {9, sdSunday, 30, {310, 306}, PlainDay},
+        {9, sdMonday, 1, {411, 254}, Sunday},    {9, sdMonday, 2, {297, 267}, PlainDay},
+        {9, sdMonday, 7, {392, 267}, Saturday},  {9, sdMonday, 30, {291, 319}, PlainDay},  // a sixth row
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "month " << c.Month << " day " << c.Day

@@ -16,13 +16,13 @@ public:
 
     struct Call {
         Kind What;
-        TBox Rect;                 // Fill, Frame
-        TColor TopLeft = 0;         // Frame
-        TColor BottomRight = 0;     // Frame
-        TPoint From, To;            // Line; Text: From is the top-left corner
-        std::string Written;        // Text
-        TColor FontColor = 0;       // Text
-        FontStyles Style;           // Text
+        TBox Rect;                        // Fill, Frame
+        TColor TopLeft = 0;               // Frame
+        TColor BottomRight = 0;           // Frame
+        TPoint From, To;                  // Line; Text: From is the top-left corner
+        std::string Written;              // Text
+        TColor FontColor = 0;             // Text
+        FontStyles Style;                 // Text
         std::array<TPoint, 4> Corners{};  // Shape
         TColor Pen = 0;
         TColor Brush = 0;

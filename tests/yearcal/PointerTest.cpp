@@ -35,9 +35,9 @@ TEST_F(DateAtPointTest, PointsGiveTheDatesUnderThem)
         {sdSunday, 6, 30, "2002-01-01"},     // January's title
         {sdSunday, 420, 440, "2002-12-31"},  // the bottom-right corner
         {sdSunday, 0, 0, "2002-01-01"},
-        {sdSunday, -50, -50, "2002-01-01"},  // outside, above and left
+        {sdSunday, -50, -50, "2002-01-01"},    // outside, above and left
         {sdSunday, 5000, 5000, "2002-12-28"},  // outside, below and right: December
-        {sdMonday, 297, 319, "2002-09-30"},  // September's sixth row
+        {sdMonday, 297, 319, "2002-09-30"},    // September's sixth row
     };
     for (const Case& c : cases) {
         Calendar.SetStartingDay(c.Start);
@@ -118,16 +118,14 @@ protected:
         Calendar.OnMouseDown = [this](TDRYearCal& sender, TMouseButton button, TShiftState shift, int, int,
                                       TDateTime date) {
             EXPECT_EQ(&sender, &Calendar);
-            Heard.push_back(std::string("down") + (button == TMouseButton::mbRight ? " right" : "")
-                            + (shift.Has(TShiftFlag::ssDouble) ? " double" : "") + " " + Iso(date) + Box());
+            Heard.push_back(std::string("down") + (button == TMouseButton::mbRight ? " right" : "") +
+                            (shift.Has(TShiftFlag::ssDouble) ? " double" : "") + " " + Iso(date) + Box());
         };
         Calendar.OnMouseUp = [this](TDRYearCal&, TMouseButton, TShiftState, int, int, TDateTime date) {
             Heard.push_back("up " + Iso(date) + Box());
         };
         Calendar.OnClick = [this](TDRYearCal&, TDateTime date) { Heard.push_back("click " + Iso(date) + Box()); };
-        Calendar.OnDblClick = [this](TDRYearCal&, TDateTime date) {
-            Heard.push_back("dblclick " + Iso(date) + Box());
-        };
+        Calendar.OnDblClick = [this](TDRYearCal&, TDateTime date) { Heard.push_back("dblclick " + Iso(date) + Box()); };
     }
 
     // Whether an XOR box is up: each toggle since the last paint flips it.
@@ -168,9 +166,9 @@ TEST_F(PointerEventsTest, ADoubleClickCarriesTheDateOfThePressBeforeIt)
     Calendar.DblClick();
     Press(220, 300, TMouseButton::mbLeft, TShiftState(TShiftFlag::ssLeft).With(TShiftFlag::ssDouble));  // 21 August
     Release(220, 300);
-    EXPECT_EQ(Heard, (std::vector<std::string>{"down 2002-08-20 [box]", "click 2002-08-20 [box]", "up 2002-08-20",
-                                               "dblclick 2002-08-20", "down double 2002-08-21 [box]",
-                                               "up 2002-08-21"}));
+    EXPECT_EQ(Heard,
+              (std::vector<std::string>{"down 2002-08-20 [box]", "click 2002-08-20 [box]", "up 2002-08-20",
+                                        "dblclick 2002-08-20", "down double 2002-08-21 [box]", "up 2002-08-21"}));
 }
 
 TEST_F(PointerEventsTest, RightButtonSelectsButDrawsNoBox)

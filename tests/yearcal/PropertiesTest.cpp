@@ -93,7 +93,8 @@ TEST_F(PropertiesTest, TwoDigitYearsLieInTheNineteenHundreds)
     struct Case {
         int32_t Value, Stored;
     };
-    const std::vector<Case> cases = {{2, 1902}, {98, 1998}, {99, 1999}, {100, 100}, {0, 1900}, {-5, 1895}, {2025, 2025}};
+    const std::vector<Case> cases = {{2, 1902}, {98, 1998}, {99, 1999},  {100, 100},
+                                     {0, 1900}, {-5, 1895}, {2025, 2025}};
     for (const Case& c : cases) {
         Calendar.SetYear(c.Value);
         EXPECT_EQ(Calendar.Year(), c.Stored) << "Year := " << c.Value;

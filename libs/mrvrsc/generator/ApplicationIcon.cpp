@@ -46,11 +46,9 @@ void DrawDayGrid(QPainter& painter, const QRect& box, int size)
     painter.setPen(Qt::NoPen);
     for (int row = 0; row < grid.Rows; ++row) {
         for (int column = 0; column < grid.Columns; ++column) {
-            const QColor color = column == 0                                       ? WeekColumn
-                                 : row == todayRow && column == todayColumn ? Today
-                                                                                   : Day;
-            painter.fillRect(QRect(left + column * (cellWidth + gap), top + row * (cellHeight + gap), cellWidth, cellHeight),
-                             color);
+            const QColor color = column == 0 ? WeekColumn : row == todayRow && column == todayColumn ? Today : Day;
+            painter.fillRect(
+                QRect(left + column * (cellWidth + gap), top + row * (cellHeight + gap), cellWidth, cellHeight), color);
         }
     }
 }
@@ -69,8 +67,8 @@ QImage DrawApplicationIcon(int size)
     const double s = size;
     const double edge = small ? 1.0 : s / 32.0;
     const double top = small ? 1.0 : std::round(s * 0.08);
-    const QRectF page = small ? QRectF(0.5, top + 0.5, s - 1, s - top - 1)
-                              : QRectF(edge / 2, top + edge / 2, s - edge, s - top - edge);
+    const QRectF page =
+        small ? QRectF(0.5, top + 0.5, s - 1, s - top - 1) : QRectF(edge / 2, top + edge / 2, s - edge, s - top - edge);
     const double radius = small ? 1.5 : s * 0.09;
     QPainterPath outline;
     outline.addRoundedRect(page, radius, radius);

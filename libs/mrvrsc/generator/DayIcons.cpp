@@ -67,7 +67,8 @@ QRectF DrawBackground(QPainter& painter, DayIconStyle style, const Palette& pale
             for (const double x : {s * 0.3, s * 0.7})
                 painter.drawRoundedRect(QRectF(x - s * 0.045, s * 0.03, s * 0.09, s * 0.17), s * 0.04, s * 0.04);
         }
-        return size <= 16 ? QRectF(1, band + 1, 14, 9) : QRectF(s * 0.14, band + s * 0.1, s * 0.72, s - band - s * 0.22);
+        return size <= 16 ? QRectF(1, band + 1, 14, 9)
+                          : QRectF(s * 0.14, band + s * 0.1, s * 0.72, s - band - s * 0.22);
     }
     case DayIconStyle::Tile: {
         const double radius = s * 0.18;

@@ -100,9 +100,10 @@ void DrawFlag(QPainter& painter, double scale, int size)
         const int columns = 4;
         for (int row = 0; row < rows; ++row)
             for (int column = 0; column < columns; ++column)
-                painter.drawEllipse(QPointF(canton.left() + canton.width() * (column + 0.5 + (row % 2) * 0.25) / columns,
-                                            canton.top() + canton.height() * (row + 0.5) / rows),
-                                    1.2, 1.2);
+                painter.drawEllipse(
+                    QPointF(canton.left() + canton.width() * (column + 0.5 + (row % 2) * 0.25) / columns,
+                            canton.top() + canton.height() * (row + 0.5) / rows),
+                    1.2, 1.2);
     }
     painter.setPen(Line(QColor(0x5A5A5A), 1, scale));
     painter.setBrush(Qt::NoBrush);
@@ -129,8 +130,8 @@ void DrawPumpkin(QPainter& painter, double scale)
     painter.drawPolygon(QPolygonF({QPointF(11, 26), QPointF(20, 26), QPointF(15.5, 19)}));
     painter.drawPolygon(QPolygonF({QPointF(28, 26), QPointF(37, 26), QPointF(32.5, 19)}));
     painter.drawPolygon(QPolygonF({QPointF(22, 31), QPointF(26, 31), QPointF(24, 28)}));
-    painter.drawPolygon(QPolygonF({QPointF(10, 33), QPointF(38, 33), QPointF(34, 40), QPointF(28, 37),
-                                   QPointF(24, 41), QPointF(20, 37), QPointF(14, 40)}));
+    painter.drawPolygon(QPolygonF({QPointF(10, 33), QPointF(38, 33), QPointF(34, 40), QPointF(28, 37), QPointF(24, 41),
+                                   QPointF(20, 37), QPointF(14, 40)}));
 }
 
 void DrawTree(QPainter& painter, double scale)

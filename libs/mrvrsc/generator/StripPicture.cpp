@@ -20,7 +20,8 @@ void DrawPageMotif(QPainter& painter, const QRectF& page)
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 6; ++column) {
             painter.setBrush(column == 0 ? QColor(0xE57373) : QColor(0x90A4C4));
-            painter.drawRect(QRectF(page.left() + cell * (column + 0.75), band.bottom() + 3 + row * 5.5, cell * 0.6, 3));
+            painter.drawRect(
+                QRectF(page.left() + cell * (column + 0.75), band.bottom() + 3 + row * 5.5, cell * 0.6, 3));
         }
     }
 }

@@ -12,10 +12,17 @@ namespace {
 bool ToMouseButton(Qt::MouseButton button, TMouseButton& result)
 {
     switch (button) {
-    case Qt::LeftButton: result = TMouseButton::mbLeft; return true;
-    case Qt::RightButton: result = TMouseButton::mbRight; return true;
-    case Qt::MiddleButton: result = TMouseButton::mbMiddle; return true;
-    default: return false;
+    case Qt::LeftButton:
+        result = TMouseButton::mbLeft;
+        return true;
+    case Qt::RightButton:
+        result = TMouseButton::mbRight;
+        return true;
+    case Qt::MiddleButton:
+        result = TMouseButton::mbMiddle;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -39,7 +46,7 @@ TShiftState ShiftOf(const QMouseEvent& event)
     return shift;
 }
 
-} // namespace
+}  // namespace
 
 TmxCalendarView::TmxCalendarView(QWidget* parent)
     : QWidget(parent)
@@ -170,6 +177,6 @@ bool TmxCalendarView::ShowHint(QEvent* event)
     }
     const QRect area(spot.Area.Left, spot.Area.Top, spot.Area.Width, spot.Area.Height);
     QToolTip::showText(help->globalPos(), QString::fromUtf8(spot.Text.data(), static_cast<qsizetype>(spot.Text.size())),
-        this, area);
+                       this, area);
     return true;
 }

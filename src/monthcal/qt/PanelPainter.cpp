@@ -16,7 +16,7 @@ void BevelColours(TBevelCut cut, TColor& topLeft, TColor& bottomRight)
     bottomRight = cut == TBevelCut::bvLowered ? clBtnHighlight : clBtnShadow;
 }
 
-} // namespace
+}  // namespace
 
 void TPanelPainter::Paint(QPainter& painter, const TPanel& root, const QPalette& palette)
 {
@@ -43,9 +43,15 @@ void TPanelPainter::PaintPanel(QPainter& painter, const TPanel& panel, int left,
     }
     const QRect client = PaintEdge(painter, panel, outer);
     switch (panel.Kind()) {
-    case TPanelKind::Panel: PaintPlainPanel(painter, panel, client); break;
-    case TPanelKind::Label: PaintLabel(painter, panel, client); break;
-    case TPanelKind::Button: PaintButton(painter, static_cast<const TSpeedButton&>(panel), client); break;
+    case TPanelKind::Panel:
+        PaintPlainPanel(painter, panel, client);
+        break;
+    case TPanelKind::Label:
+        PaintLabel(painter, panel, client);
+        break;
+    case TPanelKind::Button:
+        PaintButton(painter, static_cast<const TSpeedButton&>(panel), client);
+        break;
     }
     const QRect childClip = client.intersected(clip);
     for (const auto& child : panel.Children())
@@ -125,11 +131,12 @@ void TPanelPainter::PaintButton(QPainter& painter, const TSpeedButton& button, c
     // The content moves with the press.
     const QRect content = down ? client.translated(1, 1) : client;
     const TGlyph& glyph = button.Glyph();
-    if (!glyph.Empty() && glyph.Pixels.size() >= static_cast<std::size_t>(glyph.Width) * static_cast<std::size_t>(glyph.Height)) {
+    if (!glyph.Empty() &&
+        glyph.Pixels.size() >= static_cast<std::size_t>(glyph.Width) * static_cast<std::size_t>(glyph.Height)) {
         const QImage picture(reinterpret_cast<const uchar*>(glyph.Pixels.data()), glyph.Width, glyph.Height,
-            glyph.Width * 4, QImage::Format_ARGB32);
+                             glyph.Width * 4, QImage::Format_ARGB32);
         painter.drawImage(content.left() + (content.width() - glyph.Width) / 2,
-            content.top() + (content.height() - glyph.Height) / 2, picture);
+                          content.top() + (content.height() - glyph.Height) / 2, picture);
     }
     DrawCaption(painter, button, content, true, button.GetFont().Color());
 }

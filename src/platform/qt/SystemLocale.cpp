@@ -32,8 +32,8 @@ void AppendLiteral(std::string& out, const QString& literal, char dateSeparator,
         return;
     bool needsQuotes = false;
     for (QChar c : literal) {
-        const bool special = IsAsciiLetter(c) || c == u'"' || c == u'\'' || (c == u'/' && dateSeparator != '/')
-            || (c == u':' && timeSeparator != ':');
+        const bool special = IsAsciiLetter(c) || c == u'"' || c == u'\'' || (c == u'/' && dateSeparator != '/') ||
+                             (c == u':' && timeSeparator != ':');
         needsQuotes = needsQuotes || special;
     }
     const std::string text = literal.toStdString();
@@ -51,7 +51,7 @@ std::string Repeat(char letter, int count)
     return std::string(static_cast<size_t>(count), letter);
 }
 
-} // namespace
+}  // namespace
 
 std::string TranslateQtPicture(const QString& qtPicture, char dateSeparator, char timeSeparator)
 {
@@ -91,16 +91,32 @@ std::string TranslateQtPicture(const QString& qtPicture, char dateSeparator, cha
         const int count = static_cast<int>(run);
         std::string element;
         switch (c.unicode()) {
-        case u'd': element = Repeat('d', std::min(count, 4)); break;
-        case u'M': element = Repeat('m', std::min(count, 4)); break;
-        case u'y': element = count <= 2 ? "yy" : "yyyy"; break;
+        case u'd':
+            element = Repeat('d', std::min(count, 4));
+            break;
+        case u'M':
+            element = Repeat('m', std::min(count, 4));
+            break;
+        case u'y':
+            element = count <= 2 ? "yy" : "yyyy";
+            break;
         case u'h':
-        case u'H': element = Repeat('h', std::min(count, 2)); break;
-        case u'm': element = Repeat('n', std::min(count, 2)); break;
-        case u's': element = Repeat('s', std::min(count, 2)); break;
-        case u'z': element = count >= 2 ? "zzz" : "z"; break;
+        case u'H':
+            element = Repeat('h', std::min(count, 2));
+            break;
+        case u'm':
+            element = Repeat('n', std::min(count, 2));
+            break;
+        case u's':
+            element = Repeat('s', std::min(count, 2));
+            break;
+        case u'z':
+            element = count >= 2 ? "zzz" : "z";
+            break;
         case u'A':
-        case u'a': element = "ampm"; break;
+        case u'a':
+            element = "ampm";
+            break;
         case u'P':
         case u'p':
             // The second letter of AP / ap; written by "ampm" already.
@@ -109,8 +125,11 @@ std::string TranslateQtPicture(const QString& qtPicture, char dateSeparator, cha
                 continue;
             }
             break;
-        case u't': i += run; continue;  // time zone: not part of a date picture
-        default: break;
+        case u't':
+            i += run;
+            continue;  // time zone: not part of a date picture
+        default:
+            break;
         }
         if (element.empty()) {
             literal += qtPicture.mid(i, run);
@@ -145,7 +164,8 @@ bool FieldsSeparatedForTyping(const std::string& picture)
         if (c == '"' || c == '\'') {
             quote = c;
         } else if (isField(c)) {
-            const bool startsRun = i == 0 || std::tolower(static_cast<unsigned char>(picture[i - 1])) != std::tolower(static_cast<unsigned char>(c));
+            const bool startsRun = i == 0 || std::tolower(static_cast<unsigned char>(picture[i - 1])) !=
+                                                 std::tolower(static_cast<unsigned char>(c));
             if (startsRun && seenField && !separatorSince)
                 return false;
             seenField = true;
@@ -172,18 +192,22 @@ LocaleValues LocaleValuesFrom(const QLocale& locale)
         values.ShortDatePicture = TypeableShortPicture;
         values.DateSeparatorChar = '-';
     }
-    values.LongDatePicture = TranslateQtPicture(locale.dateFormat(QLocale::LongFormat), values.DateSeparatorChar, timeSep);
+    values.LongDatePicture =
+        TranslateQtPicture(locale.dateFormat(QLocale::LongFormat), values.DateSeparatorChar, timeSep);
     values.ShortTimePicture = TranslateQtPicture(shortTime, values.DateSeparatorChar, timeSep);
-    values.LongTimePicture = TranslateQtPicture(locale.timeFormat(QLocale::LongFormat), values.DateSeparatorChar, timeSep);
+    values.LongTimePicture =
+        TranslateQtPicture(locale.timeFormat(QLocale::LongFormat), values.DateSeparatorChar, timeSep);
 
     for (int month = 1; month <= 12; ++month) {
-        values.MonthAbbreviations[static_cast<size_t>(month - 1)] = locale.monthName(month, QLocale::ShortFormat).toStdString();
+        values.MonthAbbreviations[static_cast<size_t>(month - 1)] =
+            locale.monthName(month, QLocale::ShortFormat).toStdString();
         values.MonthNames[static_cast<size_t>(month - 1)] = locale.monthName(month, QLocale::LongFormat).toStdString();
     }
     // Qt counts Monday as 1 and Sunday as 7; the program counts Sunday as 1.
     for (int weekday = 1; weekday <= 7; ++weekday) {
         const int qtDay = weekday == 1 ? 7 : weekday - 1;
-        values.DayAbbreviations[static_cast<size_t>(weekday - 1)] = locale.dayName(qtDay, QLocale::ShortFormat).toStdString();
+        values.DayAbbreviations[static_cast<size_t>(weekday - 1)] =
+            locale.dayName(qtDay, QLocale::ShortFormat).toStdString();
         values.DayNames[static_cast<size_t>(weekday - 1)] = locale.dayName(qtDay, QLocale::LongFormat).toStdString();
     }
     values.TimeAmText = locale.amText().toStdString();

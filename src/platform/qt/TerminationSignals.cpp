@@ -26,7 +26,7 @@ extern "C" void HandOver(int signalNumber)
     errno = savedErrno;
 }
 
-} // namespace
+}  // namespace
 
 TerminationSignals::TerminationSignals(QObject* parent)
     : QObject(parent)
@@ -75,6 +75,8 @@ TerminationSignals::TerminationSignals(QObject* parent)
 
 TerminationSignals::~TerminationSignals() = default;
 
-void TerminationSignals::TakeSignal() {}
+void TerminationSignals::TakeSignal()
+{
+}
 
 #endif

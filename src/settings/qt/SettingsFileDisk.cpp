@@ -15,7 +15,7 @@ namespace {
 // Far beyond any file the program writes; a larger file is read this far.
 constexpr qint64 ReadLimit = 16 * 1024 * 1024;
 
-} // namespace
+}  // namespace
 
 void ReadSettingsFile(const QString& file, ProgramState& state, SettingsFileTarget& target)
 {
@@ -27,7 +27,7 @@ void ReadSettingsFile(const QString& file, ProgramState& state, SettingsFileTarg
         text = in.read(ReadLimit);
     if (!in.isOpen() || in.error() != QFileDevice::NoError) {
         std::fprintf(stderr, "Miravel: the settings file %s cannot be read (%s); starting with the defaults.\n",
-            qPrintable(file), qPrintable(in.errorString()));
+                     qPrintable(file), qPrintable(in.errorString()));
         return;
     }
     ReadSettingsText(text.toStdString(), state, target);

@@ -12,10 +12,14 @@ namespace {
 std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return TMouseButton::mbLeft;
-    case Qt::RightButton: return TMouseButton::mbRight;
-    case Qt::MiddleButton: return TMouseButton::mbMiddle;
-    default: return std::nullopt;
+    case Qt::LeftButton:
+        return TMouseButton::mbLeft;
+    case Qt::RightButton:
+        return TMouseButton::mbRight;
+    case Qt::MiddleButton:
+        return TMouseButton::mbMiddle;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -122,5 +126,6 @@ void YearCalWidget::mouseDoubleClickEvent(QMouseEvent* event)
     const QPoint at = event->position().toPoint();
     if (*button == TMouseButton::mbLeft)
         RunGuarded(this, [&] { Calendar.DblClick(); });
-    RunGuarded(this, [&] { Calendar.MouseDown(*button, ToShiftState(*event).With(TShiftFlag::ssDouble), at.x(), at.y()); });
+    RunGuarded(this,
+               [&] { Calendar.MouseDown(*button, ToShiftState(*event).With(TShiftFlag::ssDouble), at.x(), at.y()); });
 }

@@ -1,7 +1,7 @@
+#include "monthcal/qt/CalendarView.h"
 #include "date/Clock.h"
 #include "date/DateTime.h"
 #include "date/Locale.h"
-#include "monthcal/qt/CalendarView.h"
 #include "platform/qt/QtColors.h"
 
 #include <QApplication>
@@ -125,4 +125,4 @@ TEST_F(CalendarView, TooNarrowWidgetTakesTheCalendarsWidth)
     EXPECT_EQ(View->Calendar().Width(), 108);
 }
 
-} // namespace
+}  // namespace

@@ -32,7 +32,8 @@ TEST(DesignFaces, PresentFacesAndMissingFilesAddNothing)
 {
     const QString tahoma = DesignFaces().front().Files.front();
     EXPECT_TRUE(RegisterMissingFaces({{QStringLiteral("DejaVu Sans"), {tahoma}}}).isEmpty());
-    EXPECT_TRUE(RegisterMissingFaces({{QStringLiteral("No Such Face"), {QStringLiteral("/no/such/face.ttf")}}}).isEmpty());
+    EXPECT_TRUE(
+        RegisterMissingFaces({{QStringLiteral("No Such Face"), {QStringLiteral("/no/such/face.ttf")}}}).isEmpty());
     EXPECT_FALSE(QFontDatabase::hasFamily(QStringLiteral("No Such Face")));
 }
 

@@ -1,7 +1,7 @@
-#include "date/DateTime.h"
-#include "date/DateText.h"
-#include "date/Locale.h"
 #include "platform/qt/SystemLocale.h"
+#include "date/DateText.h"
+#include "date/DateTime.h"
+#include "date/Locale.h"
 
 #include <gtest/gtest.h>
 
@@ -76,4 +76,4 @@ TEST(SystemLocale, BlankSeparatedShortPictureFallsBackToIsoOrder)
     InstallLocale(EnglishUnitedStates());
 }
 
-} // namespace
+}  // namespace

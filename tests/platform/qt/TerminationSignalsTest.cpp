@@ -24,4 +24,4 @@ TEST(TerminationSignals, EachEndSignalArrivesOnTheEventLoop)
     }
 }
 
-} // namespace
+}  // namespace

@@ -142,8 +142,8 @@ TEST_F(SettingsFileDisk, ALinkIsWrittenThroughToItsTarget)
 TEST_F(SettingsFileDisk, TheFileKeepsItsPermissions)
 {
     Put(File, PreviousFile);
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-        | QFileDevice::WriteUser;
+    const QFileDevice::Permissions ownerOnly =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
     ASSERT_TRUE(QFile::setPermissions(File, ownerOnly));
     WriteSettingsFile(File, State, Target);
     EXPECT_EQ(Contents(File), NewText());
@@ -221,4 +221,4 @@ TEST_F(SettingsFileDisk, AWriteThatFailsHalfwayKeepsThePreviousFile)
     EXPECT_EQ(QDir(Scratch.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mv.ini")});
 }
 
-} // namespace
+}  // namespace

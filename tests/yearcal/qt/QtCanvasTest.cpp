@@ -25,7 +25,7 @@ protected:
 
 constexpr QRgb White = 0xFFFFFF;
 constexpr QRgb Black = 0x000000;
-constexpr QRgb Red = 0xFF0000;   // as QRgb: 0xRRGGBB
+constexpr QRgb Red = 0xFF0000;  // as QRgb: 0xRRGGBB
 constexpr QRgb Blue = 0x0000FF;
 
 }  // namespace
@@ -52,10 +52,10 @@ TEST_F(QtCanvasTest, FrameDrawsEachEdgeInItsColourAndLeavesThePenInTheSecond)
         QRgb Color;
     };
     const std::vector<Pixel> pixels = {
-        {5, 5, Red},    {13, 5, Red},   {5, 10, Red},                    // top and left
-        {14, 5, Blue},  {14, 11, Blue}, {5, 11, Blue},  {10, 11, Blue},  // right and bottom
+        {5, 5, Red},    {13, 5, Red},    {5, 10, Red},                   // top and left
+        {14, 5, Blue},  {14, 11, Blue},  {5, 11, Blue}, {10, 11, Blue},  // right and bottom
         {6, 6, White},  {13, 10, White},                                 // inside
-        {15, 5, White}, {5, 12, White}, {4, 5, White},  {5, 4, White},   // outside
+        {15, 5, White}, {5, 12, White},  {4, 5, White}, {5, 4, White},   // outside
     };
     for (const Pixel& p : pixels)
         EXPECT_EQ(At(p.X, p.Y), p.Color) << p.X << ", " << p.Y;

@@ -1,7 +1,7 @@
+#include "yearcal/qt/YearCalWidget.h"
 #include "date/Clock.h"
 #include "date/Locale.h"
 #include "yearcal/AnnualWindowSettings.h"
-#include "yearcal/qt/YearCalWidget.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -65,9 +65,9 @@ protected:
     {
         TDRYearCal& calendar = View.Control();
         calendar.OnMouseDown = [this](TDRYearCal&, TMouseButton button, TShiftState shift, int, int, TDateTime date) {
-            Heard.push_back(std::string("down") + (button == TMouseButton::mbRight ? " right" : "")
-                            + (shift.Has(TShiftFlag::ssShift) ? " shift" : "")
-                            + (shift.Has(TShiftFlag::ssDouble) ? " double" : "") + " " + Iso(date));
+            Heard.push_back(std::string("down") + (button == TMouseButton::mbRight ? " right" : "") +
+                            (shift.Has(TShiftFlag::ssShift) ? " shift" : "") +
+                            (shift.Has(TShiftFlag::ssDouble) ? " double" : "") + " " + Iso(date));
         };
         calendar.OnMouseUp = [this](TDRYearCal&, TMouseButton, TShiftState, int, int, TDateTime date) {
             Heard.push_back("up " + Iso(date));
