@@ -66,6 +66,11 @@ void OptionsDialogRules::FormClose(const OptionsControls& controls)
 {
     std::vector<std::string>& dates = State.ExclusionDates;
     dates.erase(std::remove(dates.begin(), dates.end(), std::string()), dates.end());
+    TakeBack(controls);
+}
+
+void OptionsDialogRules::TakeBack(const OptionsControls& controls)
+{
     TSettings& settings = State.Settings;
     settings.UDF = controls.UdfText;
     settings.Fdow = controls.SundayFirst ? 1 : 2;

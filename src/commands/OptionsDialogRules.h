@@ -54,6 +54,10 @@ public:
     OptionsControls FormCreate();
     // Takes the values back, however the dialog is closed.
     void FormClose(const OptionsControls& controls);
+    // Takes the values closing would take back into the settings, the
+    // dialog staying open: a settings write while it is up (the program or
+    // the desktop session ending) then holds what the user sees.
+    void TakeBack(const OptionsControls& controls);
 
     // A status display button was clicked.
     void SDClick(int tag);

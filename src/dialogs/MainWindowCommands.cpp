@@ -174,6 +174,11 @@ void MainWindowCommands::RequestIconRefresh()
     Timer1->setInterval(RefreshRequestInterval);
 }
 
+void MainWindowCommands::TakeBackOpenDialogValues()
+{
+    TakeBackOpenOptions(Window);
+}
+
 TrayCommandTargets MainWindowCommands::Targets()
 {
     const bool trayAvailable = TTrayIcon::TrayAvailable();

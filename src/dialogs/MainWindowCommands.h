@@ -64,6 +64,9 @@ public:
     // The next tick remakes the icons at once (the options dialog's way of
     // showing a new icon style).
     void RequestIconRefresh();
+    // Before the settings are written: an open options dialog gives the
+    // values it otherwise takes back only at its close.
+    void TakeBackOpenDialogValues();
 
     // The annual calendar window once the Annual Calendar command has made
     // it; null before. The menus' captions and the tray commands follow it.

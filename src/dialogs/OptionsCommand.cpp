@@ -17,3 +17,9 @@ void RunOptionsCommand(QWidget* owner, ProgramState& state, OptionsHost& host, O
     delete dialog.data();
     ApplyOptionsToCalendar(state.Settings, host.MainCalendar());
 }
+
+void TakeBackOpenOptions(QWidget& owner)
+{
+    for (TForm5* dialog : owner.findChildren<TForm5*>(Qt::FindDirectChildrenOnly))
+        dialog->TakeBackValues();
+}

@@ -352,13 +352,23 @@ void TForm5::done(int result)
 
 void TForm5::FormClose()
 {
+    Rules.FormClose(ControlsToTakeBack());
+}
+
+void TForm5::TakeBackValues()
+{
+    Rules.TakeBack(ControlsToTakeBack());
+}
+
+OptionsControls TForm5::ControlsToTakeBack() const
+{
     OptionsControls controls;
     controls.UdfText = UDF->text().toStdString();
     controls.SundayFirst = RadioButton1->isChecked();
     controls.AddExclude = CheckBox1->isChecked();
     controls.SpanExclude = CheckBox2->isChecked();
     controls.ShowWeekNumbers = CalWkNo->isChecked();
-    Rules.FormClose(controls);
+    return controls;
 }
 
 void TForm5::ShowExclusionBox()

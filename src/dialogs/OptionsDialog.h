@@ -78,6 +78,10 @@ public:
     // The status display button of a Statusformat tag.
     QRadioButton* StatusButton(int tag) const;
 
+    // Takes the values closing would take back into the settings now, the
+    // dialog staying open, so a settings write while it is up holds them.
+    void TakeBackValues();
+
 public slots:
     // Every way of closing ends here; the values are taken back once.
     void done(int result) override;
@@ -89,6 +93,8 @@ private:
     void ConnectHandlers();
     void FormCreate();
     void FormClose();
+    // The controls whose values closing takes back.
+    OptionsControls ControlsToTakeBack() const;
     void ShowExclusionBox();
     void ShowIconPreviews(const OptionsControls& controls);
     void MoveIndicator(IconPreview preview);

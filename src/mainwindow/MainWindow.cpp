@@ -258,6 +258,7 @@ void TForm1::WriteSettingsUnattended()
 
 void TForm1::WriteSettings()
 {
+    Commands->TakeBackOpenDialogValues();
     SettingsFileAccess access(*this, MonthCalendar1->Calendar());
     if (StoredPlaceOffScreen)
         access.KeepStoredPlace(*StoredPlaceOffScreen, QPoint(DesignLeft, DesignTop));

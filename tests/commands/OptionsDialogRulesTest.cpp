@@ -192,6 +192,27 @@ TEST_F(OptionsTest, ClosingTakesBackTheFiveValuesAndDropsEmptyEntries)
     EXPECT_EQ(State.Settings.UDF, "");
 }
 
+// A settings write while the dialog is up takes the same five values; the
+// list of dates is left as the open dialog's box shows it.
+TEST_F(OptionsTest, TakingBackWhileOpenStoresTheFiveValuesAndLeavesTheList)
+{
+    State.ExclusionDates = {"", "1/1/2003"};
+    OptionsControls controls = Rules.FormCreate();
+    controls.UdfText = "d.m.yy";
+    controls.SundayFirst = false;
+    controls.AddExclude = true;
+    controls.SpanExclude = true;
+    controls.ShowWeekNumbers = false;
+
+    Rules.TakeBack(controls);
+    EXPECT_EQ(State.Settings.UDF, "d.m.yy");
+    EXPECT_EQ(State.Settings.Fdow, 2);
+    EXPECT_TRUE(State.Settings.AddExclude);
+    EXPECT_TRUE(State.Settings.SpanExclude);
+    EXPECT_FALSE(State.Settings.ShowWkNums);
+    EXPECT_EQ(State.ExclusionDates, (Texts{"", "1/1/2003"}));
+}
+
 TEST_F(OptionsTest, StatusButtonsStoreTheirFormAndRefreshThePanelAtOnce)
 {
     for (int tag : {TagLD, TagTDT, TagJulDay, TagJulDate, TagUDFDF, TagSD}) {

@@ -10,13 +10,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -88,6 +92,49 @@ TEST_F(OptionsHostTest, TheContextMenusOptionsCommandOnTheMainWindow)
     EXPECT_FALSE(calendar.Options().Has(coShowWeeks));
     EXPECT_EQ(calendar.FirstDayOfWeek(), fdMonday);
     EXPECT_EQ(form.width(), width) << "the window keeps its width";
+}
+
+// The values the dialog takes back only at its close are in every settings
+// write made while it is open: the session's save, a signal to end and the
+// tray's Exit.
+TEST_F(OptionsHostTest, ASettingsWriteWhileTheDialogIsOpenHoldsItsValues)
+{
+    struct Case {
+        const char* way;
+        std::function<void(TForm1&)> write;
+    };
+    const Case cases[] = {
+        {"the session's save", [](TForm1& form) { form.WriteSettingsUnattended(); }},
+        {"a signal to end", [](TForm1& form) { form.CloseUnattended(); }},
+        {"the tray's Exit", [](TForm1& form) { form.Commands->Exit1Click(); }},
+    };
+    const QString settingsFile = Scratch.FilePath(QStringLiteral("mv.ini"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        QFile::remove(settingsFile);
+        TForm1 form(State);
+        form.show();
+        QByteArray written;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TForm5*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->UDF->setText(QStringLiteral("d.m.yy"));  // typed, no Enter
+            dialog->RadioButton2->click();
+            dialog->CalWkNo->click();
+            dialog->CheckBox1->click();
+            dialog->CheckBox2->click();
+            c.write(form);
+            QFile file(settingsFile);
+            if (file.open(QIODevice::ReadOnly))
+                written = file.readAll();
+            dialog->close();
+        });
+        form.Commands->Extra1Click();
+
+        for (const char* line : {"\r\nUDF=d.m.yy\r\n", "\r\nFdow=2\r\n", "\r\nShowWkNums=0\r\n", "\r\nAddExclude=1\r\n",
+                                 "\r\nSpanExclude=1\r\n"})
+            EXPECT_TRUE(written.contains(line)) << line << " missing from:\n" << written.constData();
+    }
 }
 
 }  // namespace
