@@ -2,6 +2,7 @@
 
 #include "support/RaisedError.h"
 #include "support/TemporaryConfigHome.h"
+#include "support/WithoutRootPowers.h"
 
 #include <gtest/gtest.h>
 
@@ -118,14 +119,29 @@ TEST(AutostartEntry, AReadOnlyFolderGivesAClearErrorAndNoEntry)
 {
     const TemporaryConfigHome config;
     fs::create_directories(config.Autostart());
+    // Root ignores permission bits, so the write runs as "nobody", who may
+    // look into the folder but not write there.
+    fs::permissions(config.Path(), fs::perms::others_exec, fs::perm_options::add);
+    if (RunningAsRoot()) {
+        ASSERT_EQ(::chown(config.Autostart().c_str(), NobodyId, NobodyId), 0);
+    }
     fs::permissions(config.Autostart(), fs::perms::owner_read | fs::perms::owner_exec);
-    if (std::ofstream(config.Autostart() / "probe"))
-        GTEST_SKIP() << "this user writes into read-only folders (root)";
     const fs::path entry = AutostartEntryPath();
-    const RaisedError denied = ErrorRaisedBy([&] { WriteAutostartEntry(entry, "/usr/bin/miravel"); });
-    EXPECT_EQ(denied.Kind, ErrorKind::GeneralException);
-    EXPECT_NE(denied.Message.find("cannot write " + entry.string()), std::string::npos) << denied.Message;
+    const ChildVerdict verdict = RunInChild(
+        [&] {
+            const RaisedError denied = ErrorRaisedBy([&] { WriteAutostartEntry(entry, "/usr/bin/miravel"); });
+            if (denied.Kind != ErrorKind::GeneralException)
+                return std::string("no general error was raised");
+            if (denied.Message.find("cannot write " + entry.string()) == std::string::npos)
+                return "the error does not name the entry: " + denied.Message;
+            return std::string();
+        },
+        true);
+    if (!verdict.Ran)
+        GTEST_SKIP() << "running as root, and root could not be given up for the user nobody";
+    EXPECT_EQ(verdict.Failure, "");
     EXPECT_FALSE(fs::exists(entry));
+    EXPECT_TRUE(fs::is_empty(config.Autostart())) << "nothing was left in the folder";
 }
 
 TEST(DesktopExecArgument, QuotesAndEscapesWhatTheKeyReserves)
