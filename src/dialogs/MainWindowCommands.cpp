@@ -14,34 +14,20 @@
 #include "outside/ResourceLibrary.h"
 #include "outside/UtilityLibrary.h"
 #include "platform/qt/ErrorGuard.h"
+#include "platform/qt/IconPictures.h"
 #include "settings/ProgramState.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QImageReader>
 
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 
 QString Caption(const char* text)
 {
     return QString::fromLatin1(text);
-}
-
-// Every picture an icon file holds, read now.
-QIcon IconFromFile(const std::filesystem::path& file)
-{
-    QImageReader reader(QString::fromStdU16String(file.u16string()));
-    QIcon icon;
-    do {
-        const QImage image = reader.read();
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-    } while (reader.jumpToNextImage());
-    return icon;
 }
 
 void SetCaption(QAction* item, const std::string& caption)

@@ -1,6 +1,7 @@
 #include "outside/ResourceLibrary.h"
 
 #include "mrvrsc/ResourceLookup.h"
+#include "platform/qt/IconPictures.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -32,17 +33,11 @@ QByteArray ResourceLibrary::Bytes(const char* name) const
 QIcon ResourceLibrary::Icon(int number) const
 {
     QByteArray bytes = Bytes(("ICON_" + std::to_string(number)).c_str());
-    QIcon icon;
     if (bytes.isEmpty())
-        return icon;
+        return {};
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
-    do {
-        const QImage image = reader.read();
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-    } while (reader.jumpToNextImage());
-    return icon;
+    return IconWithEveryPicture(reader);
 }
 
 QPixmap ResourceLibrary::Picture(const char* name) const
