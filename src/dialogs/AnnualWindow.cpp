@@ -1,7 +1,7 @@
 #include "dialogs/AnnualWindow.h"
 
+#include "commands/DRYearCal1Design.h"
 #include "commands/MenuCaptions.h"
-#include "dialogs/DRYearCal1Design.h"
 #include "dialogs/PlainEntryEdit.h"
 #include "outside/ResourceLibrary.h"
 #include "platform/qt/ErrorGuard.h"

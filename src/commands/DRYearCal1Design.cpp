@@ -1,4 +1,4 @@
-#include "dialogs/DRYearCal1Design.h"
+#include "commands/DRYearCal1Design.h"
 
 #include "yearcal/TDRYearCal.h"
 
