@@ -7,6 +7,8 @@ namespace {
 
 constexpr const char* HelpText = "Usage: miravel [/T]\n"
                                  "       miravel --import-holidays FILE.ics [FIRST_YEAR [LAST_YEAR]]\n"
+                                 "       miravel --calc [--from DATE] [--format short|long|iso|jd] TEXT...\n"
+                                 "       miravel --span FROM TO\n"
                                  "       miravel --help | --version\n"
                                  "\n"
                                  "A small desktop calendar: a month grid with week numbers, a status bar\n"
@@ -17,12 +19,17 @@ constexpr const char* HelpText = "Usage: miravel [/T]\n"
                                  "              merge the holidays of an iCalendar file, in the years given\n"
                                  "              (this and next year when none are), into the excluded dates\n"
                                  "              of mv.ini, without a display\n"
+                                 "  --calc      run each TEXT as if typed into the input row and confirmed,\n"
+                                 "              from DATE (today when none is given), and print the date\n"
+                                 "              it ends on (yyyy-mm-dd unless --format says otherwise)\n"
+                                 "  --span      print the span from FROM to TO as the status bar states it\n"
                                  "  --help      print this help and end\n"
                                  "  --version   print the version and end\n"
                                  "\n"
                                  "Options, the window's place and the excluded dates are kept in mv.ini\n"
                                  "in the current directory. A second start on the same display shows the\n"
-                                 "running Miravel instead.\n";
+                                 "running Miravel instead. --calc and --span read mv.ini and never write\n"
+                                 "it; their dates are yyyy-mm-dd or the short date of your locale.\n";
 
 }  // namespace
 

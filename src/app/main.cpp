@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/DateCalcCommand.h"
 #include "app/DesktopIdentity.h"
 #include "app/HolidayImportCommand.h"
 #include "app/SessionEnd.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
     if (const auto answered = AnswerInformationRequest(argc, argv))
         return *answered;
     if (const std::optional<int> status = RunHolidayImportCommand(argc, argv))
+        return *status;
+    if (const std::optional<int> status = RunDateCalcCommand(argc, argv))
         return *status;
     if (DisplayMissing()) {
         std::fputs("Miravel needs a graphical display, and none is set (DISPLAY is empty).\n", stderr);

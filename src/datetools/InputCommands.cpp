@@ -7,6 +7,7 @@
 #include "datetools/DateSeparators.h"
 #include "datetools/DateTools.h"
 #include "datetools/DayRange.h"
+#include "datetools/InputMessages.h"
 #include "datetools/Narrowing.h"
 #include "settings/ProgramState.h"
 
@@ -16,9 +17,6 @@
 #include <vector>
 
 namespace {
-
-constexpr const char* InputErrorMessage = "Input Error";
-constexpr const char* ConvertErrorMessage = "Convert Error";
 
 // The years the year command jumps to.
 constexpr int FirstJumpYear = 1584;

@@ -1,0 +1,151 @@
+#include "app/DateCalcCommand.h"
+
+#include "app/DateCalcArguments.h"
+#include "app/HeadlessDateHost.h"
+#include "date/Clock.h"
+#include "date/DateParsing.h"
+#include "date/Locale.h"
+#include "datetools/DateTools.h"
+#include "datetools/InputMessages.h"
+#include "datetools/Keys.h"
+#include "mainwindow/ClosedWindowSettings.h"
+#include "mainwindow/StatusText.h"
+#include "platform/qt/SystemLocale.h"
+#include "settings/ProgramState.h"
+#include "settings/SettingsFile.h"
+#include "settings/qt/SettingsFileDisk.h"
+
+#include <QCoreApplication>
+
+#include <cctype>
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr int CalcFailed = 1;
+constexpr int UsageWrong = 2;
+
+constexpr const char* IsoPicture = "yyyy-mm-dd";
+
+// Four digits, "-", one or two digits, "-", one or two digits.
+bool IsIsoDate(const std::string& text)
+{
+    std::size_t at = 0;
+    const auto digits = [&](std::size_t least, std::size_t most) {
+        std::size_t count = 0;
+        while (at < text.size() && count < most && std::isdigit(static_cast<unsigned char>(text[at])) != 0) {
+            ++at;
+            ++count;
+        }
+        return count >= least;
+    };
+    const auto dash = [&] { return at < text.size() && text[at++] == '-'; };
+    return digits(4, 4) && dash() && digits(1, 2) && dash() && digits(1, 2) && at == text.size();
+}
+
+// A date of the command line: yyyy-mm-dd, or the locale's short date.
+TDateTime CommandLineDate(const std::string& text)
+{
+    try {
+        return FmtStrToDate(IsIsoDate(text) ? IsoPicture : CurrentLocale().ShortDatePicture, text);
+    } catch (const std::exception&) {
+        throw DateCalcUsageError("\"" + text + "\" is no date (yyyy-mm-dd or " + CurrentLocale().ShortDatePicture +
+                                 ")");
+    }
+}
+
+// The date in the form the left status panel has for it.
+std::string CalcDateText(CalcDateForm form, TDateTime date)
+{
+    TSettings settings;
+    switch (form) {
+    case CalcDateForm::Iso:
+        settings.Statusformat = 5;
+        settings.UDF = IsoPicture;
+        break;
+    case CalcDateForm::Short:
+        settings.Statusformat = 1;
+        break;
+    case CalcDateForm::Long:
+        settings.Statusformat = 4;
+        break;
+    case CalcDateForm::JulianDay:
+        settings.Statusformat = 2;
+        break;
+    }
+    return StatusDateText(settings, date, {}).Text.value_or(std::string());
+}
+
+// The state the main window starts with: the defaults of its creation and
+// the settings file over them. The file is only read.
+void LoadSettings(ProgramState& state)
+{
+    ApplyCreationDefaults(state.Settings);
+    ClosedWindowSettings window;
+    ReadSettingsFile(QString::fromLatin1(SettingsFileName), state, window);
+}
+
+// Each text typed into the input box and confirmed with Enter, in turn.
+int RunCalc(const CalcRequest& request, ProgramState& state)
+{
+    HeadlessDateHost host;
+    DateTools tools(state, host);
+    host.SetDate(request.From ? CommandLineDate(*request.From) : Today());
+    for (const std::string& text : request.Texts) {
+        host.SetRightPanelText("");
+        host.SetInputText(text);
+        char key = EnterChar;
+        tools.Edit1KeyPress(key);
+        const std::string& message = host.RightPanelText();
+        if (message == InputErrorMessage || message == ConvertErrorMessage) {
+            std::cerr << message << ": " << text << '\n';
+            return CalcFailed;
+        }
+    }
+    std::cout << CalcDateText(request.Form, host.GetDate()) << '\n';
+    return 0;
+}
+
+// The span as two dates picked one after the other.
+int RunSpan(const SpanRequest& request, ProgramState& state)
+{
+    HeadlessDateHost host;
+    DateTools tools(state, host);
+    const TDateTime from = CommandLineDate(request.From);
+    const TDateTime to = CommandLineDate(request.To);
+    tools.MeasureSpan(from);
+    tools.MeasureSpan(to);
+    std::cout << host.RightPanelText() << '\n';
+    return 0;
+}
+
+}  // namespace
+
+std::optional<int> RunDateCalcCommand(int argc, char** argv)
+{
+    std::optional<CalcRequest> calc;
+    std::optional<SpanRequest> span;
+    try {
+        calc = ReadCalcArguments(argc, argv);
+        if (!calc)
+            span = ReadSpanArguments(argc, argv);
+        if (!calc && !span)
+            return std::nullopt;
+        // No GUI: the core application only tells the utility library's
+        // loader where the program lies. It is given no arguments to read.
+        int coreArgc = 1;
+        const QCoreApplication core(coreArgc, argv);
+        InstallLocale(ReadSystemLocale());
+        ProgramState state;
+        LoadSettings(state);
+        return calc ? RunCalc(*calc, state) : RunSpan(*span, state);
+    } catch (const DateCalcUsageError& error) {
+        std::cerr << "miravel: " << error.what() << " (miravel --help shows the usage)\n";
+        return UsageWrong;
+    } catch (const std::exception& error) {
+        // What the window would show in a message box.
+        std::cerr << "miravel: " << error.what() << '\n';
+        return CalcFailed;
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include "datetools/DateToolsHost.h"
+#include "monthcal/Calendar.h"
+
+#include <string>
+
+// The main window as the date tools see it, for a run without a window: the
+// month calendar's model as designed holds the date, the input box and the
+// right status panel are plain texts, and the hours projection calls the
+// utility library as the window does. Focus, selection of the box, the
+// left panel, the bar's hint and the month menu have nothing to show here.
+class HeadlessDateHost : public DateToolsHost {
+public:
+    HeadlessDateHost();
+
+    // The right status panel as the last command left it.
+    const std::string& RightPanelText() const { return RightPanel; }
+
+    TDateTime GetDate() const override;
+    void SetDate(TDateTime date) override;
+    void SetSelectionStart(TDateTime date) override;
+    void SetMonth(int month) override;
+    void SetFirstDayOfWeek(FirstDayOfWeek firstDay) override;
+    void FocusCalendar() override {}
+
+    void UpdateStatusDate() override {}
+    std::string FormatDayWeekPanel(const std::string& dayOfYearText, const std::string& weekNumberText) const override;
+    void SetLeftPanelText(const std::string&) override {}
+    void SetLeftPanelWidth(int) override {}
+    void SetRightPanelText(const std::string& text) override { RightPanel = text; }
+    void SetStatusBarHint(const std::string&) override {}
+
+    std::string InputText() const override { return Input; }
+    void SetInputText(const std::string& text) override { Input = text; }
+    bool InputHasFocus() const override { return true; }
+    void FocusInput() override {}
+    void SelectAllInput() override {}
+
+    void SetUnitButtonCaption(const std::string&) override {}
+    void PopUpMonthSelectorAtCursor() override {}
+
+    HoursProjection HrsProj(double hours, double hoursPerDay, double hoursDone) override;
+
+private:
+    TmxCalendar Calendar;
+    std::string Input;
+    std::string RightPanel;
+};
