@@ -47,11 +47,12 @@ bool IsIsoDate(const std::string& text)
 // A date of the command line: yyyy-mm-dd, or the locale's short date.
 TDateTime CommandLineDate(const std::string& text)
 {
+    const std::string& localPicture = CurrentLocale().ShortDatePicture;
     try {
-        return FmtStrToDate(IsIsoDate(text) ? IsoPicture : CurrentLocale().ShortDatePicture, text);
+        return FmtStrToDate(IsIsoDate(text) ? IsoPicture : localPicture, text);
     } catch (const std::exception&) {
-        throw DateCalcUsageError("\"" + text + "\" is no date (yyyy-mm-dd or " + CurrentLocale().ShortDatePicture +
-                                 ")");
+        const std::string pictures = localPicture == IsoPicture ? localPicture : IsoPicture + (" or " + localPicture);
+        throw DateCalcUsageError("\"" + text + "\" is no date (" + pictures + ")");
     }
 }
 
