@@ -57,6 +57,10 @@ std::optional<CalcRequest> ReadCalcArguments(int argc, char** argv)
     if (next >= argc)
         throw DateCalcUsageError("no text to calculate");
     request.Texts.assign(argv + next, argv + argc);
+    // Typed into the box an option would only be an error there.
+    for (const std::string& text : request.Texts)
+        if (text == FromOption || text == FormatOption)
+            throw DateCalcUsageError(text + " goes before the texts");
     return request;
 }
 

@@ -131,6 +131,7 @@ check "hours projection" $C "" "" 0 2004-02-05 --calc --from 2004-01-31 "40'8'0"
 check "no text" $C "" "" 2 "miravel: no text" --calc --from 2004-01-31
 check "no value" $C "" "" 2 "miravel: --from needs a value" --calc --from
 check "unknown form" $C "" "" 2 "miravel: unknown date format \"julian\"" --calc --format julian 0
+check "an option after the texts" $C "" "" 2 "miravel: --format goes before the texts" --calc 0 --format short
 check "no date" $C "" "" 2 "miravel: \"someday\" is no date" --calc --from someday 0
 check "a day-first text is no date here" $US "" "" 2 "miravel: \"31/1/2004\" is no date" --calc --from 31/1/2004 0
 check "one span date" $C "" "" 2 "miravel: a span needs two dates" --span 2005-03-01
