@@ -1,5 +1,5 @@
 #pragma once
-#include "app/LocalRequests.h"
+#include "platform/qt/LocalRequests.h"
 
 #include <QLockFile>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "app/LocalRequests.h"
+#include "platform/qt/LocalRequests.h"
 
 #include <QSocketNotifier>
 #include <QThread>
