@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times the real program from its start to its mapped main window under Xvfb
-# and reads its resident memory once the window is up: the medians of several
-# runs. Given a second program (a command, split into words) and the name of
+# and reads its resident and private memory once the window is up and again
+# two seconds later: the medians of several runs. Given a second program (a command, split into words) and the name of
 # its window, runs the two in turn on the same display (A B A B ...) and
 # reports both side by side.
 # Usage: bench/startup.sh [miravel binary] [runs] [other command] [its window name]
@@ -34,11 +34,17 @@ export XDG_RUNTIME_DIR="$workdir/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 trap 'rm -rf "$workdir"' EXIT
 
-# One start: prints "<ms to the mapped window> <resident KiB then> <resident
-# KiB a second later, once the program has settled>".
+# Resident and private KiB of a process: private is what no other process
+# shares, clean or dirty.
+memory_of() {
+  awk '/^Rss:/ { rss = $2 } /^Private_(Clean|Dirty):/ { private += $2 } END { print rss, private }' "/proc/$1/smaps_rollup"
+}
+
+# One start: prints "<ms to the mapped window> <resident KiB> <private KiB>
+# then, and the same two two seconds later, once the program has settled".
 time_one() {
   local name="$1"; shift
-  local start end pid rss
+  local start end pid memory settled
   start=$(date +%s%N)
   (cd "$workdir" && exec "$@") >/dev/null 2>"$workdir/stderr" &
   pid=$!
@@ -47,32 +53,39 @@ time_one() {
     sleep 0.002
   done
   end=$(date +%s%N)
-  rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
-  sleep 1
-  settled=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+  memory=$(memory_of "$pid")
+  sleep 2
+  settled=$(memory_of "$pid")
   kill "$pid"; wait "$pid" 2>/dev/null || true
-  echo "$(( (end - start) / 1000000 )) $rss $settled"
+  echo "$(( (end - start) / 1000000 )) $memory $settled"
 }
 
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 
-times=(); rsss=(); settleds=(); other_times=(); other_rsss=(); other_settleds=()
+# Each program's figures go into arrays named after it (a_ or b_).
+for prefix in a b; do
+  for figure in ms rss private rss2 private2; do eval "${prefix}_${figure}=()"; done
+done
+record() {
+  local prefix="$1" ms rss private rss2 private2
+  read -r ms rss private rss2 private2
+  for figure in ms rss private rss2 private2; do eval "${prefix}_${figure}+=(\"\$$figure\")"; done
+}
 for _ in $(seq "$runs"); do
-  read -r ms kib settled < <(time_one Miravel "$binary")
-  times+=("$ms"); rsss+=("$kib"); settleds+=("$settled")
+  record a < <(time_one Miravel "$binary")
   if [ -n "$other" ]; then
     read -ra other_command <<< "$other"
-    read -r ms kib settled < <(time_one "$other_name" "${other_command[@]}")
-    other_times+=("$ms"); other_rsss+=("$kib"); other_settleds+=("$settled")
+    record b < <(time_one "$other_name" "${other_command[@]}")
   fi
 done
 report() {
-  local label="$1" list_name="$2" rss_name="$3" settled_name="$4"
-  local -n list="$list_name" rss="$rss_name" settled="$settled_name"
-  echo "$label runs: ${list[*]} ms"
-  echo "$label median start-up to mapped window: $(median "${list[@]}") ms;" \
-    "resident memory $(median "${rss[@]}") KiB when mapped, $(median "${settled[@]}") KiB a second later"
+  local label="$1" prefix="$2"
+  local -n ms="${prefix}_ms" rss="${prefix}_rss" private="${prefix}_private" rss2="${prefix}_rss2" private2="${prefix}_private2"
+  echo "$label runs: ${ms[*]} ms"
+  echo "$label median start-up to mapped window: $(median "${ms[@]}") ms;" \
+    "when mapped: resident $(median "${rss[@]}") KiB, private $(median "${private[@]}") KiB;" \
+    "2 s later: resident $(median "${rss2[@]}") KiB, private $(median "${private2[@]}") KiB"
 }
-report "$binary" times rsss settleds
-[ -n "$other" ] && report "$other" other_times other_rsss other_settleds
+report "$binary" a
+[ -n "$other" ] && report "$other" b
 exit 0

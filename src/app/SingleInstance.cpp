@@ -1,13 +1,10 @@
 #include "app/SingleInstance.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QLocalSocket>
-#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -24,22 +21,31 @@ QString DisplayKey()
     QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (display.isEmpty()) {
         display = qEnvironmentVariable("DISPLAY");
-        display.remove(QRegularExpression(QStringLiteral("\\.[0-9]+$")));
+        const qsizetype dot = display.lastIndexOf(QLatin1Char('.'));
+        const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
+        const QStringView screen = QStringView(display).mid(dot + 1);
+        const bool screenNumber = dot > colon && !screen.isEmpty() &&
+                                  std::all_of(screen.begin(), screen.end(), [](QChar c) { return c.isDigit(); });
+        if (colon >= 0 && screenNumber)
+            display.truncate(dot);
     }
     if (display.isEmpty())
         display = QGuiApplication::platformName();
-    display.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
+    for (QChar& c : display) {
+        const bool kept =
+            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+            (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_') || c == QLatin1Char('-');
+        if (!kept)
+            c = QLatin1Char('_');
+    }
     return QGuiApplication::platformName() + QLatin1Char('-') + display;
 }
 
 }  // namespace
 
 SingleInstance::SingleInstance()
+    : Server([this](const QByteArray& request) { return Answer(request); })
 {
-    connect(&Server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = Server.nextPendingConnection())
-            Answer(socket);
-    });
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -74,51 +80,26 @@ std::optional<int> SingleInstance::HandOver(bool startInTray)
 
 void SingleInstance::Listen()
 {
-    // A socket file left by a killed run would make listening fail.
-    QLocalServer::removeServer(SocketPath);
-    Server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!Server.listen(SocketPath))
-        std::fprintf(stderr, "Miravel: later starts cannot reach this one (%s)\n", qPrintable(Server.errorString()));
+    if (const std::optional<QString> failed = Server.Listen(SocketPath))
+        std::fprintf(stderr, "Miravel: later starts cannot reach this one (%s)\n", qPrintable(*failed));
 }
 
-void SingleInstance::Answer(QLocalSocket* socket)
+QByteArray SingleInstance::Answer(const QByteArray& request)
 {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-        if (!socket->canReadLine())
-            return;
-        if (socket->readLine() == ShowRequest) {
-            emit ShowRequested();
-            socket->write(Shown);
-        }
-        socket->disconnectFromServer();
-    });
+    if (request != ShowRequest)
+        return {};
+    emit ShowRequested();
+    return Shown;
 }
 
 std::optional<int> SingleInstance::AskToShow()
 {
-    // The running one may hold the lock but not listen yet: try for a while.
-    QElapsedTimer waited;
-    waited.start();
-    QLocalSocket socket;
-    while (true) {
-        socket.connectToServer(SocketPath);
-        if (socket.waitForConnected(500))
-            break;
-        if (waited.elapsed() > AnswerWaitMs) {
-            std::fprintf(stderr, "Miravel runs already on this display but does not answer.\n");
-            return 1;
-        }
-        QThread::msleep(100);
+    const std::optional<QByteArray> answer = AskLocal(SocketPath, ShowRequest, AnswerWaitMs);
+    if (!answer) {
+        std::fprintf(stderr, "Miravel runs already on this display but does not answer.\n");
+        return 1;
     }
-    socket.write(ShowRequest);
-    QByteArray answer;
-    while (!answer.endsWith('\n') && waited.elapsed() <= AnswerWaitMs) {
-        if (!socket.waitForReadyRead(AnswerWaitMs))
-            break;
-        answer += socket.readAll();
-    }
-    if (answer != Shown) {
+    if (*answer != Shown) {
         std::fprintf(stderr, "Miravel runs already on this display but did not show its window.\n");
         return 1;
     }

@@ -1,5 +1,6 @@
 #pragma once
-#include <QLocalServer>
+#include "platform/qt/LocalRequests.h"
+
 #include <QLockFile>
 #include <QObject>
 
@@ -28,10 +29,10 @@ signals:
 
 private:
     void Listen();
-    void Answer(QLocalSocket* socket);
+    QByteArray Answer(const QByteArray& request);
     std::optional<int> AskToShow();
 
     QString SocketPath;
     std::unique_ptr<QLockFile> Lock;
-    QLocalServer Server;
+    LocalRequestServer Server;
 };

@@ -7,6 +7,7 @@
 #include "date/Locale.h"
 #include "dialogs/MainWindowCommands.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/StartupTrace.h"
 #include "platform/qt/DesignFaces.h"
 #include "platform/qt/ErrorGuard.h"
 #include "platform/qt/SystemLocale.h"
@@ -14,6 +15,7 @@
 #include "settings/ProgramState.h"
 
 #include <QApplication>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,10 +43,27 @@ bool StartInTray(int argc, char** argv)
     return argc > 1 && std::strcmp(argv[1], "/T") == 0;
 }
 
+// Marks the first time the main window is on the screen.
+class FirstMapMark : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            MarkStartupPhase("first map");
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    MarkStartupPhase("main");
     if (const auto answered = AnswerInformationRequest(argc, argv))
         return *answered;
     if (const std::optional<int> status = RunHolidayImportCommand(argc, argv))
@@ -61,16 +80,21 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Miravel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Miravel"));
     ApplyDesktopIdentity();
+    MarkStartupPhase("application object");
     SingleInstance instance;
     if (const auto handedOver = instance.HandOver(startInTray))
         return *handedOver;
+    MarkStartupPhase("single instance");
     // The main window decides when the program ends, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterMissingFaces();
+    MarkStartupPhase("faces");
     InstallLocale(ReadSystemLocale());
+    MarkStartupPhase("locale");
 
     ProgramState state;
     TForm1 form(state);
+    MarkStartupPhase("window");
     // Closing the main window ends the program, also while it sits hidden
     // in the tray with other windows open.
     QObject::connect(&form, &TForm1::Closed, &application, [] { QCoreApplication::exit(0); });
@@ -83,5 +107,9 @@ int main(int argc, char** argv)
         form.Commands->StartInTray();
     else
         form.show();
+    FirstMapMark firstMap;
+    if (QWindow* window = form.windowHandle())
+        window->installEventFilter(&firstMap);
+    MarkStartupPhase("shown");
     return QApplication::exec();
 }

@@ -13,6 +13,7 @@
 #include "dialogs/TrayMenu.h"
 #include "outside/ResourceLibrary.h"
 #include "outside/UtilityLibrary.h"
+#include "platform/StartupTrace.h"
 #include "platform/qt/ErrorGuard.h"
 #include "platform/qt/IconPictures.h"
 #include "settings/ProgramState.h"
@@ -271,6 +272,7 @@ void MainWindowCommands::PopUpTrayMenu(const QPoint& globalPos)
 
 void MainWindowCommands::Timer1Timer()
 {
+    MarkStartupPhase("first tray tick");
     ::Timer1Timer(State, Port, *this);
 }
 

@@ -12,6 +12,7 @@
 #include "mainwindow/StatusBar.h"
 #include "mainwindow/StatusText.h"
 #include "outside/UtilityLibrary.h"
+#include "platform/StartupTrace.h"
 #include "platform/qt/ErrorGuard.h"
 #include "settings/qt/SettingsFileDisk.h"
 
@@ -111,7 +112,9 @@ void TForm1::FormCreate()
     ApplyCreationDefaults(State.Settings);
     State.LastIconDay = BreakDate(Today()).Day;
     State.Settings.StdIcoOffset = 0;
+    MarkStartupPhase("window controls");
     ReadSettingsFile();
+    MarkStartupPhase("settings");
     MonthCalendar1->Calendar().SetFirstDayOfWeek(State.Settings.Fdow == 1 ? fdSunday : fdMonday);
     ApplyWeekColumn();
     MonthCalendar1->Calendar().SetDate(Today());

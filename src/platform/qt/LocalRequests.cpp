@@ -1,0 +1,190 @@
+#include "platform/qt/LocalRequests.h"
+
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// A request or an answer is one short line; anything longer is not ours.
+constexpr std::size_t LineLimit = 64 * 1024;
+// A connection that has said nothing by then is given up, so a stuck peer
+// cannot hold the window's thread.
+constexpr int ServeWaitMs = 2000;
+
+using SteadyClock = std::chrono::steady_clock;
+
+int Remaining(SteadyClock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+bool AddressFor(const QString& path, sockaddr_un& address)
+{
+    const QByteArray encoded = path.toLocal8Bit();
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (encoded.isEmpty() || static_cast<std::size_t>(encoded.size()) >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    return true;
+}
+
+int NewSocket()
+{
+    return socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+}
+
+// Reads up to the first line end; nothing on a timeout, an error or a line
+// over the limit.
+std::optional<QByteArray> ReadLine(int descriptor, SteadyClock::time_point deadline)
+{
+    QByteArray line;
+    char buffer[4096];
+    while (!line.contains('\n')) {
+        pollfd waiting{descriptor, POLLIN, 0};
+        const int ready = poll(&waiting, 1, Remaining(deadline));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return std::nullopt;
+        const ssize_t got = read(descriptor, buffer, sizeof buffer);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got <= 0)
+            return std::nullopt;
+        line.append(buffer, got);
+        if (static_cast<std::size_t>(line.size()) > LineLimit)
+            return std::nullopt;
+    }
+    return line.left(line.indexOf('\n') + 1);
+}
+
+bool WriteAll(int descriptor, const QByteArray& data)
+{
+    qsizetype sent = 0;
+    while (sent < data.size()) {
+        const ssize_t put =
+            send(descriptor, data.constData() + sent, static_cast<std::size_t>(data.size() - sent), MSG_NOSIGNAL);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        sent += put;
+    }
+    return true;
+}
+
+// The peer must be this user: the socket's folder is private, but a socket
+// file kept elsewhere by mistake must not let others in.
+bool PeerIsThisUser(int connection)
+{
+#if defined(SO_PEERCRED)
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+        return false;
+    return peer.uid == getuid();
+#else
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (getpeereid(connection, &uid, &gid) != 0)
+        return false;
+    return uid == getuid();
+#endif
+}
+
+}  // namespace
+
+LocalRequestServer::LocalRequestServer(Answerer answer, QObject* parent)
+    : QObject(parent)
+    , Answer(std::move(answer))
+{
+}
+
+LocalRequestServer::~LocalRequestServer()
+{
+    if (Socket < 0)
+        return;
+    close(Socket);
+    unlink(Path.toLocal8Bit().constData());
+}
+
+std::optional<QString> LocalRequestServer::Listen(const QString& path)
+{
+    sockaddr_un address{};
+    if (!AddressFor(path, address))
+        return QStringLiteral("the socket's path is too long");
+    const int listening = NewSocket();
+    if (listening < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    unlink(address.sun_path);
+    if (bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || listen(listening, 8) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        close(listening);
+        return reason;
+    }
+    fcntl(listening, F_SETFL, fcntl(listening, F_GETFL) | O_NONBLOCK);
+    Socket = listening;
+    Path = path;
+    Incoming = new QSocketNotifier(static_cast<qintptr>(Socket), QSocketNotifier::Read, this);
+    connect(Incoming, &QSocketNotifier::activated, this, [this] { Accept(); });
+    return std::nullopt;
+}
+
+void LocalRequestServer::Accept()
+{
+    while (true) {
+        const int connection = accept4(Socket, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0)
+            return;
+        if (PeerIsThisUser(connection))
+            Serve(connection);
+        close(connection);
+    }
+}
+
+void LocalRequestServer::Serve(int connection)
+{
+    const auto request = ReadLine(connection, SteadyClock::now() + std::chrono::milliseconds(ServeWaitMs));
+    if (!request)
+        return;
+    WriteAll(connection, Answer(*request));
+}
+
+std::optional<QByteArray> AskLocal(const QString& path, const QByteArray& request, int waitMs)
+{
+    sockaddr_un address{};
+    if (!AddressFor(path, address))
+        return std::nullopt;
+    const SteadyClock::time_point deadline = SteadyClock::now() + std::chrono::milliseconds(waitMs);
+    // The running one may hold its lock but not listen yet: try for a while.
+    while (true) {
+        const int connection = NewSocket();
+        if (connection < 0)
+            return std::nullopt;
+        if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            std::optional<QByteArray> answer;
+            if (WriteAll(connection, request))
+                answer = ReadLine(connection, deadline);
+            close(connection);
+            return answer;
+        }
+        close(connection);
+        if (Remaining(deadline) == 0)
+            return std::nullopt;
+        QThread::msleep(100);
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QSocketNotifier;
+
+// Requests between two runs of the program by one user: a line asked, a line
+// answered, over a socket in the file system that only its owner may reach.
+// Written against the system's own sockets, so a start pays for no network
+// library.
+
+// The listening side. Each request line is handed to the answerer on the
+// event loop; its answer goes back and the connection ends. Connections from
+// another user are closed unanswered.
+class LocalRequestServer : public QObject {
+    Q_OBJECT
+public:
+    using Answerer = std::function<QByteArray(const QByteArray& request)>;
+
+    explicit LocalRequestServer(Answerer answer, QObject* parent = nullptr);
+    ~LocalRequestServer() override;
+    LocalRequestServer(const LocalRequestServer&) = delete;
+    LocalRequestServer& operator=(const LocalRequestServer&) = delete;
+
+    // Replaces a socket file left at the path by a run that ended without
+    // removing it. Returns the reason when listening fails.
+    std::optional<QString> Listen(const QString& path);
+
+private:
+    void Accept();
+    void Serve(int connection);
+
+    Answerer Answer;
+    QString Path;
+    int Socket = -1;
+    QSocketNotifier* Incoming = nullptr;
+};
+
+// The asking side: connects (trying again while nobody listens yet, up to the
+// wait), sends the request line and returns the answer line, or nothing when
+// no answer came in time.
+std::optional<QByteArray> AskLocal(const QString& path, const QByteArray& request, int waitMs);
