@@ -9,8 +9,7 @@
 // reaches the program, just before the call is delivered to its object. It
 // is exported by the library but declared only in its private headers; the
 // signature has stayed the same since Qt 4.
-void qDBusAddSpyHook(void (*hook)(
-    const QDBusMessage&));  // NOLINT(readability-redundant-declaration): Qt's private header is not included
+void qDBusAddSpyHook(void (*hook)(const QDBusMessage&));
 #endif
 
 #include <utility>
