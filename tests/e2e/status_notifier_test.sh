@@ -58,10 +58,12 @@ tip=$("${SNI[@]}" tooltip "$ITEM") || fail "the item has no ToolTip"
 [ "$tip" = "Week $(iso_week "$first_day")" ] || fail "the tip is '$tip', not the week of $first_day"
 pass "the tip carries the week ($tip)"
 
-# The picture: several sizes, each whole.
+# The picture: several sizes, each whole. Qt pads a picture that lacks a
+# small or a middle size with a scaled copy at 22 or 64 pixels, so only the
+# other sizes show pictures of the icon's own.
 "${SNI[@]}" pixmaps "$ITEM" > "$WORKDIR/pixmaps-before" || fail "IconPixmap is malformed"
-sizes=$(cut -d' ' -f1 "$WORKDIR/pixmaps-before" | sort -u | wc -l)
-[ "$sizes" -ge 2 ] || fail "IconPixmap offers $(cat "$WORKDIR/pixmaps-before") only"
+sizes=$(cut -d' ' -f1 "$WORKDIR/pixmaps-before" | grep -vx '22x22\|64x64' | sort -u | wc -l)
+[ "$sizes" -ge 2 ] || fail "IconPixmap offers one picture of its own only: $(cat "$WORKDIR/pixmaps-before")"
 pass "IconPixmap offers $sizes sizes: $(cut -d' ' -f1 "$WORKDIR/pixmaps-before" | tr '\n' ' ')"
 
 # Activate: the window comes.
