@@ -2,7 +2,6 @@
 
 #include "date/Clock.h"
 #include "date/DateTime.h"
-#include "date/Errors.h"
 
 #include <QDate>
 #include <QFile>
