@@ -4,9 +4,11 @@
 #include "app/HolidayImportCommand.h"
 #include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
+#include "app/TestClock.h"
 #include "date/Locale.h"
 #include "dialogs/MainWindowCommands.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/StartupTrace.h"
 #include "platform/qt/DesignFaces.h"
 #include "platform/qt/ErrorGuard.h"
@@ -35,6 +37,18 @@ bool DisplayMissing()
     return unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM");
 #else
     return false;
+#endif
+}
+
+// In a Wayland session that also offers X11, runs on X11 (falling back to
+// Wayland), where windows keep their places and menus open where asked.
+void PreferX11WhereOffered()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    const auto platform =
+        PreferredPlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    if (platform)
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
 #endif
 }
 
@@ -76,6 +90,7 @@ int main(int argc, char** argv)
     }
     // Read before Qt takes its own options out of the command line.
     const bool startInTray = StartInTray(argc, argv);
+    PreferX11WhereOffered();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Miravel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Miravel"));
@@ -93,8 +108,11 @@ int main(int argc, char** argv)
     MarkStartupPhase("locale");
 
     ProgramState state;
+    const bool testClock = InstallTestClockFromEnvironment();
     TForm1 form(state);
     MarkStartupPhase("window");
+    if (testClock)
+        form.Commands->WatchDayEvery(TestClockDayWatchInterval);
     // Closing the main window ends the program, also while it sits hidden
     // in the tray with other windows open.
     QObject::connect(&form, &TForm1::Closed, &application, [] { QCoreApplication::exit(0); });

@@ -9,6 +9,7 @@
 #include "dialogs/OptionsCommand.h"
 #include "dialogs/ProgramIcon.h"
 #include "dialogs/StartWithDesktop.h"
+#include "dialogs/TrayHostPoint.h"
 #include "dialogs/TrayIcon.h"
 #include "dialogs/TrayMenu.h"
 #include "outside/ResourceLibrary.h"
@@ -249,7 +250,9 @@ void MainWindowCommands::TrayNotify(TrayButton button)
         TrayLeftButton(Targets());
         break;
     case TrayButton::Right:
-        PopUpTrayMenu(QCursor::pos());
+        // A status-notifier host says where it wants the menu; an XEmbed
+        // tray is clicked where the pointer is.
+        PopUpTrayMenu(TakeTrayHostPoint().value_or(QCursor::pos()));
         break;
     case TrayButton::Middle:
         // Today, not the calendar's date.
@@ -283,7 +286,7 @@ int MainWindowCommands::TimerInterval() const
 
 void MainWindowCommands::SetTimerInterval(int milliseconds)
 {
-    Timer1->setInterval(milliseconds);
+    Timer1->setInterval(milliseconds == DayWatchInterval ? DayWatchMilliseconds : milliseconds);
 }
 
 bool MainWindowCommands::ResourceLibraryPresent() const

@@ -67,6 +67,9 @@ public:
     // Before the settings are written: an open options dialog gives the
     // values it otherwise takes back only at its close.
     void TakeBackOpenDialogValues();
+    // Watches for the day's change this often instead of every minute (a
+    // test's clock).
+    void WatchDayEvery(int milliseconds) { DayWatchMilliseconds = milliseconds; }
 
     // The annual calendar window once the Annual Calendar command has made
     // it; null before. The menus' captions and the tray commands follow it.
@@ -116,4 +119,5 @@ private:
     AnnualWindowPort* AnnualWindow = nullptr;
     SecondaryWindows SmallWindows;
     bool NoTraySaid = false;
+    int DayWatchMilliseconds = DayWatchInterval;
 };

@@ -1,5 +1,7 @@
 #include "dialogs/TrayIcon.h"
 
+#include "dialogs/TrayHostPoint.h"
+
 #include <QSystemTrayIcon>
 
 TTrayIcon::TTrayIcon(QObject* parent)
@@ -21,6 +23,7 @@ void TTrayIcon::Add()
 {
     if (Entry != nullptr)
         return;
+    WatchTrayHostPoints();
     Entry = new QSystemTrayIcon(this);
     connect(Entry, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         switch (reason) {

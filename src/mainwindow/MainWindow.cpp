@@ -12,6 +12,7 @@
 #include "mainwindow/StatusBar.h"
 #include "mainwindow/StatusText.h"
 #include "outside/UtilityLibrary.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/StartupTrace.h"
 #include "platform/qt/ErrorGuard.h"
 #include "settings/qt/SettingsFileDisk.h"
@@ -130,6 +131,7 @@ void TForm1::ReadSettingsFile()
 {
     SettingsFileAccess access(*this, MonthCalendar1->Calendar());
     ::ReadSettingsFile(QString::fromLatin1(SettingsFileName), State, access);
+    PlaceAsRead = pos();
     KeepOnSomeScreen();
 }
 
@@ -263,7 +265,9 @@ void TForm1::WriteSettings()
 {
     Commands->TakeBackOpenDialogValues();
     SettingsFileAccess access(*this, MonthCalendar1->Calendar());
-    if (StoredPlaceOffScreen)
+    if (!PlatformReportsWindowPlaces(QGuiApplication::platformName().toStdString()))
+        access.KeepPlaceAsRead(PlaceAsRead);
+    else if (StoredPlaceOffScreen)
         access.KeepStoredPlace(*StoredPlaceOffScreen, QPoint(DesignLeft, DesignTop));
     WriteSettingsFile(QString::fromLatin1(SettingsFileName), State, access);
 }

@@ -131,6 +131,9 @@ private:
     DateTools Tools;
     // The stored place that lay on no screen, kept for the next start.
     std::optional<QPoint> StoredPlaceOffScreen;
+    // The place the settings file gave (or the design place without one),
+    // written back where the platform does not say where the window is.
+    QPoint PlaceAsRead;
     OuterWidth* KeptOuterWidth = nullptr;
     bool Unattended = false;
 };

@@ -17,9 +17,16 @@ void SettingsFileAccess::KeepStoredPlace(QPoint stored, QPoint shownAt)
     ShownAt = shownAt;
 }
 
+void SettingsFileAccess::KeepPlaceAsRead(QPoint stored)
+{
+    StoredPlace = stored;
+    ShownAt.reset();
+}
+
 QPoint SettingsFileAccess::PlaceToWrite() const
 {
-    return StoredPlace && Window.pos() == ShownAt ? *StoredPlace : Window.pos();
+    const bool keep = StoredPlace && (!ShownAt || Window.pos() == *ShownAt);
+    return keep ? *StoredPlace : Window.pos();
 }
 
 int SettingsFileAccess::WindowLeft() const

@@ -17,6 +17,9 @@ public:
     // on no screen; unless it has been moved since, the stored place is the
     // one written back, so it is there again when that screen returns.
     void KeepStoredPlace(QPoint stored, QPoint shownAt);
+    // The platform does not report where the window is: the place as read
+    // is written back whatever the window's position claims.
+    void KeepPlaceAsRead(QPoint stored);
 
     int WindowLeft() const override;
     int WindowTop() const override;
@@ -31,7 +34,7 @@ private:
     QWidget& Window;
     TmxCalendar& Calendar;
     std::optional<QPoint> StoredPlace;
-    QPoint ShownAt;
+    std::optional<QPoint> ShownAt;  // none: kept wherever the window is
 
     QPoint PlaceToWrite() const;
 };

@@ -1,0 +1,33 @@
+#include "app/TestClock.h"
+
+#include "date/Clock.h"
+#include "date/DateTime.h"
+
+#include <QDate>
+#include <QFile>
+#include <QString>
+
+namespace {
+
+TDateTime DateFromFile(const QString& path)
+{
+    const QDate systemToday = QDate::currentDate();
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QDate date = QDate::fromString(QString::fromLatin1(file.readAll()).trimmed(), Qt::ISODate);
+        if (date.isValid() && date.year() >= 1 && date.year() <= 9999)
+            return MakeDate(date.year(), date.month(), date.day());
+    }
+    return MakeDate(systemToday.year(), systemToday.month(), systemToday.day());
+}
+
+}  // namespace
+
+bool InstallTestClockFromEnvironment()
+{
+    const QString path = qEnvironmentVariable("MIRAVEL_TEST_TODAY_FILE");
+    if (path.isEmpty())
+        return false;
+    SetClock([path] { return DateFromFile(path); });
+    return true;
+}

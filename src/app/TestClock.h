@@ -1,0 +1,12 @@
+#pragma once
+
+// End-to-end tests drive the day change through the environment:
+// MIRAVEL_TEST_TODAY_FILE names a file holding today's date as yyyy-mm-dd,
+// read again at every look at the clock (the system's date while the file
+// is missing or unreadable). Gives whether such a clock was installed; the
+// program then watches for the day's change every second instead of every
+// minute, so a test need not wait.
+bool InstallTestClockFromEnvironment();
+
+// How often the day is watched under the test clock, in milliseconds.
+inline constexpr int TestClockDayWatchInterval = 1000;
