@@ -1,14 +1,17 @@
 #include "app/CommandLine.h"
 
+#include <QString>
+
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-constexpr const char* HelpText = "Usage: miravel [/T]\n"
-                                 "       miravel --import-holidays FILE.ics [FIRST_YEAR [LAST_YEAR]]\n"
-                                 "       miravel --help | --version\n"
-                                 "\n"
+constexpr const char* UsageText = "Usage: miravel [/T]\n"
+                                  "       miravel --import-holidays FILE.ics [FIRST_YEAR [LAST_YEAR]]\n"
+                                  "       miravel --help | --version\n";
+
+constexpr const char* HelpText = "\n"
                                  "A small desktop calendar: a month grid with week numbers, a status bar\n"
                                  "and date arithmetic, with today's date in the tray.\n"
                                  "\n"
@@ -31,6 +34,7 @@ std::optional<int> AnswerInformationRequest(int argc, char** argv)
     if (argc < 2)
         return std::nullopt;
     if (std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(UsageText, stdout);
         std::fputs(HelpText, stdout);
         return 0;
     }
@@ -39,4 +43,20 @@ std::optional<int> AnswerInformationRequest(int argc, char** argv)
         return 0;
     }
     return std::nullopt;
+}
+
+std::optional<int> RefuseUnknownArguments(const QStringList& arguments)
+{
+    const QStringList given = arguments.mid(1);
+    if (given.isEmpty() || given == QStringList{QStringLiteral("/T")})
+        return std::nullopt;
+    for (const QString& argument : given) {
+        if (argument != QStringLiteral("/T")) {
+            std::fprintf(stderr, "miravel: unknown argument \"%s\"\n", qPrintable(argument));
+            break;
+        }
+    }
+    std::fputs(UsageText, stderr);
+    std::fputs("Try \"miravel --help\" for more.\n", stderr);
+    return UnknownArgumentsStatus;
 }

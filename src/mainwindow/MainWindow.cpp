@@ -21,6 +21,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int StatusBarHeight = 19;
@@ -126,7 +128,12 @@ void TForm1::FormCreate()
 void TForm1::ReadSettingsFile()
 {
     SettingsFileAccess access(*this, MonthCalendar1->Calendar());
-    ::ReadSettingsFile(QString::fromLatin1(SettingsFileName), State, access);
+    const QString file = SettingsFilePath();
+    const SettingsFileReading reading = ::ReadSettingsFile(file, State, access);
+    if (reading.Result == SettingsFileReading::Outcome::Unreadable) {
+        std::fprintf(stderr, "Miravel: the settings file %s cannot be read (%s); starting with the defaults.\n",
+                     qPrintable(file), qPrintable(reading.Reason));
+    }
     KeepOnSomeScreen();
 }
 
@@ -262,7 +269,7 @@ void TForm1::WriteSettings()
     SettingsFileAccess access(*this, MonthCalendar1->Calendar());
     if (StoredPlaceOffScreen)
         access.KeepStoredPlace(*StoredPlaceOffScreen, QPoint(DesignLeft, DesignTop));
-    WriteSettingsFile(QString::fromLatin1(SettingsFileName), State, access);
+    WriteSettingsFile(SettingsFilePath(), State, access);
 }
 
 void TForm1::FormDestroy()

@@ -169,3 +169,29 @@ TEST_F(HolidayImportDialogTest, TheContextMenuItemImportsIntoTheMainWindowAndIts
     EXPECT_EQ(form.StatusBar1->PanelText(1).toStdString(), "2 added, 0 listed");
     EXPECT_EQ(span(), "3 Working Days");
 }
+
+// With the long date in the left panel the right one is narrow: the counts
+// take the longest form it shows whole, whatever the counts are.
+TEST_F(HolidayImportDialogTest, TheCountsFitTheRightPanelBesideTheLongDate)
+{
+    TForm1 form(State);
+    form.show();
+    const HolidayMergeCounts counts[] = {{2, 0}, {16, 0}, {365, 1024}};
+    for (const int statusForm : {1, 4}) {
+        State.Settings.Statusformat = statusForm;
+        form.UpdateStatusDate();
+        for (const HolidayMergeCounts& count : counts) {
+            SCOPED_TRACE(std::to_string(statusForm) + ": " + HolidayMergeText(count));
+            ShowCountsInRightPanel(count, form);
+            const QString shown = form.StatusBar1->PanelText(1);
+            EXPECT_TRUE(form.StatusBar1->PanelHolds(1, shown)) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QString::number(count.Added))) << shown.toStdString();
+            // No longer form would have fitted.
+            for (const std::string& longer : HolidayMergePanelTexts(count)) {
+                if (longer == shown.toStdString())
+                    break;
+                EXPECT_FALSE(form.StatusBar1->PanelHolds(1, QString::fromStdString(longer))) << longer;
+            }
+        }
+    }
+}
