@@ -50,11 +50,16 @@ std::optional<HolidayMergeCounts> HandToRunningMiravel(const QString& settingsFi
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
     const std::string request = HolidayHandoffRequest({SettingsFileIdentity(settingsFile).toStdString(), dates});
+    // Qt's notes on the way (no runtime folder set, and the like) are not
+    // the command's output.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     std::optional<HolidayMergeCounts> counts;
     SingleInstance::AskEachRunning(request, [&counts](const std::string& answer) {
         counts = ReadHolidayHandoffAnswer(answer);
         return counts.has_value();
     });
+    qInstallMessageHandler(previous);
     return counts;
 }
 

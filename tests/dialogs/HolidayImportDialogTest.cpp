@@ -148,6 +148,19 @@ TEST_F(HolidayImportDialogTest, TheCommandAsksForTheFileAndTheYearsAndShowsError
         EXPECT_TRUE(box.Text.contains(QString::fromUtf8(message))) << box.Text.toStdString();
         EXPECT_EQ(State.ExclusionDates.size(), 3u);
     }
+
+    // A file with an event that cannot be read: the rest is taken, and a
+    // message box names what was skipped.
+    const std::string partly = WriteFile(
+        "partly.ics", Holidays.substr(0, Holidays.find("END:VCALENDAR")) +
+                          "BEGIN:VEVENT\r\nUID:2@tests\r\nSUMMARY:Backwards\r\nDTSTART;VALUE=DATE:20330105\r\n"
+                          "DTEND;VALUE=DATE:20330101\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    AnswerImport(partly, HolidayYears{2033, 2033});
+    MessageBoxCatcher box;
+    ImportHolidaysCommand(nullptr, State, Window);
+    EXPECT_EQ(box.Text.toStdString(), "skipped: \"Backwards\" (2033-01-05): ends before it starts");
+    EXPECT_EQ(State.ExclusionDates.back(), "1/15/2033");
+    EXPECT_EQ(Window.RightPanel, "1 added, 0 listed");
 }
 
 TEST_F(HolidayImportDialogTest, TheContextMenuItemImportsIntoTheMainWindowAndItsSpansCountTheHolidaysOut)
