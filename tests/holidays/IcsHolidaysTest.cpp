@@ -264,6 +264,8 @@ TEST_F(HolidayTest, AHugeIntervalGivesNoMadeUpDate)
         std::vector<std::string> days;
     } cases[] = {
         {"FREQ=WEEKLY;INTERVAL=1000000", {2025, 2400}, {"2025-01-01"}},
+        {"FREQ=WEEKLY;INTER\r\n VAL=10000\r\n 00", {2025, 2400}, {"2025-01-01"}},
+        {"FREQ=WEEKLY;interval=1000000", {2025, 2400}, {"2025-01-01"}},
         {"FREQ=WEEKLY;INTERVAL=1000000;BYDAY=WE,FR", {2025, 2400}, {"2025-01-01", "2025-01-03"}},
         {"FREQ=YEARLY;INTERVAL=99999999999999999999999", {2025, 9999}, {"2025-01-01"}},
         {"FREQ=DAILY;INTERVAL=40000;COUNT=3", {2025, 2100}, {"2025-01-01"}},
