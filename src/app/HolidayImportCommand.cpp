@@ -1,23 +1,31 @@
 #include "app/HolidayImportCommand.h"
 
+#include "app/CommandLine.h"
+
+#include "app/SingleInstance.h"
+#include "holidays/HolidayHandoff.h"
 #include "holidays/HolidayImport.h"
 #include "holidays/HolidayImportError.h"
+#include "holidays/IcsHolidays.h"
 #include "mainwindow/ClosedWindowSettings.h"
 #include "platform/qt/SystemLocale.h"
 #include "settings/ProgramState.h"
 #include "settings/SettingsFile.h"
 #include "settings/qt/SettingsFileDisk.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr const char* ImportOption = "--import-holidays";
 constexpr int ImportFailed = 1;
-constexpr int UsageWrong = 2;
+constexpr int UsageWrong = UnknownArgumentsStatus;
 
 HolidayYears YearsFrom(int argc, char** argv)
 {
@@ -28,15 +36,38 @@ HolidayYears YearsFrom(int argc, char** argv)
     return {first, argc > 4 ? ReadHolidayYear(argv[4]) : first};
 }
 
-// A settings file that is there but cannot be read would be replaced by
-// defaults when written back, so the import stops instead.
-void CheckSettingsReadable()
+// Hands the days to a Miravel that runs for the same settings file; its
+// close would otherwise write its own list over the import. Returns its
+// counts, or nothing when no such Miravel answers.
+std::optional<HolidayMergeCounts> HandToRunningMiravel(const QString& settingsFile, const std::vector<TDateTime>& dates)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(SettingsFileName, error))
-        return;
-    if (!std::ifstream(SettingsFileName, std::ios::binary))
-        throw HolidayImportError(std::string("Cannot read the settings file ") + SettingsFileName + ".");
+    // The local socket wants an application object, not a display.
+    std::unique_ptr<QCoreApplication> application;
+    if (QCoreApplication::instance() == nullptr) {
+        static int argc = 1;
+        static char name[] = "miravel";
+        static char* argv[] = {name, nullptr};
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    const std::string request = HolidayHandoffRequest({SettingsFileIdentity(settingsFile).toStdString(), dates});
+    // Qt's notes on the way (no runtime folder set, and the like) are not
+    // the command's output.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    std::optional<HolidayMergeCounts> counts;
+    SingleInstance::AskEachRunning(request, [&counts](const std::string& answer) {
+        counts = ReadHolidayHandoffAnswer(answer);
+        return counts.has_value();
+    });
+    qInstallMessageHandler(previous);
+    return counts;
+}
+
+void PrintOutcome(const HolidayMergeCounts& counts, const std::vector<std::string>& skipped)
+{
+    std::cout << HolidayMergeText(counts) << '\n';
+    for (const std::string& line : HolidaySkippedLines(skipped))
+        std::cout << line << '\n';
 }
 
 }  // namespace
@@ -53,14 +84,25 @@ std::optional<int> RunHolidayImportCommand(int argc, char** argv)
         // Dates are written as the program would show them here.
         InstallLocale(ReadSystemLocale());
         const HolidayYears years = YearsFrom(argc, argv);
-        CheckSettingsReadable();
+        const QString settingsFile = SettingsFilePath();
+        const HolidayReading holidays = ReadHolidayFile(argv[2], years);
+        if (const auto counts = HandToRunningMiravel(settingsFile, holidays.Dates)) {
+            PrintOutcome(*counts, holidays.Skipped);
+            return 0;
+        }
         ProgramState state;
         ClosedWindowSettings window;
-        ReadSettingsFile(QString::fromLatin1(SettingsFileName), state, window);
-        const HolidayMergeCounts counts = ImportHolidayFile(argv[2], years, state.ExclusionDates);
+        // A settings file that is there but cannot be read would be replaced
+        // by defaults when written back, so the import stops instead.
+        const SettingsFileReading reading = ReadSettingsFile(settingsFile, state, window);
+        if (reading.Result == SettingsFileReading::Outcome::Unreadable) {
+            throw HolidayImportError("Cannot read the settings file " + settingsFile.toStdString() + " (" +
+                                     reading.Reason.toStdString() + "); nothing was imported.");
+        }
+        const HolidayMergeCounts counts = MergeHolidayDates(state.ExclusionDates, holidays.Dates);
         if (counts.Added > 0)
-            WriteSettingsFile(QString::fromLatin1(SettingsFileName), state, window);
-        std::cout << HolidayMergeText(counts) << '\n';
+            WriteSettingsFile(settingsFile, state, window);
+        PrintOutcome(counts, holidays.Skipped);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "miravel: " << error.what() << '\n';

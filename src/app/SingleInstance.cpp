@@ -6,12 +6,21 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
 const QByteArray ShowRequest = "show\n";
 const QByteArray Shown = "shown\n";
 constexpr int AnswerWaitMs = 5000;
+const QString NamePrefix = QStringLiteral("miravel-");
+const QString SocketSuffix = QStringLiteral(".socket");
+
+QString RuntimeFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() || !QDir(folder).exists() ? QString() : folder;
+}
 
 // The display this run belongs to, as a file-name part: the X display
 // without its screen number (":0.0" and ":0" are one display), or the
@@ -52,11 +61,11 @@ SingleInstance::~SingleInstance() = default;
 
 std::optional<int> SingleInstance::HandOver(bool startInTray)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
+    const QString folder = RuntimeFolder();
+    if (folder.isEmpty())
         return std::nullopt;
-    const QString base = QDir(folder).filePath(QStringLiteral("miravel-") + DisplayKey());
-    SocketPath = base + QStringLiteral(".socket");
+    const QString base = QDir(folder).filePath(NamePrefix + DisplayKey());
+    SocketPath = base + SocketSuffix;
 
     Lock = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
     // Held for the whole run: never stale by age, only when its process is
@@ -86,10 +95,14 @@ void SingleInstance::Listen()
 
 QByteArray SingleInstance::Answer(const QByteArray& request)
 {
-    if (request != ShowRequest)
+    if (request == ShowRequest) {
+        emit ShowRequested();
+        return Shown;
+    }
+    if (!Handler)
         return {};
-    emit ShowRequested();
-    return Shown;
+    const std::optional<std::string> answer = Handler(request.toStdString());
+    return answer ? QByteArray::fromStdString(*answer) : QByteArray();
 }
 
 std::optional<int> SingleInstance::AskToShow()
@@ -104,4 +117,28 @@ std::optional<int> SingleInstance::AskToShow()
         return 1;
     }
     return 0;
+}
+
+void SingleInstance::SetRequestHandler(RequestHandler handler)
+{
+    Handler = std::move(handler);
+}
+
+bool SingleInstance::AskEachRunning(const std::string& request, const std::function<bool(const std::string&)>& taken)
+{
+    const QString folder = RuntimeFolder();
+    if (folder.isEmpty())
+        return false;
+    // Every display's run listens on a socket of its own; a socket left by
+    // a run that was killed refuses the connection at once, so each is
+    // tried once.
+    const QStringList sockets =
+        QDir(folder).entryList({NamePrefix + QLatin1Char('*') + SocketSuffix}, QDir::System | QDir::Hidden);
+    for (const QString& name : sockets) {
+        const std::optional<QByteArray> answer =
+            AskLocal(QDir(folder).filePath(name), QByteArray::fromStdString(request), AnswerWaitMs, OneConnectTry);
+        if (answer && taken(answer->toStdString()))
+            return true;
+    }
+    return false;
 }

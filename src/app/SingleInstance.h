@@ -4,8 +4,10 @@
 #include <QLockFile>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 // One Miravel per user and display. The first run holds a lock file and
 // listens on a local socket in the user's runtime folder; a later run finds
@@ -23,6 +25,26 @@ public:
     // arrange it in.
     std::optional<int> HandOver(bool startInTray);
 
+    // What the running one answers to a request line other than the show
+    // request: an answer line, or nothing for a line it does not know.
+    using RequestHandler = std::function<std::optional<std::string>(const std::string& line)>;
+    void SetRequestHandler(RequestHandler handler);
+
+    // Sends a request line to each Miravel that runs for this user, on any
+    // display, until `taken` accepts an answer line. Returns whether one was
+    // accepted; false when none runs or none answers so.
+    static bool AskEachRunning(const std::string& request, const std::function<bool(const std::string&)>& taken);
+
+    // What the running one answers to a request line other than the show
+    // request: an answer line, or nothing for a line it does not know.
+    using RequestHandler = std::function<std::optional<std::string>(const std::string& line)>;
+    void SetRequestHandler(RequestHandler handler);
+
+    // Sends a request line to each Miravel that runs for this user, on any
+    // display, until `taken` accepts an answer line. Returns whether one was
+    // accepted; false when none runs or none answers so.
+    static bool AskEachRunning(const std::string& request, const std::function<bool(const std::string&)>& taken);
+
 signals:
     // A later start asked for the main window.
     void ShowRequested();
@@ -32,6 +54,8 @@ private:
     QByteArray Answer(const QByteArray& request);
     std::optional<int> AskToShow();
 
+    RequestHandler Handler;
+    RequestHandler Handler;
     QString SocketPath;
     std::unique_ptr<QLockFile> Lock;
     LocalRequestServer Server;

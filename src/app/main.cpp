@@ -6,7 +6,9 @@
 #include "app/SingleInstance.h"
 #include "app/TestClock.h"
 #include "date/Locale.h"
+#include "dialogs/HolidayImportDialog.h"
 #include "dialogs/MainWindowCommands.h"
+#include "holidays/HolidayHandoff.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/DisplayPlatform.h"
 #include "platform/StartupTrace.h"
@@ -15,6 +17,7 @@
 #include "platform/qt/SystemLocale.h"
 #include "platform/qt/TerminationSignals.h"
 #include "settings/ProgramState.h"
+#include "settings/qt/SettingsFileDisk.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -22,6 +25,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +97,8 @@ int main(int argc, char** argv)
     const bool startInTray = StartInTray(argc, argv);
     PreferX11WhereOffered();
     QApplication application(argc, argv);
+    if (const auto refused = RefuseUnknownArguments(QCoreApplication::arguments()))
+        return *refused;
     QApplication::setApplicationName(QStringLiteral("Miravel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Miravel"));
     ApplyDesktopIdentity();
@@ -119,6 +126,14 @@ int main(int argc, char** argv)
     // A later start is answered as a left click on the tray icon.
     QObject::connect(&instance, &SingleInstance::ShowRequested, &form,
                      Guarded(&form, [&form] { form.Commands->TrayNotify(MainWindowCommands::TrayButton::Left); }));
+    // A command-line import for the same settings file is merged here, so
+    // this run's close keeps it.
+    const std::string settingsFile = SettingsFileIdentity(SettingsFilePath()).toStdString();
+    instance.SetRequestHandler([&state, &form, settingsFile](const std::string& line) {
+        return AnswerHolidayHandoff(line, settingsFile, [&state, &form](const std::vector<TDateTime>& dates) {
+            return MergeHandedHolidays(dates, state, form);
+        });
+    });
     TerminationSignals endSignals;
     EndWithTheSession(application, endSignals, form);
     if (startInTray)

@@ -16,8 +16,9 @@ std::filesystem::path AutostartEntryPath();
 // A null pointer stands for an unset variable.
 std::filesystem::path AutostartFolder(const char* xdgConfigHome, const char* home);
 
-// Whether the entry is there and not hidden (a desktop's settings may keep
-// an entry but set Hidden=true to switch it off).
+// Whether the entry is there and switched on (a desktop's settings may keep
+// an entry but switch it off with Hidden=true or
+// X-GNOME-Autostart-enabled=false).
 bool AutostartEntryExists(const std::filesystem::path& entry);
 
 // Writes the entry, whole or not at all, making the folder when missing.

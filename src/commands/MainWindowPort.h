@@ -25,6 +25,9 @@ public:
     virtual void UpdateStatusDate() = 0;
     // A message in the right status panel, there until the next refresh.
     virtual void SetRightPanelText(const std::string& text) = 0;
+    // Whether the right status panel shows the text whole at its present
+    // width.
+    virtual bool RightPanelHolds(const std::string& text) const = 0;
 
     // Asks the window to close the normal way (the settings are written).
     virtual void CloseWindow() = 0;

@@ -9,7 +9,12 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QMessageBox>
 #include <QSpinBox>
+#include <QStringList>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -56,16 +61,40 @@ void ImportHolidaysCommand(QWidget* parent, ProgramState& state, MainWindowPort&
     HolidayYearsDialog years(parent);
     if (years.exec() != QDialog::Accepted)
         return;
+    std::vector<std::string> skipped;
     try {
-        ImportHolidays(std::filesystem::path(file.toStdString()), years.Years(), state, window);
+        skipped = ImportHolidays(std::filesystem::path(file.toStdString()), years.Years(), state, window);
     } catch (const HolidayImportError& error) {
         ShowErrorMessage(parent, QString::fromUtf8(error.what()));
+        return;
     }
+    if (skipped.empty())
+        return;
+    QStringList lines;
+    for (const std::string& line : HolidaySkippedLines(skipped))
+        lines << QString::fromUtf8(line);
+    QMessageBox::information(parent, Title, lines.join(QLatin1Char('\n')));
 }
 
-void ImportHolidays(const std::filesystem::path& file, const HolidayYears& years, ProgramState& state,
-                    MainWindowPort& window)
+void ShowCountsInRightPanel(const HolidayMergeCounts& counts, MainWindowPort& window)
 {
-    const HolidayMergeCounts counts = ImportHolidayFile(file, years, state.ExclusionDates);
-    window.SetRightPanelText(HolidayMergePanelText(counts));
+    const std::vector<std::string> forms = HolidayMergePanelTexts(counts);
+    const auto fits = std::find_if(forms.begin(), forms.end(),
+                                   [&window](const std::string& form) { return window.RightPanelHolds(form); });
+    window.SetRightPanelText(fits != forms.end() ? *fits : forms.back());
+}
+
+std::vector<std::string> ImportHolidays(const std::filesystem::path& file, const HolidayYears& years,
+                                        ProgramState& state, MainWindowPort& window)
+{
+    HolidayImportResult result = ImportHolidayFile(file, years, state.ExclusionDates);
+    ShowCountsInRightPanel(result.Counts, window);
+    return std::move(result.Skipped);
+}
+
+HolidayMergeCounts MergeHandedHolidays(const std::vector<TDateTime>& dates, ProgramState& state, MainWindowPort& window)
+{
+    const HolidayMergeCounts counts = MergeHolidayDates(state.ExclusionDates, dates);
+    ShowCountsInRightPanel(counts, window);
+    return counts;
 }

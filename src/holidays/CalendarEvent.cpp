@@ -2,12 +2,14 @@
 
 #include "holidays/HolidayImportError.h"
 #include "holidays/IcsHolidays.h"
+#include "holidays/IcsLines.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -35,16 +37,41 @@ std::string TimeText(const icaltimetype& time)
 
 // The library takes month 13 or 30 February as it stands; such a date
 // names no day, so it is refused here.
-EventTime CheckedTime(const icaltimetype& time, icalcomponent* event)
+EventTime CheckedTime(const icaltimetype& time)
 {
     const bool dateExists = time.year >= FirstHolidayYear && time.year <= LastHolidayYear && time.month >= 1 &&
                             time.month <= 12 && time.day >= 1 && time.day <= MonthDays(time.year, time.month);
     const bool clockExists = time.is_date || (time.hour >= 0 && time.hour <= 23 && time.minute >= 0 &&
                                               time.minute <= 59 && time.second >= 0 && time.second <= 60);
     if (!dateExists || !clockExists)
-        throw HolidayImportError(EventLabel(event) + " has a date that does not exist: " + TimeText(time) + ".");
+        throw EventUnreadable("has a date that does not exist: " + TimeText(time));
     const int64_t seconds = time.is_date ? 0 : (time.hour * 60 + time.minute) * 60 + std::min(time.second, 59);
     return {WholeDays(MakeDate(time.year, time.month, time.day)), seconds, time.is_date != 0};
+}
+
+// The clock reading of a time as one comparable number.
+int64_t ClockKey(const icaltimetype& time)
+{
+    return ((((int64_t{time.year} * 13 + time.month) * 32 + time.day) * 24 + time.hour) * 60 + time.minute) * 61 +
+           time.second;
+}
+
+// Whether an occurrence starts after a rule's UNTIL. A date is compared by
+// its day; a UTC UNTIL against the start's zone, converted to UTC, when the
+// start has one; otherwise floating times against each other, as the clock
+// reads them.
+bool StartsAfter(icaltimetype start, const icaltimetype& until)
+{
+    if (start.is_date || until.is_date) {
+        const auto day = [](icaltimetype time) {
+            time.hour = time.minute = time.second = 0;
+            return ClockKey(time);
+        };
+        return day(start) > day(until);
+    }
+    if (icaltime_is_utc(until) && start.zone != nullptr && !icaltime_is_utc(start))
+        start = icaltime_convert_to_zone(start, icaltimezone_get_utc_timezone());
+    return ClockKey(start) > ClockKey(until);
 }
 
 icaltimetype WithDay(icaltimetype time, int64_t day)
@@ -56,9 +83,9 @@ icaltimetype WithDay(icaltimetype time, int64_t day)
     return time;
 }
 
-[[noreturn]] void RaiseEndsBeforeStart(icalcomponent* event)
+[[noreturn]] void RaiseEndsBeforeStart()
 {
-    throw HolidayImportError(EventLabel(event) + " ends before it starts.");
+    throw EventUnreadable("ends before it starts");
 }
 
 // How long each occurrence lasts, in seconds: from DTEND or DURATION, none
@@ -66,10 +93,10 @@ icaltimetype WithDay(icaltimetype time, int64_t day)
 int64_t EventLength(icalcomponent* event, const EventTime& start)
 {
     if (icalproperty* end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
-        const EventTime until = CheckedTime(icalproperty_get_dtend(end), event);
+        const EventTime until = CheckedTime(icalproperty_get_dtend(end));
         const int64_t length = (until.Day - start.Day) * SecondsPerDay + until.Seconds - start.Seconds;
         if (length < 0)
-            RaiseEndsBeforeStart(event);
+            RaiseEndsBeforeStart();
         return length;
     }
     if (icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
@@ -77,7 +104,7 @@ int64_t EventLength(icalcomponent* event, const EventTime& start)
         const int64_t length =
             ((static_cast<int64_t>(d.weeks) * 7 + d.days) * 24 + d.hours) * 3600 + int64_t{d.minutes} * 60 + d.seconds;
         if (d.is_neg && length > 0)
-            RaiseEndsBeforeStart(event);
+            RaiseEndsBeforeStart();
         return length;
     }
     return 0;
@@ -137,16 +164,16 @@ public:
     {
         const icaltimetype start = icalcomponent_get_dtstart(event);
         if (icaltime_is_null_time(start))
-            throw HolidayImportError(EventLabel(event) + " has no start date.");
+            throw EventUnreadable("has no start date");
         Start = start;
-        StartTime = CheckedTime(start, event);
+        StartTime = CheckedTime(start);
         Length = EventLength(event, StartTime);
         SpanDays = LastDay(StartTime, Length) - StartTime.Day;
         for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
-            LeftOut.Add(CheckedTime(icalproperty_get_exdate(p), event));
+            LeftOut.Add(CheckedTime(icalproperty_get_exdate(p)));
         for (const icaltimetype& time : replaced)
-            LeftOut.Add(CheckedTime(time, event));
+            LeftOut.Add(CheckedTime(time));
     }
 
     void AddAll()
@@ -162,23 +189,20 @@ public:
         }
         for (icalproperty* p = icalcomponent_get_first_property(Event, ICAL_RRULE_PROPERTY); p;
              p = icalcomponent_get_next_property(Event, ICAL_RRULE_PROPERTY))
-            Expand(icalproperty_get_rrule(p));
+            Expand(icalproperty_get_rrule(p), LongInterval(p));
     }
 
 private:
     void Add(const icaltimetype& start)
     {
-        const EventTime time = CheckedTime(start, Event);
+        const EventTime time = CheckedTime(start);
         if (!LeftOut.Holds(time))
             Days.Add(time.Day, LastDay(time, Length));
     }
 
-    [[noreturn]] void RaiseRule(const std::string& why) const
-    {
-        throw HolidayImportError(EventLabel(Event) + " " + why);
-    }
+    [[noreturn]] static void RaiseRule(const std::string& why) { throw EventUnreadable(why); }
 
-    void Expand(icalrecurrencetype rule)
+    void Expand(icalrecurrencetype rule, int64_t longInterval)
     {
         switch (rule.freq) {
         case ICAL_SECONDLY_RECURRENCE:
@@ -186,17 +210,23 @@ private:
         case ICAL_HOURLY_RECURRENCE:
             // The library may spend minutes inside one step of such a rule,
             // so it is refused before it is expanded.
-            RaiseRule("repeats more often than daily; holidays repeat by days, weeks, months or years.");
+            RaiseRule("repeats more often than daily; holidays repeat by days, weeks, months or years");
         case ICAL_NO_RECURRENCE:
-            RaiseRule("has a recurrence rule that cannot be expanded.");
+            RaiseRule("has a recurrence rule that cannot be expanded");
         default:
             break;
         }
         const int64_t horizon = WholeDays(MakeDate(LastExpandableYear, 12, 31));
         if (StartTime.Day > horizon)
             RaiseHorizon();
-        const bool endless = icaltime_is_null_time(rule.until);
-        const int64_t ruleEnd = endless ? Days.LastDay() : CheckedTime(rule.until, Event).Day;
+        const icaltimetype until = rule.until;
+        const bool endless = icaltime_is_null_time(until);
+        // An UNTIL with a time may be read in another zone than the start,
+        // so its day is a bound with a day to spare; the occurrences past
+        // it are stopped below, each compared with UNTIL itself.
+        int64_t ruleEnd = endless ? Days.LastDay() : CheckedTime(until).Day + (until.is_date ? 0 : 1);
+        if (longInterval > 0)
+            ruleEnd = std::min(ruleEnd, FirstPeriodEnd(rule.freq, longInterval));
         const bool needsBeyondHorizon = Days.LastDay() > horizon && ruleEnd > horizon;
         // A rule that ends before the chosen years, or before it starts,
         // adds nothing.
@@ -222,7 +252,7 @@ private:
 
         RuleIterator iterator(icalrecur_iterator_new(rule, Start));
         if (!iterator)
-            RaiseRule("has a recurrence rule that cannot be expanded.");
+            RaiseRule("has a recurrence rule that cannot be expanded");
         // Without a count the occurrences before the chosen years need not
         // be visited; an occurrence that starts before them may still
         // reach into them.
@@ -231,7 +261,7 @@ private:
             !icalrecur_iterator_set_start(iterator.get(), WithDay(Start, skipTo))) {
             iterator.reset(icalrecur_iterator_new(rule, Start));
             if (!iterator)
-                RaiseRule("has a recurrence rule that cannot be expanded.");
+                RaiseRule("has a recurrence rule that cannot be expanded");
         }
         int generated = 0;
         for (;;) {
@@ -240,7 +270,7 @@ private:
             if (icaltime_is_null_time(next))
                 break;
             ++generated;
-            if (CheckedTime(next, Event).Day > lastWanted)
+            if (CheckedTime(next).Day > lastWanted || (!endless && StartsAfter(next, until)))
                 break;
             Add(next);
             if (count > 0 && generated >= count)
@@ -250,11 +280,64 @@ private:
             RaiseHorizon();
     }
 
+    // A rule whose INTERVAL was too large for the parser repeats within its
+    // first period only, unless the next period could reach the chosen
+    // years; then it cannot be expanded. Returns the first period's last day.
+    int64_t FirstPeriodEnd(icalrecurrencetype_frequency frequency, int64_t interval) const
+    {
+        // The fewest days from the start to the next period, and the last
+        // day of the start's own period.
+        int64_t gap = 0;
+        int64_t periodEnd = StartTime.Day;
+        const YearMonthDay start = BreakDate(static_cast<TDateTime>(StartTime.Day));
+        switch (frequency) {
+        case ICAL_DAILY_RECURRENCE:
+            gap = interval;
+            break;
+        case ICAL_WEEKLY_RECURRENCE:
+            gap = 7 * interval - 6;
+            periodEnd = StartTime.Day + 6;
+            break;
+        case ICAL_MONTHLY_RECURRENCE:
+            gap = 28 * interval - 30;
+            periodEnd = WholeDays(MakeDate(start.Year, start.Month, MonthDays(start.Year, start.Month)));
+            break;
+        default:
+            gap = 365 * interval - 365;
+            periodEnd = WholeDays(MakeDate(start.Year, 12, 31));
+            break;
+        }
+        if (StartTime.Day + gap <= Days.LastDay())
+            RaiseRule("repeats at an interval of " + std::to_string(interval) + ", too long to expand");
+        return periodEnd;
+    }
+
+    // The interval that PrepareIcsText moved out of the rule, or 0.
+    static int64_t LongInterval(icalproperty* rule)
+    {
+        for (icalparameter* p = icalproperty_get_first_parameter(rule, ICAL_X_PARAMETER); p;
+             p = icalproperty_get_next_parameter(rule, ICAL_X_PARAMETER)) {
+            const char* name = icalparameter_get_xname(p);
+            const char* value = icalparameter_get_xvalue(p);
+            if (name != nullptr && value != nullptr && std::string_view(name) == LongIntervalParameter) {
+                // Read with a cap far beyond any year, so no text overflows.
+                int64_t interval = 0;
+                for (const char* c = value; *c != '\0'; ++c) {
+                    if (*c < '0' || *c > '9')
+                        return 0;
+                    interval = std::min<int64_t>(interval * 10 + (*c - '0'), 1'000'000'000'000);
+                }
+                return interval;
+            }
+        }
+        return 0;
+    }
+
     [[noreturn]] void RaiseHorizon() const
     {
-        RaiseRule("repeats past the year " + std::to_string(LastExpandableYear) +
-                  ", beyond which recurring events cannot be expanded; choose years up to " +
-                  std::to_string(LastExpandableYear) + ".");
+        throw HolidayImportError(EventLabel(Event) + " repeats past the year " + std::to_string(LastExpandableYear) +
+                                 ", beyond which recurring events cannot be expanded; choose years up to " +
+                                 std::to_string(LastExpandableYear) + ".");
     }
 
     icalcomponent* Event;
@@ -304,6 +387,21 @@ std::string EventLabel(icalcomponent* event)
     return "An event without a summary";
 }
 
+std::string SkippedEventName(icalcomponent* event)
+{
+    std::string name;
+    const char* summary = icalcomponent_get_summary(event);
+    const char* uid = icalcomponent_get_uid(event);
+    if (summary != nullptr && *summary != '\0')
+        name = "\"" + ShownText(summary, 60) + "\"";
+    else if (uid != nullptr && *uid != '\0')
+        name = "UID \"" + ShownText(uid, 60) + "\"";
+    else
+        name = "an event without a summary";
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    return name + (icaltime_is_null_time(start) ? " (no start date)" : " (" + TimeText(start) + ")");
+}
+
 void RecurrenceBudget::Step(icalcomponent* event)
 {
     if (++Steps <= MaxRecurrenceSteps)
@@ -317,5 +415,8 @@ void RecurrenceBudget::Step(icalcomponent* event)
 void AddEventDays(icalcomponent* event, const std::vector<icaltimetype>& replaced, HolidayDays& days,
                   RecurrenceBudget& budget)
 {
-    Occurrences(event, replaced, days, budget).AddAll();
+    // Gathered aside, so a skipped event adds no day at all.
+    HolidayDays own(days.Years());
+    Occurrences(event, replaced, own, budget).AddAll();
+    days.Take(own);
 }

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 HolidayDays::HolidayDays(const HolidayYears& years)
-    : Years(years)
+    : ChosenYears(years)
     , First(WholeDays(MakeDate(years.First, 1, 1)))
     , Last(WholeDays(MakeDate(years.Last, 12, 31)))
 {
@@ -18,6 +18,11 @@ void HolidayDays::Add(int64_t first, int64_t last)
     last = std::min(last, Last);
     if (first <= last)
         Spans.emplace_back(first, last);
+}
+
+void HolidayDays::Take(const HolidayDays& other)
+{
+    Spans.insert(Spans.end(), other.Spans.begin(), other.Spans.end());
 }
 
 std::vector<TDateTime> HolidayDays::Dates() const
@@ -40,7 +45,7 @@ std::vector<TDateTime> HolidayDays::Dates() const
     merged.resize(kept);
     if (total > MaxHolidayDates) {
         throw HolidayImportError("The events cover " + std::to_string(total) + " days in the years " +
-                                 std::to_string(Years.First) + " to " + std::to_string(Years.Last) +
+                                 std::to_string(ChosenYears.First) + " to " + std::to_string(ChosenYears.Last) +
                                  ", more than the " + std::to_string(MaxHolidayDates) +
                                  " one import takes; choose fewer years.");
     }

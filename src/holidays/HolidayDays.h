@@ -12,18 +12,21 @@ class HolidayDays {
 public:
     explicit HolidayDays(const HolidayYears& years);
 
+    const HolidayYears& Years() const { return ChosenYears; }
     int64_t FirstDay() const { return First; }
     int64_t LastDay() const { return Last; }
 
     // Takes the days first..last, both included, that lie within the years.
     void Add(int64_t first, int64_t last);
+    // Takes every day the other collection holds.
+    void Take(const HolidayDays& other);
 
     // Every collected day once, in order. Raises HolidayImportError when
     // they are more than MaxHolidayDates.
     std::vector<TDateTime> Dates() const;
 
 private:
-    HolidayYears Years;
+    HolidayYears ChosenYears;
     int64_t First;
     int64_t Last;
     std::vector<std::pair<int64_t, int64_t>> Spans;

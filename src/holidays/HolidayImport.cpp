@@ -4,6 +4,7 @@
 #include "holidays/IcsHolidays.h"
 
 #include <unordered_set>
+#include <utility>
 
 HolidayMergeCounts MergeHolidayDates(std::vector<std::string>& exclusionDates, const std::vector<TDateTime>& dates)
 {
@@ -30,13 +31,25 @@ std::string HolidayMergeText(const HolidayMergeCounts& counts)
     return std::to_string(counts.Added) + " added, " + std::to_string(counts.AlreadyListed) + " already listed";
 }
 
-std::string HolidayMergePanelText(const HolidayMergeCounts& counts)
+std::vector<std::string> HolidayMergePanelTexts(const HolidayMergeCounts& counts)
 {
-    return std::to_string(counts.Added) + " added, " + std::to_string(counts.AlreadyListed) + " listed";
+    const std::string added = std::to_string(counts.Added);
+    const std::string listed = std::to_string(counts.AlreadyListed) + " listed";
+    return {added + " added, " + listed, "+" + added + ", " + listed, "+" + added};
 }
 
-HolidayMergeCounts ImportHolidayFile(const std::filesystem::path& file, const HolidayYears& years,
-                                     std::vector<std::string>& exclusionDates)
+std::vector<std::string> HolidaySkippedLines(const std::vector<std::string>& skipped)
 {
-    return MergeHolidayDates(exclusionDates, ReadHolidayFile(file, years));
+    std::vector<std::string> lines;
+    lines.reserve(skipped.size());
+    for (const std::string& note : skipped)
+        lines.push_back("skipped: " + note);
+    return lines;
+}
+
+HolidayImportResult ImportHolidayFile(const std::filesystem::path& file, const HolidayYears& years,
+                                      std::vector<std::string>& exclusionDates)
+{
+    HolidayReading reading = ReadHolidayFile(file, years);
+    return {MergeHolidayDates(exclusionDates, reading.Dates), std::move(reading.Skipped)};
 }

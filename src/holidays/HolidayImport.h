@@ -21,11 +21,22 @@ HolidayMergeCounts MergeHolidayDates(std::vector<std::string>& exclusionDates, c
 
 // The counts as the command line states them: "3 added, 2 already listed".
 std::string HolidayMergeText(const HolidayMergeCounts& counts);
-// The same, short enough for the right status panel: "3 added, 2 listed".
-std::string HolidayMergePanelText(const HolidayMergeCounts& counts);
+// The same for the right status panel, in forms from the longest to the
+// shortest, so the panel can take the longest it shows whole: "3 added,
+// 2 listed", "+3, 2 listed", "+3".
+std::vector<std::string> HolidayMergePanelTexts(const HolidayMergeCounts& counts);
+
+// What an import did: the counts, and what of the file was left out.
+struct HolidayImportResult {
+    HolidayMergeCounts Counts;
+    std::vector<std::string> Skipped;
+};
+
+// One line for each part of the file left out: "skipped: " and the note.
+std::vector<std::string> HolidaySkippedLines(const std::vector<std::string>& skipped);
 
 // Reads a holidays file and merges its days within the years into the
-// list: all of them, or none when anything about the file or the years is
-// wrong (HolidayImportError says what).
-HolidayMergeCounts ImportHolidayFile(const std::filesystem::path& file, const HolidayYears& years,
-                                     std::vector<std::string>& exclusionDates);
+// list: all that can be read, or none when the file or the years are
+// wrong as a whole (HolidayImportError says what).
+HolidayImportResult ImportHolidayFile(const std::filesystem::path& file, const HolidayYears& years,
+                                      std::vector<std::string>& exclusionDates);

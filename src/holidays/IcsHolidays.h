@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,12 +25,24 @@ inline constexpr int64_t MaxHolidayDates = 100'000;
 // The iCalendar library expands recurrences up to the end of this year.
 inline constexpr int LastExpandableYear = 2582;
 
-// The days, sorted and each once, as dates without a time of day. Raises
-// HolidayImportError when the text is no iCalendar, is cut short, or holds
-// an event whose dates or recurrence do not read; then no day is returned.
-// The years must have passed CheckHolidayYears.
-std::vector<TDateTime> HolidayDatesFromText(std::string_view text, const HolidayYears& years);
+// What a holidays file gave.
+struct HolidayReading {
+    // The days, sorted and each once, as dates without a time of day.
+    std::vector<TDateTime> Dates;
+    // What was left out, one entry each: an event whose own dates or rules
+    // do not read (""Summary" (2019-05-01): ends before it starts"), and
+    // END lines that closed nothing ("2 stray END:VEVENT lines").
+    std::vector<std::string> Skipped;
+};
+
+// Reads every event whose dates can be read; damage in the parts the import
+// does not use (DTSTAMP, DESCRIPTION, CREATED, alarms, time zones) is left
+// alone. Raises HolidayImportError, returning no day, when the text is no
+// iCalendar, is cut short, holds events of which none can be read, or asks
+// for more than the limits above. The years must have passed
+// CheckHolidayYears.
+HolidayReading HolidayDatesFromText(std::string_view text, const HolidayYears& years);
 
 // The same for a file; also refuses a file that cannot be read or is
 // larger than MaxHolidayFileBytes. Checks the years first.
-std::vector<TDateTime> ReadHolidayFile(const std::filesystem::path& file, const HolidayYears& years);
+HolidayReading ReadHolidayFile(const std::filesystem::path& file, const HolidayYears& years);

@@ -23,6 +23,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int StatusBarHeight = 19;
@@ -130,7 +132,12 @@ void TForm1::FormCreate()
 void TForm1::ReadSettingsFile()
 {
     SettingsFileAccess access(*this, MonthCalendar1->Calendar());
-    ::ReadSettingsFile(QString::fromLatin1(SettingsFileName), State, access);
+    const QString file = SettingsFilePath();
+    const SettingsFileReading reading = ::ReadSettingsFile(file, State, access);
+    if (reading.Result == SettingsFileReading::Outcome::Unreadable) {
+        std::fprintf(stderr, "Miravel: the settings file %s cannot be read (%s); starting with the defaults.\n",
+                     qPrintable(file), qPrintable(reading.Reason));
+    }
     PlaceAsRead = pos();
     KeepOnSomeScreen();
 }
@@ -269,7 +276,7 @@ void TForm1::WriteSettings()
         access.KeepPlaceAsRead(PlaceAsRead);
     else if (StoredPlaceOffScreen)
         access.KeepStoredPlace(*StoredPlaceOffScreen, QPoint(DesignLeft, DesignTop));
-    WriteSettingsFile(QString::fromLatin1(SettingsFileName), State, access);
+    WriteSettingsFile(SettingsFilePath(), State, access);
 }
 
 void TForm1::FormDestroy()

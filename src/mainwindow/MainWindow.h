@@ -67,6 +67,7 @@ public:
     void SetLeftPanelText(const std::string& text) override;
     void SetLeftPanelWidth(int width) override;
     void SetRightPanelText(const std::string& text) override;
+    bool RightPanelHolds(const std::string& text) const override;
     void SetStatusBarHint(const std::string& hint) override;
     std::string InputText() const override;
     void SetInputText(const std::string& text) override;

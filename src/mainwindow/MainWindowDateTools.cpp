@@ -125,6 +125,11 @@ void TForm1::SetRightPanelText(const std::string& text)
     StatusBar1->SetPanelText(1, QString::fromStdString(text));
 }
 
+bool TForm1::RightPanelHolds(const std::string& text) const
+{
+    return StatusBar1->PanelHolds(1, QString::fromStdString(text));
+}
+
 void TForm1::SetStatusBarHint(const std::string& hint)
 {
     StatusBar1->setToolTip(QString::fromStdString(hint));

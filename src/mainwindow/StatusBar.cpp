@@ -38,6 +38,11 @@ int TStatusBar::PanelWidth(int panel) const
     return Widths.at(static_cast<size_t>(panel));
 }
 
+bool TStatusBar::PanelHolds(int panel, const QString& text) const
+{
+    return fontMetrics().horizontalAdvance(text) <= PanelRect(panel).adjusted(TextIndent, 0, -1, 0).width();
+}
+
 QRect TStatusBar::PanelRect(int panel) const
 {
     const int top = PanelGap;

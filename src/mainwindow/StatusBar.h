@@ -15,6 +15,8 @@ public:
     QString PanelText(int panel) const;
     void SetPanelWidth(int panel, int width);
     int PanelWidth(int panel) const;
+    // Whether the panel shows the text whole.
+    bool PanelHolds(int panel, const QString& text) const;
 
 signals:
     void DoubleClicked();

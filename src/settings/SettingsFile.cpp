@@ -4,8 +4,10 @@
 #include "settings/FontText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -52,9 +54,39 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        text.remove_prefix(ByteOrderMark.size());
+    return text;
+}
+
 bool IsSectionLine(const std::string& line)
 {
-    return !line.empty() && line.front() == '[';
+    const std::string_view content = Trimmed(line);
+    return !content.empty() && content.front() == '[';
+}
+
+enum class Section { None, Settings, Exclusions, Other };
+
+bool SameLetters(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// A section line as an editor or a hand writes it: blanks around it and
+// the name in any case.
+Section SectionOf(const std::string& line)
+{
+    const std::string_view content = Trimmed(line);
+    if (SameLetters(content, SettingsSection))
+        return Section::Settings;
+    if (SameLetters(content, ExclusionsSection))
+        return Section::Exclusions;
+    return Section::Other;
 }
 
 void ApplyIfValid(const std::string& value, int32_t& field)
@@ -231,21 +263,47 @@ std::string FloatText(long double value)
     return FloatForm(sign, RoundTo15Digits(magnitude, false));
 }
 
-void ReadSettingsText(const std::string& text, ProgramState& state, SettingsFileTarget& target)
+SettingsTextReading ReadSettingsText(const std::string& text, ProgramState& state, SettingsFileTarget& target)
 {
-    const std::vector<std::string> lines = SplitLines(text);
-    size_t current = 0;
-    if (!lines.empty() && lines[0] == SettingsSection) {
-        current = 1;
+    const std::vector<std::string> lines = SplitLines(WithoutByteOrderMark(text));
+    SettingsTextReading reading;
+    Section current = Section::None;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
         // Only a line that begins with "[" starts the next section, so values
         // holding "[" stay settings.
-        for (; current < lines.size() && !IsSectionLine(lines[current]); ++current)
-            ApplySettingLine(lines[current], state, target);
+        if (IsSectionLine(line)) {
+            current = SectionOf(line);
+            if (current == Section::Settings)
+                reading.SettingsFound = true;
+            if (current != Section::Exclusions)
+                continue;
+            reading.ExclusionsFound = true;
+            // Dates are taken as they stand up to the end, whatever they
+            // hold, so an entry that looks like a section stays a date.
+            state.ExclusionDates.insert(state.ExclusionDates.end(), lines.begin() + static_cast<ptrdiff_t>(i) + 1,
+                                        lines.end());
+            break;
+        }
+        if (current == Section::Settings)
+            ApplySettingLine(line, state, target);
     }
-    if (current < lines.size() && lines[current] == ExclusionsSection) {
-        for (size_t i = current + 1; i < lines.size(); ++i)
-            state.ExclusionDates.push_back(lines[i]);
+    return reading;
+}
+
+bool HoldsTextButNoSection(const std::string& text)
+{
+    const std::vector<std::string> lines = SplitLines(WithoutByteOrderMark(text));
+    bool holdsText = false;
+    for (const std::string& line : lines) {
+        if (IsSectionLine(line)) {
+            const Section section = SectionOf(line);
+            if (section == Section::Settings || section == Section::Exclusions)
+                return false;
+        }
+        holdsText = holdsText || !Trimmed(line).empty();
     }
+    return holdsText;
 }
 
 std::string SettingsText(const ProgramState& state, const SettingsFileTarget& target)

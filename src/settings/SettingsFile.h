@@ -6,7 +6,8 @@
 #include <array>
 #include <string>
 
-// The settings file, in the current directory.
+// The settings file's name; settings/qt/SettingsFileDisk.h says where it
+// lives.
 inline constexpr const char* SettingsFileName = "mv.ini";
 
 // The six looks of the month grid that the file keeps, in its key order.
@@ -32,8 +33,21 @@ public:
 
 // The file itself is read and written by settings/qt/SettingsFileDisk.h.
 
+// Which sections a settings text held.
+struct SettingsTextReading {
+    bool SettingsFound = false;
+    bool ExclusionsFound = false;
+};
+
 // Applies a settings file's text: what reads is applied, the rest skipped.
-void ReadSettingsText(const std::string& text, ProgramState& state, SettingsFileTarget& target);
+// A byte-order mark, blank and comment lines before the first section,
+// blanks around a section line and its name in another case are read as
+// what they plainly are.
+SettingsTextReading ReadSettingsText(const std::string& text, ProgramState& state, SettingsFileTarget& target);
+
+// True for a text that holds something other than blanks but no section
+// the reader knows: written over, whatever it held would be lost.
+bool HoldsTextButNoSection(const std::string& text);
 // The whole file as the program writes it, lines ending in CR LF.
 std::string SettingsText(const ProgramState& state, const SettingsFileTarget& target);
 

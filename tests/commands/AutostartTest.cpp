@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -79,15 +80,26 @@ TEST(AutostartEntry, WrittenRewrittenAndRemoved)
     RemoveAutostartEntry(entry);  // already gone: nothing to do
 }
 
-TEST(AutostartEntry, AHiddenEntryCountsAsOffUntilWrittenAgain)
+TEST(AutostartEntry, AnEntrySwitchedOffCountsAsOffUntilWrittenAgain)
 {
-    const TemporaryConfigHome config;
-    const fs::path entry = AutostartEntryPath();
-    fs::create_directories(entry.parent_path());
-    WriteFile(entry, "[Desktop Entry]\r\nType=Application\r\nExec=miravel /T\r\nHidden=true\r\n");
-    EXPECT_FALSE(AutostartEntryExists(entry));
-    WriteAutostartEntry(entry, "/usr/bin/miravel");
-    EXPECT_TRUE(AutostartEntryExists(entry));
+    const std::pair<const char*, bool> cases[] = {
+        {"Hidden=true\r\n", false},
+        {"X-GNOME-Autostart-enabled=false\n", false},
+        {"X-GNOME-Autostart-enabled = false \n", false},
+        {"X-GNOME-Autostart-enabled=true\n", true},
+        {"Hidden=false\n", true},
+        {"\n[Desktop Action Quiet]\nX-GNOME-Autostart-enabled=false\nHidden=true\n", true},
+    };
+    for (const auto& [lines, on] : cases) {
+        SCOPED_TRACE(lines);
+        const TemporaryConfigHome config;
+        const fs::path entry = AutostartEntryPath();
+        fs::create_directories(entry.parent_path());
+        WriteFile(entry, std::string("[Desktop Entry]\r\nType=Application\r\nExec=miravel /T\r\n") + lines);
+        EXPECT_EQ(AutostartEntryExists(entry), on);
+        WriteAutostartEntry(entry, "/usr/bin/miravel");
+        EXPECT_TRUE(AutostartEntryExists(entry));
+    }
 }
 
 TEST(AutostartEntry, AFolderThatCannotHoldItGivesAClearErrorAndChangesNothing)

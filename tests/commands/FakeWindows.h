@@ -13,6 +13,8 @@ public:
     bool Minimized = false;
     TDateTime Date = 0;
     std::string RightPanel;
+    // How many characters the right panel shows whole.
+    size_t RightPanelRoom = 40;
     std::vector<std::string> Calls;
 
     bool IsWindowVisible() const override { return Visible; }
@@ -49,6 +51,7 @@ public:
         RightPanel = text;
         Calls.push_back("SetRightPanelText");
     }
+    bool RightPanelHolds(const std::string& text) const override { return text.size() <= RightPanelRoom; }
     void CloseWindow() override { Calls.push_back("Close"); }
 };
 

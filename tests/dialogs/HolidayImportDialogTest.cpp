@@ -148,6 +148,19 @@ TEST_F(HolidayImportDialogTest, TheCommandAsksForTheFileAndTheYearsAndShowsError
         EXPECT_TRUE(box.Text.contains(QString::fromUtf8(message))) << box.Text.toStdString();
         EXPECT_EQ(State.ExclusionDates.size(), 3u);
     }
+
+    // A file with an event that cannot be read: the rest is taken, and a
+    // message box names what was skipped.
+    const std::string partly = WriteFile(
+        "partly.ics", Holidays.substr(0, Holidays.find("END:VCALENDAR")) +
+                          "BEGIN:VEVENT\r\nUID:2@tests\r\nSUMMARY:Backwards\r\nDTSTART;VALUE=DATE:20330105\r\n"
+                          "DTEND;VALUE=DATE:20330101\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    AnswerImport(partly, HolidayYears{2033, 2033});
+    MessageBoxCatcher box;
+    ImportHolidaysCommand(nullptr, State, Window);
+    EXPECT_EQ(box.Text.toStdString(), "skipped: \"Backwards\" (2033-01-05): ends before it starts");
+    EXPECT_EQ(State.ExclusionDates.back(), "1/15/2033");
+    EXPECT_EQ(Window.RightPanel, "1 added, 0 listed");
 }
 
 TEST_F(HolidayImportDialogTest, TheContextMenuItemImportsIntoTheMainWindowAndItsSpansCountTheHolidaysOut)
@@ -168,4 +181,30 @@ TEST_F(HolidayImportDialogTest, TheContextMenuItemImportsIntoTheMainWindowAndIts
     form.Commands->ImportHolidays1->trigger();
     EXPECT_EQ(form.StatusBar1->PanelText(1).toStdString(), "2 added, 0 listed");
     EXPECT_EQ(span(), "3 Working Days");
+}
+
+// With the long date in the left panel the right one is narrow: the counts
+// take the longest form it shows whole, whatever the counts are.
+TEST_F(HolidayImportDialogTest, TheCountsFitTheRightPanelBesideTheLongDate)
+{
+    TForm1 form(State);
+    form.show();
+    const HolidayMergeCounts counts[] = {{2, 0}, {16, 0}, {365, 1024}};
+    for (const int statusForm : {1, 4}) {
+        State.Settings.Statusformat = statusForm;
+        form.UpdateStatusDate();
+        for (const HolidayMergeCounts& count : counts) {
+            SCOPED_TRACE(std::to_string(statusForm) + ": " + HolidayMergeText(count));
+            ShowCountsInRightPanel(count, form);
+            const QString shown = form.StatusBar1->PanelText(1);
+            EXPECT_TRUE(form.StatusBar1->PanelHolds(1, shown)) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QString::number(count.Added))) << shown.toStdString();
+            // No longer form would have fitted.
+            for (const std::string& longer : HolidayMergePanelTexts(count)) {
+                if (longer == shown.toStdString())
+                    break;
+                EXPECT_FALSE(form.StatusBar1->PanelHolds(1, QString::fromStdString(longer))) << longer;
+            }
+        }
+    }
 }

@@ -25,4 +25,24 @@ out=$(no_display /T 2>&1); status=$?
 [ "$status" != 0 ] || fail "/T without a display ended with status 0"
 grep -q "needs a graphical display" <<<"$out" || fail "/T without a display said: $out"
 pass "other arguments still start the program (and need a display)"
+# Arguments it does not take: the usage on standard error, status 2, no
+# window. Qt's own arguments are Qt's.
+refused() {
+  (cd "$WORKDIR" && "$MIRAVEL" "$@" >"$WORKDIR/out" 2>"$WORKDIR/err")
+}
+for args in "-h" "--bogus" "/T /T" "/t" "x /T" "-style Fusion --bogus"; do
+  # shellcheck disable=SC2086
+  refused $args; status=$?
+  [ "$status" = 2 ] || fail "'$args' ended with status $status"
+  grep -q "Usage: miravel" "$WORKDIR/err" || fail "'$args' printed no usage: $(cat "$WORKDIR/err")"
+  [ -s "$WORKDIR/out" ] && fail "'$args' wrote to standard output"
+  pass "'$args' refused: $(head -n 1 "$WORKDIR/err")"
+done
+refused "/T " && fail "'/T ' with a blank was taken for /T"
+pass "'/T ' with a blank is refused too"
+start_miravel -style Fusion
+id=$(wait_for_window Miravel) || fail "Qt's -style option did not start the window"
+"$TOOLS/SendDeleteRequest" "$id" || fail "could not send the close request"
+wait_for_exit "$LAST_PID" || fail "the program did not end"
+pass "Qt's own arguments still start the program"
 echo "e2e command line: all checks passed"

@@ -34,7 +34,7 @@ pass "a second import adds nothing"
 
 # Bad input: an error on standard error, a failing status, the file untouched.
 printf 'not a calendar\n' > "$WORKDIR/notes.ics"
-for args in "$FIXTURES/malformed.ics" "$WORKDIR/notes.ics" "$WORKDIR/absent.ics" "$FIXTURES/all_day.ics 0 2025" \
+for args in "$FIXTURES/unreadable.ics" "$WORKDIR/notes.ics" "$WORKDIR/absent.ics" "$FIXTURES/all_day.ics 0 2025" \
             "$FIXTURES/all_day.ics 2026 2025" "$FIXTURES/all_day.ics next"; do
   # shellcheck disable=SC2086
   import_holidays $args && fail "import of '$args' succeeded"
@@ -46,6 +46,15 @@ done
 import_holidays && fail "an import without a file succeeded"
 grep -q "Usage: miravel --import-holidays FILE.ics" "$WORKDIR/err" || fail "no usage line: $(cat "$WORKDIR/err")"
 
+# An event that cannot be read is skipped and named after the counts; the
+# rest of the file is taken.
+import_holidays "$FIXTURES/malformed.ics" 2025 2025 || fail "import with one bad event: status $?"
+printf '1 added, 0 already listed\nskipped: "A day that does not exist" (2025-02-30): has a date that does not exist: 2025-02-30\n' > "$WORKDIR/expected_out"
+cmp -s "$WORKDIR/expected_out" "$WORKDIR/out" || fail "import with one bad event said: $(cat "$WORKDIR/out")"
+grep -q $'^2025-05-05\r$' "$WORKDIR/mv.ini" || fail "the good event of the file was not taken"
+cp "$WORKDIR/mv.ini" "$WORKDIR/before"
+pass "a bad event is skipped and named, the good one taken"
+
 # Without a settings file: the program's defaults and the new dates. The
 # default years are this year and the next.
 rm "$WORKDIR/mv.ini"
@@ -56,4 +65,26 @@ grep -q $"^$year-07-04"$'\r$' "$WORKDIR/mv.ini" || fail "this year's Independenc
 grep -q $"^$((year + 1))-07-04"$'\r$' "$WORKDIR/mv.ini" || fail "next year's Independence Day missing"
 grep -q $"^$((year + 2))-07-04" "$WORKDIR/mv.ini" && fail "a year beyond the default range was taken"
 pass "a new settings file holds the defaults and this year's and next year's holidays"
+
+# A settings file as an editor leaves it (a byte-order mark, a comment
+# before the first section, the section names in small letters): read as
+# what it is, so the import keeps every setting and date.
+printf '\xEF\xBB\xBF; my settings\r\n[settings] \r\nStatusformat=5\r\nUDF=dd mmm\r\n[exclusions]\r\n2030-07-04\r\n' > "$WORKDIR/mv.ini"
+import_holidays "$FIXTURES/yearly.ics" 2025 2025 || fail "import over an edited file: status $? ($(cat "$WORKDIR/err"))"
+[ -s "$WORKDIR/err" ] && fail "import over an edited file wrote to standard error: $(cat "$WORKDIR/err")"
+grep -q $'^Statusformat=5\r$' "$WORKDIR/mv.ini" || fail "the edited file's status form was lost"
+grep -q $'^UDF=dd mmm\r$' "$WORKDIR/mv.ini" || fail "the edited file's picture was lost"
+grep -q $'^2030-07-04\r$' "$WORKDIR/mv.ini" || fail "the edited file's date was lost"
+grep -q $'^2025-07-04\r$' "$WORKDIR/mv.ini" || fail "the new date is missing"
+pass "an edited settings file keeps its settings and dates"
+
+# A file in which no section can be recognised is kept beside first.
+rm -f "$WORKDIR"/mv.ini.bak*
+printf 'Statusformat=5\nnotes of mine\n' > "$WORKDIR/mv.ini"
+cp "$WORKDIR/mv.ini" "$WORKDIR/foreign"
+import_holidays "$FIXTURES/yearly.ics" 2025 2025 || fail "import over a foreign file: status $?"
+cmp -s "$WORKDIR/foreign" "$WORKDIR/mv.ini.bak" || fail "no copy of the foreign file was kept"
+grep -q "mv.ini.bak" "$WORKDIR/err" || fail "the copy was not named: $(cat "$WORKDIR/err")"
+grep -q $'^2025-07-04\r$' "$WORKDIR/mv.ini" || fail "the new date is missing"
+pass "a file without a known section is kept as mv.ini.bak: $(cat "$WORKDIR/err")"
 echo "e2e holidays command line: all checks passed"

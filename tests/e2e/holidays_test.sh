@@ -107,11 +107,11 @@ same_picture "$WORKDIR/imported-counts.png" "$WORKDIR/again-counts.png" && fail 
 [ "$(grep -c "^$wednesday" "$WORKDIR/mv.ini")" = 1 ] || fail "the date was listed twice"
 pass "a second import adds nothing"
 
-# A broken file: a message box, and no date added.
+# A file of which nothing can be read: a message box, and no date added.
 write_settings
 start_miravel
 id=$(wait_for_window Miravel) || fail "no window for the broken file"
-import_through_menu "$id" "$FIXTURES/malformed.ics"
+import_through_menu "$id" "$FIXTURES/unreadable.ics"
 boxes=$(xdotool search --onlyvisible --name '^Miravel$' | wc -l)
 [ "$boxes" -ge 2 ] || fail "no message box for a broken file"
 xdotool key Return

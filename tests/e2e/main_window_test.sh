@@ -36,14 +36,4 @@ grep -q "no system tray" "$WORKDIR/tray-stderr.txt" || fail "/T without a tray: 
 xprop -id "$id" WM_HINTS | grep -q "Initial state is Iconic" || fail "/T without a tray: the window is not minimised"
 kill "$tray_pid"; wait "$tray_pid" 2>/dev/null
 pass "/T without a tray starts minimised and says so"
-
-shown_with() {
-  start_miravel "$@"
-  wait_for_window Miravel >/dev/null || fail "arguments '$*': no window shown"
-  kill "$LAST_PID"; wait "$LAST_PID" 2>/dev/null
-}
-shown_with "/t"
-shown_with "/T "
-shown_with "x" "/T"
-pass "other first arguments show the window"
 echo "e2e main window: all checks passed"

@@ -4,6 +4,7 @@
 #include "date/Locale.h"
 #include "holidays/HolidayImportError.h"
 #include "holidays/HolidayYears.h"
+#include "holidays/IcsHolidays.h"
 #include "support/RaisedError.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ protected:
         }
         return texts;
     }
+    static std::vector<std::string> Days(const HolidayReading& reading) { return Days(reading.Dates); }
 };
 
 // Whether a message holds the expected words; says both when it does not.

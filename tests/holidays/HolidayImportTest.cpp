@@ -17,15 +17,15 @@ TEST_F(HolidayTest, DatesAlreadyListedAreCountedAndNotAddedAgain)
     // The list as the options dialog leaves it: in the order of adding,
     // with a date the file repeats and one it does not hold.
     std::vector<std::string> list = {"7/4/2030", "1/15/2025"};
-    const HolidayMergeCounts counts = ImportHolidayFile(Fixture("repeats.ics"), ThisAndNext, list);
+    const HolidayMergeCounts counts = ImportHolidayFile(Fixture("repeats.ics"), ThisAndNext, list).Counts;
     // 1 January twice in the file and in both years, 15 January listed.
     EXPECT_EQ(counts, (HolidayMergeCounts{2, 1}));
     EXPECT_EQ(list, (std::vector<std::string>{"7/4/2030", "1/15/2025", "1/1/2025", "1/1/2026"}));
     EXPECT_EQ(HolidayMergeText(counts), "2 added, 1 already listed");
-    EXPECT_EQ(HolidayMergePanelText(counts), "2 added, 1 listed");
+    EXPECT_EQ(HolidayMergePanelTexts(counts), (std::vector<std::string>{"2 added, 1 listed", "+2, 1 listed", "+2"}));
 
     // Importing again adds nothing.
-    EXPECT_EQ(ImportHolidayFile(Fixture("repeats.ics"), ThisAndNext, list), (HolidayMergeCounts{0, 3}));
+    EXPECT_EQ(ImportHolidayFile(Fixture("repeats.ics"), ThisAndNext, list).Counts, (HolidayMergeCounts{0, 3}));
     EXPECT_EQ(list.size(), 4u);
 }
 
@@ -50,22 +50,29 @@ TEST_F(HolidayTest, DatesAreWrittenInTheLocaleShortDatePicture)
     german.DateSeparatorChar = '.';
     InstallLocale(german);
     std::vector<std::string> list = {"24.12.2025"};
-    EXPECT_EQ(ImportHolidayFile(Fixture("all_day.ics"), ThisAndNext, list), (HolidayMergeCounts{5, 1}));
+    EXPECT_EQ(ImportHolidayFile(Fixture("all_day.ics"), ThisAndNext, list).Counts, (HolidayMergeCounts{5, 1}));
     EXPECT_EQ(list, (std::vector<std::string>{"24.12.2025", "01.01.2025", "25.12.2025", "26.12.2025", "01.05.2026",
                                               "31.12.2026"}));
 }
 
-TEST_F(HolidayTest, AFileWithAnyErrorAddsNothing)
+TEST_F(HolidayTest, WhatCannotBeReadIsSkippedAndNamedAndAFileWithNothingReadableAddsNothing)
 {
     // The file's first event is fine; its second has no real date.
     std::vector<std::string> list = {"1/15/2025"};
+    const HolidayImportResult result = ImportHolidayFile(Fixture("malformed.ics"), ThisAndNext, list);
+    EXPECT_EQ(result.Counts, (HolidayMergeCounts{1, 0}));
+    EXPECT_EQ(list, (std::vector<std::string>{"1/15/2025", "5/5/2025"}));
+    EXPECT_EQ(HolidaySkippedLines(result.Skipped),
+              std::vector<std::string>{
+                  "skipped: \"A day that does not exist\" (2025-02-30): has a date that does not exist: 2025-02-30"});
+
     EXPECT_TRUE(
-        Holds(ImportErrorOf([&] { ImportHolidayFile(Fixture("malformed.ics"), ThisAndNext, list); }), "2025-02-30"));
+        Holds(ImportErrorOf([&] { ImportHolidayFile(Fixture("unreadable.ics"), ThisAndNext, list); }), "2025-02-30"));
     EXPECT_TRUE(Holds(ImportErrorOf([&] {
                           ImportHolidayFile(Fixture("all_day.ics"), {0, 2025}, list);
                       }),
                       "between 1 and 9999"));
-    EXPECT_EQ(list, (std::vector<std::string>{"1/15/2025"}));
+    EXPECT_EQ(list, (std::vector<std::string>{"1/15/2025", "5/5/2025"}));
 }
 
 class HolidaySpanTest : public DateToolsTest {};

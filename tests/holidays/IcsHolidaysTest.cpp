@@ -44,7 +44,7 @@ TEST_F(HolidayTest, YearlyRulesAreExpandedOverTheChosenYearsOnly)
     EXPECT_EQ(Days(ReadHolidayFile(Fixture("yearly.ics"), {1989, 1989})), std::vector<std::string>{});
     EXPECT_EQ(Days(ReadHolidayFile(Fixture("yearly.ics"), {2027, 2027})),
               (std::vector<std::string>{"2027-03-21", "2027-07-04", "2027-11-25"}));
-    EXPECT_EQ(ReadHolidayFile(Fixture("yearly.ics"), {1990, 2030}).size(),
+    EXPECT_EQ(ReadHolidayFile(Fixture("yearly.ics"), {1990, 2030}).Dates.size(),
               41u + 31u + 3u + 6u + 10u);  // Independence, Thanksgiving, Founders', Harvest, Spring less 2026
 }
 
@@ -86,11 +86,11 @@ TEST_F(HolidayTest, TimedEventsCountEveryDayTheyTouchAsAWholeDay)
 
 TEST_F(HolidayTest, ARuleWithoutEndStopsAtTheLastChosenYear)
 {
-    const std::vector<TDateTime> days = ReadHolidayFile(Fixture("endless.ics"), ThisAndNext);
+    const std::vector<TDateTime> days = ReadHolidayFile(Fixture("endless.ics"), ThisAndNext).Dates;
     ASSERT_EQ(days.size(), 24u);
     EXPECT_EQ(Days(days).front(), "2025-01-06");
     EXPECT_EQ(Days(days).back(), "2026-12-07");
-    EXPECT_EQ(ReadHolidayFile(Fixture("endless.ics"), {2000, 2582}).size(), 583u * 12u);
+    EXPECT_EQ(ReadHolidayFile(Fixture("endless.ics"), {2000, 2582}).Dates.size(), 583u * 12u);
 
     // The library expands no further than 2582; an endless rule cannot
     // fill later years, so they are refused instead of coming out short.
@@ -124,7 +124,7 @@ TEST_F(HolidayTest, ReplacedAndCancelledOccurrencesAreHonoured)
                                         "2025-09-01", "2025-09-03", "2025-12-25"}));
 }
 
-TEST_F(HolidayTest, BadInputIsRefusedWithAMessageThatSaysWhy)
+TEST_F(HolidayTest, AFileWithNothingReadableIsRefusedWithAMessageThatSaysWhy)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", "Not an iCalendar"},
@@ -133,31 +133,173 @@ TEST_F(HolidayTest, BadInputIsRefusedWithAMessageThatSaysWhy)
         {Event("Lonely", "DTSTART;VALUE=DATE:20250101\r\n"), "Not an iCalendar"},
         {Calendar(Event("Cut", "DTSTART;VALUE=DATE:20250101\r\n")).substr(0, 100), "cut short"},
         {Calendar(Event("Month 13", "DTSTART;VALUE=DATE:20251301\r\n")),
-         "The event \"Month 13\" has a date that does not exist: 2025-13-01."},
-        {Calendar(Event("Feb", "DTSTART;VALUE=DATE:20250101\r\nDTEND;VALUE=DATE:20250230\r\n")),
-         "The event \"Feb\" has a date that does not exist: 2025-02-30."},
-        {Calendar(Event("Hour", "DTSTART:20250101T250000\r\n")), "does not exist: 2025-01-01 25:00:00"},
-        {Calendar(Event("Words", "DTSTART;VALUE=DATE:soon\r\n")), "The event \"Words\" is damaged: "},
-        {Calendar(Event("No start", "DTEND;VALUE=DATE:20250101\r\n")), "The event \"No start\" has no start date."},
-        {Calendar(Event("Backwards", "DTSTART;VALUE=DATE:20250105\r\nDTEND;VALUE=DATE:20250101\r\n")),
-         "The event \"Backwards\" ends before it starts."},
-        {Calendar(Event("Negative", "DTSTART;VALUE=DATE:20250105\r\nDURATION:-P2D\r\n")), "ends before it starts"},
-        {Calendar(Event("Rule", "DTSTART;VALUE=DATE:20250101\r\nRRULE:FREQ=SOMETIMES\r\n")),
-         "The event \"Rule\" is damaged: "},
-        {Calendar(Event("Never", "DTSTART;VALUE=DATE:20250101\r\nRRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\r\n")),
-         "The event \"Never\" has a recurrence rule that cannot be expanded."},
-        {Calendar(Event("Seconds", "DTSTART:20250101T000000\r\nRRULE:FREQ=SECONDLY\r\n")),
-         "The event \"Seconds\" repeats more often than daily"},
-        {Calendar(Event("Hours", "DTSTART:20250101T000000\r\nRRULE:FREQ=HOURLY;BYMONTH=12;UNTIL=20250102T000000\r\n")),
-         "repeats more often than daily"},
-        {Calendar("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20250101\r\nDTEND;VALUE=DATE:2025\r\nEND:VEVENT\r\n"),
-         "An event without a summary is damaged"},
-        {Calendar("this line is no property\r\n"), "The calendar is damaged"},
+         "No event of the file can be read: \"Month 13\" (2025-13-01): has a date that does not exist: 2025-13-01."},
+        {Calendar(Event("Back", "DTSTART;VALUE=DATE:20250105\r\nDTEND;VALUE=DATE:20250101\r\n") +
+                  Event("Words", "DTSTART;VALUE=DATE:soon\r\n")),
+         "No event of the file can be read: \"Back\" (2025-01-05): ends before it starts; and more."},
+        {Calendar("this line is no property\r\n"), "The calendar holds no event, and some of its lines do not read."},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
         EXPECT_TRUE(Holds(ImportErrorOf([&] { HolidayDatesFromText(text, ThisAndNext); }), expected));
     }
+}
+
+// An event whose own dates or rules do not read is skipped and named, with
+// its start; the good event beside it is read all the same.
+TEST_F(HolidayTest, AnEventThatCannotBeReadIsSkippedAndNamed)
+{
+    const std::string good = Event("Good", "DTSTART;VALUE=DATE:20250505\r\n");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {Event("Feb", "DTSTART;VALUE=DATE:20250101\r\nDTEND;VALUE=DATE:20250230\r\n"),
+         "\"Feb\" (2025-01-01): has a date that does not exist: 2025-02-30"},
+        {Event("Hour", "DTSTART:20250101T250000\r\n"),
+         "\"Hour\" (2025-01-01 25:00:00): has a date that does not exist: 2025-01-01 25:00:00"},
+        {Event("Words", "DTSTART;VALUE=DATE:soon\r\n"), "\"Words\" (no start date): its DTSTART line does not read"},
+        {Event("No start", "DTEND;VALUE=DATE:20250101\r\n"), "\"No start\" (no start date): has no start date"},
+        {Event("Backwards", "DTSTART;VALUE=DATE:20250105\r\nDTEND;VALUE=DATE:20250101\r\n"),
+         "\"Backwards\" (2025-01-05): ends before it starts"},
+        {Event("Negative", "DTSTART;VALUE=DATE:20250105\r\nDURATION:-P2D\r\n"),
+         "\"Negative\" (2025-01-05): ends before it starts"},
+        {Event("Rule", "DTSTART;VALUE=DATE:20250101\r\nRRULE:FREQ=SOMETIMES\r\n"),
+         "\"Rule\" (2025-01-01): its RRULE line does not read"},
+        {Event("Never", "DTSTART;VALUE=DATE:20250101\r\nRRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\r\n"),
+         "\"Never\" (2025-01-01): has a recurrence rule that cannot be expanded"},
+        {Event("Seconds", "DTSTART:20250101T000000\r\nRRULE:FREQ=SECONDLY\r\n"),
+         "\"Seconds\" (2025-01-01 00:00:00): repeats more often than daily; holidays repeat by days, weeks, "
+         "months or years"},
+        {Event("Gone", "DTSTART;VALUE=DATE:20250101\r\nEXDATE:zzz\r\n"),
+         "\"Gone\" (2025-01-01): its EXDATE line does not read"},
+        {"BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20250101\r\nDTEND;VALUE=DATE:2025\r\nEND:VEVENT\r\n",
+         "an event without a summary (2025-01-01): its DTEND line does not read"},
+    };
+    for (const auto& [event, note] : cases) {
+        SCOPED_TRACE(event);
+        const HolidayReading reading = HolidayDatesFromText(Calendar(event + good), ThisAndNext);
+        EXPECT_EQ(Days(reading), std::vector<std::string>{"2025-05-05"});
+        EXPECT_EQ(reading.Skipped, std::vector<std::string>{note});
+    }
+}
+
+// Damage in lines the import does not read, as real feeds carry it, costs
+// nothing: every event is read.
+TEST_F(HolidayTest, DamageInLinesTheImportDoesNotReadIsLeftAlone)
+{
+    const std::vector<std::pair<std::string, std::string>> quirks = {
+        {"a date for DTSTAMP", "DTSTAMP;VALUE=DATE:20240101\r\n"},
+        {"an empty DESCRIPTION", "DESCRIPTION:\r\n"},
+        {"a broken CREATED", "CREATED:2019x0101T000000Z\r\n"},
+        {"a broken LAST-MODIFIED", "LAST-MODIFIED:yesterday\r\n"},
+        {"a broken alarm", "BEGIN:VALARM\r\nTRIGGER:soon\r\nACTION:DISPLAY\r\nEND:VALARM\r\n"},
+    };
+    for (const auto& [name, line] : quirks) {
+        SCOPED_TRACE(name);
+        const HolidayReading reading =
+            HolidayDatesFromText(Calendar(Event("Quirky", "DTSTART;VALUE=DATE:20250101\r\n" + line +
+                                                              "RRULE:FREQ=YEARLY\r\nDTEND;VALUE=DATE:20250102\r\n")),
+                                 ThisAndNext);
+        EXPECT_EQ(Days(reading), (std::vector<std::string>{"2025-01-01", "2026-01-01"}));
+        EXPECT_EQ(reading.Skipped, std::vector<std::string>{});
+    }
+}
+
+// END lines that close nothing would otherwise close the calendar early
+// and leave the events after them outside; they are left out and counted.
+TEST_F(HolidayTest, StrayEndLinesAreLeftOutAndCounted)
+{
+    const std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VEVENT\r\nEND:VEVENT\r\n" +
+                             Event("After", "DTSTART;VALUE=DATE:20250704\r\n") + "END:VTODO\r\nEND:VCALENDAR\r\n";
+    const HolidayReading reading = HolidayDatesFromText(text, ThisAndNext);
+    EXPECT_EQ(Days(reading), std::vector<std::string>{"2025-07-04"});
+    EXPECT_EQ(reading.Skipped, (std::vector<std::string>{"2 stray END:VEVENT lines", "1 stray END:VTODO line"}));
+}
+
+// No occurrence starts after UNTIL, compared with its time: UTC against
+// the start's zone, floating against floating, a date by its day.
+TEST_F(HolidayTest, UntilWithATimeIsComparedWithTheStartsTime)
+{
+    const std::string zone = "BEGIN:VTIMEZONE\r\nTZID:Eastern\r\nBEGIN:STANDARD\r\nDTSTART:19701101T020000\r\n"
+                             "TZOFFSETFROM:-0400\r\nTZOFFSETTO:-0500\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+    const struct {
+        const char* name;
+        std::string lines;
+        std::vector<std::string> days;
+    } cases[] = {
+        // 09:00 in New York on 3 January is 14:00 UTC, after 04:59:59 UTC.
+        {"zone against UTC",
+         "DTSTART;TZID=Eastern:20250101T090000\r\nRRULE:FREQ=DAILY;UNTIL=20250103T045959Z\r\n",
+         {"2025-01-01", "2025-01-02"}},
+        // 23:00 in New York on 2 January is 04:00 UTC on the 3rd, before.
+        {"zone against UTC, a day later in UTC",
+         "DTSTART;TZID=Eastern:20250101T230000\r\nRRULE:FREQ=DAILY;UNTIL=20250103T045959Z\r\n",
+         {"2025-01-01", "2025-01-02"}},
+        {"UTC against UTC",
+         "DTSTART:20250101T090000Z\r\nRRULE:FREQ=DAILY;UNTIL=20250103T045959Z\r\n",
+         {"2025-01-01", "2025-01-02"}},
+        {"UTC against UTC, the same time",
+         "DTSTART:20250101T090000Z\r\nRRULE:FREQ=DAILY;UNTIL=20250103T090000Z\r\n",
+         {"2025-01-01", "2025-01-02", "2025-01-03"}},
+        {"floating against floating",
+         "DTSTART:20250101T090000\r\nRRULE:FREQ=DAILY;UNTIL=20250103T085959\r\n",
+         {"2025-01-01", "2025-01-02"}},
+        {"date against date",
+         "DTSTART;VALUE=DATE:20250101\r\nRRULE:FREQ=DAILY;UNTIL=20250103\r\n",
+         {"2025-01-01", "2025-01-02", "2025-01-03"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HolidayReading reading = HolidayDatesFromText(Calendar(zone + Event("Series", c.lines)), ThisAndNext);
+        EXPECT_EQ(Days(reading), c.days);
+        EXPECT_EQ(reading.Skipped, std::vector<std::string>{});
+    }
+}
+
+// An INTERVAL too large for the parser is not wrapped round into a smaller
+// one: the next period lies beyond the years, so only the first gives days.
+TEST_F(HolidayTest, AHugeIntervalGivesNoMadeUpDate)
+{
+    const struct {
+        const char* rule;
+        HolidayYears years;
+        std::vector<std::string> days;
+    } cases[] = {
+        {"FREQ=WEEKLY;INTERVAL=1000000", {2025, 2400}, {"2025-01-01"}},
+        {"FREQ=WEEKLY;INTER\r\n VAL=10000\r\n 00", {2025, 2400}, {"2025-01-01"}},
+        {"FREQ=WEEKLY;interval=1000000", {2025, 2400}, {"2025-01-01"}},
+        {"FREQ=WEEKLY;INTERVAL=1000000;BYDAY=WE,FR", {2025, 2400}, {"2025-01-01", "2025-01-03"}},
+        {"FREQ=YEARLY;INTERVAL=99999999999999999999999", {2025, 9999}, {"2025-01-01"}},
+        {"FREQ=DAILY;INTERVAL=40000;COUNT=3", {2025, 2100}, {"2025-01-01"}},
+        {"FREQ=WEEKLY;INTERVAL=32767", {2025, 2400}, {"2025-01-01"}},
+        {"FREQ=DAILY;INTERVAL=32767", {2025, 2200}, {"2025-01-01", "2114-09-19"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const HolidayReading reading = HolidayDatesFromText(
+            Calendar(Event("Rare", "DTSTART;VALUE=DATE:20250101\r\nRRULE:" + std::string(c.rule) + "\r\n")), c.years);
+        EXPECT_EQ(Days(reading), c.days);
+        EXPECT_EQ(reading.Skipped, std::vector<std::string>{});
+    }
+    // Years that the next period could reach: the rule cannot be expanded.
+    const HolidayReading reach = HolidayDatesFromText(
+        Calendar(Event("Rare", "DTSTART;VALUE=DATE:20250101\r\nRRULE:FREQ=DAILY;INTERVAL=40000\r\n") +
+                 Event("Good", "DTSTART;VALUE=DATE:20250505\r\n")),
+        {2025, 2200});
+    EXPECT_EQ(Days(reach), std::vector<std::string>{"2025-05-05"});
+    EXPECT_EQ(reach.Skipped,
+              std::vector<std::string>{"\"Rare\" (2025-01-01): repeats at an interval of 40000, too long to expand"});
+}
+
+// One file with the quirks met in published feeds side by side: every
+// event whose dates read is taken, the one that ends before it starts is
+// named, the stray END line counted.
+TEST_F(HolidayTest, AFeedWithEveryQuirkGivesItsRealDays)
+{
+    const HolidayReading reading = ReadHolidayFile(Fixture("feed_quirks.ics"), {2025, 2400});
+    EXPECT_EQ(Days(reading), (std::vector<std::string>{"2025-01-01", "2025-01-06", "2025-01-13", "2025-03-03",
+                                                       "2025-07-04", "2025-11-11", "2025-12-25"}));
+    EXPECT_EQ(reading.Skipped,
+              (std::vector<std::string>{"1 stray END:VEVENT line",
+                                        "\"Old day (ends before it starts)\" (2008-05-05): ends before it starts"}));
 }
 
 TEST_F(HolidayTest, PathologicalRulesAreStoppedByTheStepAndDayLimits)
@@ -171,7 +313,7 @@ TEST_F(HolidayTest, PathologicalRulesAreStoppedByTheStepAndDayLimits)
                       }),
                       "takes more than 200000 steps in the years 1800 to 2582 (stopped at the event \"Every day\"); "
                       "choose fewer years."));
-    EXPECT_EQ(HolidayDatesFromText(daily, {2025, 2025}).size(), 365u);
+    EXPECT_EQ(HolidayDatesFromText(daily, {2025, 2025}).Dates.size(), 365u);
 
     const std::string never =
         Calendar(Event("Never", "DTSTART;VALUE=DATE:00010101\r\nRRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=-31\r\n"));
@@ -180,7 +322,7 @@ TEST_F(HolidayTest, PathologicalRulesAreStoppedByTheStepAndDayLimits)
     // A count far beyond the years is cut by them too.
     const std::string counted =
         Calendar(Event("Counted", "DTSTART;VALUE=DATE:20250101\r\nRRULE:FREQ=DAILY;COUNT=2000000000\r\n"));
-    EXPECT_EQ(HolidayDatesFromText(counted, ThisAndNext).size(), 730u);
+    EXPECT_EQ(HolidayDatesFromText(counted, ThisAndNext).Dates.size(), 730u);
 
     // One event lasting centuries covers more days than one import takes.
     const std::string lasting = Calendar(Event("Era", "DTSTART;VALUE=DATE:20000101\r\nDTEND;VALUE=DATE:23000101\r\n"));
@@ -188,7 +330,7 @@ TEST_F(HolidayTest, PathologicalRulesAreStoppedByTheStepAndDayLimits)
                           HolidayDatesFromText(lasting, {2000, 2400});
                       }),
                       "more than the 100000 one import takes"));
-    EXPECT_EQ(HolidayDatesFromText(lasting, ThisAndNext).size(), 730u);
+    EXPECT_EQ(HolidayDatesFromText(lasting, ThisAndNext).Dates.size(), 730u);
 }
 
 TEST_F(HolidayTest, FilesThatCannotBeReadOrAreTooLargeAreRefused)
@@ -197,8 +339,9 @@ TEST_F(HolidayTest, FilesThatCannotBeReadOrAreTooLargeAreRefused)
                       "Cannot read " + Fixture("absent.ics").string() + ": No such file or directory."));
     EXPECT_TRUE(Holds(ImportErrorOf([&] { ReadHolidayFile(Fixture(""), ThisAndNext); }), "it is a folder"));
     EXPECT_TRUE(
-        Holds(ImportErrorOf([&] { ReadHolidayFile(Fixture("malformed.ics"), ThisAndNext); }),
-              "malformed.ics: The event \"A day that does not exist\" has a date that does not exist: 2025-02-30."));
+        Holds(ImportErrorOf([&] { ReadHolidayFile(Fixture("unreadable.ics"), ThisAndNext); }),
+              "unreadable.ics: No event of the file can be read: \"A day that does not exist\" (2025-02-30): has a "
+              "date that does not exist: 2025-02-30."));
     EXPECT_TRUE(Holds(ImportErrorOf([&] {
                           ReadHolidayFile(Fixture("all_day.ics"), {2026, 2025});
                       }),

@@ -105,10 +105,10 @@ TEST_F(SettingsFileTest, ReaderEdgeCases)
              EXPECT_EQ(t.State.ExclusionDates, std::vector<std::string>{"1/1/2003"});
              EXPECT_EQ(t.State.Settings.Statusformat, 1);
          }},
-        {"first line not the settings section", "\xEF\xBB\xBF[Settings]\r\nStatusformat=3\r\n[Exclusions]\r\n1/1\r\n",
+        {"unknown section before the settings", "[Window]\r\nStatusformat=3\r\n[Settings]\r\nFdow=2\r\n",
          [](const SettingsUnderTest& t) {
              EXPECT_EQ(t.State.Settings.Statusformat, 1);
-             EXPECT_TRUE(t.State.ExclusionDates.empty());
+             EXPECT_EQ(t.State.Settings.Fdow, 2);
          }},
         {"weekend values", "[Settings]\r\nDayExclude=0\r\n",
          [](const SettingsUnderTest& t) { EXPECT_EQ(t.State.WeekendExclusion, 0); }},
@@ -160,6 +160,62 @@ TEST_F(SettingsFileTest, ReaderEdgeCases)
         SettingsUnderTest t;
         t.Read(c.text);
         c.check(t);
+    }
+}
+
+// Forms that a text editor or a hand produces: each must give the same
+// settings and dates as the plain file.
+TEST_F(SettingsFileTest, EditedFormsReadAsThePlainFile)
+{
+    const std::string body = "Statusformat=3\r\nFdow=2\r\n";
+    const std::string dates = "1/1/2003\r\n7/4\r\n";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"plain", "[Settings]\r\n" + body + "[Exclusions]\r\n" + dates},
+        {"byte-order mark", "\xEF\xBB\xBF[Settings]\r\n" + body + "[Exclusions]\r\n" + dates},
+        {"blank and comment lines first",
+         "\r\n  \r\n; kept by hand\r\n# another note\n[Settings]\r\n" + body + "[Exclusions]\r\n" + dates},
+        {"sections in another case", "[settings]\r\n" + body + "[EXCLUSIONS]\r\n" + dates},
+        {"blanks around the section lines", "[Settings]  \t\r\n" + body + " [Exclusions] \r\n" + dates},
+        {"all at once, LF only",
+         "\xEF\xBB\xBF\n;note\n[SETTINGS] \nStatusformat=3\nFdow=2\n[exclusions]\t\n1/1/2003\n7/4\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsUnderTest t;
+        const SettingsTextReading reading = ReadSettingsText(c.text, t.State, t.Target);
+        EXPECT_TRUE(reading.SettingsFound);
+        EXPECT_TRUE(reading.ExclusionsFound);
+        EXPECT_EQ(t.State.Settings.Statusformat, 3);
+        EXPECT_EQ(t.State.Settings.Fdow, 2);
+        EXPECT_EQ(t.State.ExclusionDates, (std::vector<std::string>{"1/1/2003", "7/4"}));
+        EXPECT_FALSE(HoldsTextButNoSection(c.text));
+    }
+}
+
+// Only a text that holds something, and no section the reader knows, would
+// be lost by writing over it.
+TEST(SettingsFileSections, TextWithoutAKnownSection)
+{
+    const struct {
+        const char* text;
+        bool lost;
+    } cases[] = {
+        {"", false},
+        {"\r\n  \r\n\t", false},
+        {"\xEF\xBB\xBF", false},
+        {"[Settings]", false},
+        {"; notes\r\n[exclusions]\r\n", false},
+        {"Statusformat=3\r\nFdow=2\r\n", true},
+        {"[Setings]\r\nStatusformat=3\r\n", true},
+        {"; only a comment\r\n", true},
+        {"Settings\r\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(HoldsTextButNoSection(c.text), c.lost);
     }
 }
 

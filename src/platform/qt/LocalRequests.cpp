@@ -16,8 +16,9 @@
 
 namespace {
 
-// A request or an answer is one short line; anything longer is not ours.
-constexpr std::size_t LineLimit = 64 * 1024;
+// A request or an answer is one line; a holiday import handed over carries
+// up to 100000 dates in its line. Anything longer is not ours.
+constexpr std::size_t LineLimit = 8 * 1024 * 1024;
 // A connection that has said nothing by then is given up, so a stuck peer
 // cannot hold the window's thread.
 constexpr int ServeWaitMs = 2000;
@@ -164,7 +165,7 @@ void LocalRequestServer::Serve(int connection)
     WriteAll(connection, Answer(*request));
 }
 
-std::optional<QByteArray> AskLocal(const QString& path, const QByteArray& request, int waitMs)
+std::optional<QByteArray> AskLocal(const QString& path, const QByteArray& request, int waitMs, LocalConnectTries tries)
 {
     sockaddr_un address{};
     if (!AddressFor(path, address))
@@ -183,7 +184,7 @@ std::optional<QByteArray> AskLocal(const QString& path, const QByteArray& reques
             return answer;
         }
         close(connection);
-        if (Remaining(deadline) == 0)
+        if (tries == OneConnectTry || Remaining(deadline) == 0)
             return std::nullopt;
         QThread::msleep(100);
     }

@@ -40,7 +40,10 @@ private:
     QSocketNotifier* Incoming = nullptr;
 };
 
+enum LocalConnectTries { ConnectUntilTheWaitEnds, OneConnectTry };
+
 // The asking side: connects (trying again while nobody listens yet, up to the
-// wait), sends the request line and returns the answer line, or nothing when
-// no answer came in time.
-std::optional<QByteArray> AskLocal(const QString& path, const QByteArray& request, int waitMs);
+// wait, unless told to try once), sends the request line and returns the
+// answer line, or nothing when no answer came in time.
+std::optional<QByteArray> AskLocal(const QString& path, const QByteArray& request, int waitMs,
+                                   LocalConnectTries tries = ConnectUntilTheWaitEnds);

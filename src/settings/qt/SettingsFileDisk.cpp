@@ -2,6 +2,7 @@
 
 #include "date/Errors.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -14,46 +15,156 @@ namespace {
 
 // Far beyond any file the program writes; a larger file is read this far.
 constexpr qint64 ReadLimit = 16 * 1024 * 1024;
+// Copies kept beside one settings file before the names run out.
+constexpr int MaxCopyNumber = 999;
+
+[[noreturn]] void FailWriting(const QString& file, const QString& reason)
+{
+    throw Exception("Cannot write the settings file " + file.toStdString() + ": " + reason.toStdString());
+}
+
+// Why a write failed, in the program's words where the system's would
+// puzzle; Qt's own text when the system said nothing.
+QString WriteFailureReason(int error, const QFileDevice& device)
+{
+    switch (error) {
+    case 0:
+        return device.errorString();
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return QStringLiteral("the disk is full");
+    case EFBIG:
+        return QStringLiteral("the file would grow past the largest size allowed here");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+// The file as it stood before a write.
+struct PreviousFile {
+    bool Readable = false;
+    QByteArray Text;
+};
+
+PreviousFile ReadPrevious(const QString& file)
+{
+    QFile in(file);
+    if (!QFileInfo(file).isFile() || !in.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray text = in.read(ReadLimit);
+    if (in.error() != QFileDevice::NoError || !in.atEnd())
+        return {};
+    return {true, text};
+}
+
+QString CopyName(const QString& file, int number)
+{
+    const QString name = file + QStringLiteral(".bak");
+    return number == 0 ? name : name + QLatin1Char('.') + QString::number(number);
+}
+
+// Keeps the text beside the file under the first free copy name.
+void KeepCopy(const QString& file, const QByteArray& text)
+{
+    for (int number = 0; number <= MaxCopyNumber; ++number) {
+        const QString name = CopyName(file, number);
+        if (QFileInfo::exists(name) || QFileInfo(name).isSymLink())
+            continue;
+        QFile copy(name);
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            FailWriting(file, QStringLiteral("it holds no settings section, and no copy of it could be kept as ") +
+                                  name + QStringLiteral(" (") + copy.errorString() + QLatin1Char(')'));
+        }
+        errno = 0;
+        if (copy.write(text) != text.size()) {
+            const QString reason = WriteFailureReason(errno, copy);
+            copy.close();
+            copy.remove();
+            FailWriting(file, QStringLiteral("it holds no settings section, and no copy of it could be kept as ") +
+                                  name + QStringLiteral(" (") + reason + QLatin1Char(')'));
+        }
+        copy.close();
+        std::fprintf(stderr, "Miravel: the settings file %s held no section Miravel knows; its text is kept in %s.\n",
+                     qPrintable(file), qPrintable(name));
+        return;
+    }
+    FailWriting(file, QStringLiteral("it holds no settings section, and every name for a copy of it is taken"));
+}
+
+// Where only the file may be written: the new text over the old bytes, cut
+// to its length. On a failure the old bytes go back where they stood, which
+// they fit, so the file is as it was.
+void WriteInPlace(const QString& file, const QByteArray& text, const QByteArray& previous)
+{
+    QFile out(file);
+    if (!out.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        FailWriting(file, out.errorString());
+    errno = 0;
+    if (out.write(text) == text.size() && out.resize(text.size()))
+        return;
+    const QString reason = WriteFailureReason(errno, out);
+    const bool restored = out.seek(0) && out.write(previous) == previous.size() && out.resize(previous.size());
+    if (!restored)
+        FailWriting(file, reason + QStringLiteral(", and the previous settings could not be put back"));
+    FailWriting(file, reason);
+}
 
 }  // namespace
 
-void ReadSettingsFile(const QString& file, ProgramState& state, SettingsFileTarget& target)
+QString SettingsFilePath()
+{
+    return QString::fromLatin1(SettingsFileName);
+}
+
+QString SettingsFileIdentity(const QString& file)
+{
+    const QFileInfo info(file);
+    const QString folder = info.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
+}
+
+SettingsFileReading ReadSettingsFile(const QString& file, ProgramState& state, SettingsFileTarget& target)
 {
     if (!QFileInfo::exists(file))
-        return;
+        return {};
     QFile in(file);
     QByteArray text;
     if (in.open(QIODevice::ReadOnly))
         text = in.read(ReadLimit);
-    if (!in.isOpen() || in.error() != QFileDevice::NoError) {
-        std::fprintf(stderr, "Miravel: the settings file %s cannot be read (%s); starting with the defaults.\n",
-                     qPrintable(file), qPrintable(in.errorString()));
-        return;
-    }
+    if (!in.isOpen() || in.error() != QFileDevice::NoError)
+        return {SettingsFileReading::Outcome::Unreadable, in.errorString()};
     ReadSettingsText(text.toStdString(), state, target);
+    return {SettingsFileReading::Outcome::Read, {}};
 }
 
 void WriteSettingsFile(const QString& file, const ProgramState& state, const SettingsFileTarget& target)
 {
-    const std::string text = SettingsText(state, target);
+    const QByteArray text = QByteArray::fromStdString(SettingsText(state, target));
+    const PreviousFile previous = ReadPrevious(file);
+    if (previous.Readable && HoldsTextButNoSection(previous.Text.toStdString()))
+        KeepCopy(file, previous.Text);
+
     QSaveFile out(file);
-    // A folder the user may not write to, holding a file the user may.
-    out.setDirectWriteFallback(true);
-    const auto fail = [&file](const QString& reason) {
-        throw Exception("Cannot write the settings file " + file.toStdString() + ": " + reason.toStdString());
-    };
     // Unbuffered, so a disk that fills up shows as a short write here;
     // through the buffer it would go unnoticed and a cut file be committed.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail(out.errorString());
-    errno = 0;
-    const qint64 size = static_cast<qint64>(text.size());
-    const qint64 written = out.write(text.data(), size);
-    if (written != size) {
-        const int error = errno;
-        out.cancelWriting();
-        fail(written >= 0 && error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : out.errorString());
+    if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        errno = 0;
+        if (out.write(text) != text.size()) {
+            const QString reason = WriteFailureReason(errno, out);
+            out.cancelWriting();
+            FailWriting(file, reason);
+        }
+        if (!out.commit())
+            FailWriting(file, out.errorString());
+        return;
     }
-    if (!out.commit())
-        fail(out.errorString());
+    // A folder the user may not write to, holding a file the user may: the
+    // file is written in place, but only when its old bytes are at hand to
+    // put back.
+    const QFileInfo info(file);
+    if (!info.isFile() || !info.isWritable() || !previous.Readable)
+        FailWriting(file, out.errorString());
+    WriteInPlace(file, text, previous.Text);
 }

@@ -3,16 +3,35 @@
 
 #include <QString>
 
+// Where this run keeps its settings file: "mv.ini" in the current
+// directory. Every reader and writer of the file asks here.
+QString SettingsFilePath();
+
+// The file's full path with its folder's links resolved, the same for every
+// run that uses this file, whether the file exists yet or not.
+QString SettingsFileIdentity(const QString& file);
+
+// What reading the settings file came to.
+struct SettingsFileReading {
+    enum class Outcome { Absent, Read, Unreadable };
+    Outcome Result = Outcome::Absent;
+    // Why the file could not be read, in a few words.
+    QString Reason;
+};
+
 // Reads the settings file. A file that cannot be read (no access, a folder
-// of that name, a read error) counts as absent: nothing is applied, every
-// value stays as it is, and one line on standard error says why. A missing
-// file is no news and says nothing.
-void ReadSettingsFile(const QString& file, ProgramState& state, SettingsFileTarget& target);
+// of that name, a read error) counts as absent: nothing is applied and
+// every value stays as it is; the answer says why, and the caller decides
+// what to tell.
+SettingsFileReading ReadSettingsFile(const QString& file, ProgramState& state, SettingsFileTarget& target);
 
 // Writes the whole file. Where the folder allows it, the new file is written
-// beside the old one and put in its place, so a failure leaves the previous
-// settings as they were; where only the file itself may be written, it is
-// written in place. A symbolic link is written through to its target, and
-// the file keeps its permissions. A failure raises an Exception that says
-// why.
+// beside the old one and put in its place; where only the file itself may
+// be written, it is written in place. Either way a failure leaves the
+// previous file byte for byte as it was. A symbolic link is written through
+// to its target, and the file keeps its permissions. A previous file that
+// holds text but no section of the settings file is first copied beside it
+// ("mv.ini.bak", or "mv.ini.bak.1" and on when that exists), which one line
+// on standard error names; when no copy can be made, nothing is written. A
+// failure raises an Exception that says why.
 void WriteSettingsFile(const QString& file, const ProgramState& state, const SettingsFileTarget& target);

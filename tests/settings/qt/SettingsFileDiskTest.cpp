@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace {
@@ -87,8 +88,9 @@ TEST_F(SettingsFileDisk, AMissingFileLeavesTheDefaultsWithoutAWord)
     ProgramState state;
     FakeSettingsTarget target;
     ::testing::internal::CaptureStderr();
-    ReadSettingsFile(File, state, target);
+    const SettingsFileReading reading = ReadSettingsFile(File, state, target);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(reading.Result, SettingsFileReading::Outcome::Absent);
     EXPECT_EQ(SettingsText(state, target), DefaultText());
 }
 
@@ -103,20 +105,21 @@ TEST_F(SettingsFileDisk, AWrittenFileReadsBack)
     EXPECT_EQ(again.ExclusionDates, std::vector<std::string>{"12/25/2005"});
 }
 
-// A folder in the file's place can be neither read nor replaced: the start
-// goes on with the defaults and says so in one line, the close fails and
-// says why, and the folder stays.
+// A folder in the file's place can be neither read nor replaced: the
+// reading says so and applies nothing, the write fails and says why, and
+// the folder stays.
 TEST_F(SettingsFileDisk, AFolderInTheFilesPlace)
 {
     ASSERT_TRUE(QDir(Scratch.path()).mkdir(QStringLiteral("mv.ini")));
     ProgramState state;
     FakeSettingsTarget target;
     ::testing::internal::CaptureStderr();
-    EXPECT_NO_THROW(ReadSettingsFile(File, state, target));
-    const std::string said = ::testing::internal::GetCapturedStderr();
+    SettingsFileReading reading;
+    EXPECT_NO_THROW(reading = ReadSettingsFile(File, state, target));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the caller decides what to tell";
+    EXPECT_EQ(reading.Result, SettingsFileReading::Outcome::Unreadable);
+    EXPECT_FALSE(reading.Reason.isEmpty());
     EXPECT_EQ(SettingsText(state, target), DefaultText());
-    EXPECT_NE(said.find("mv.ini"), std::string::npos) << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 
     try {
         WriteSettingsFile(File, State, Target);
@@ -189,7 +192,8 @@ TEST_F(SettingsFileDisk, AFileWithoutReadPermissionCountsAsAbsent)
             ProgramState state;
             FakeSettingsTarget target;
             try {
-                ReadSettingsFile(File, state, target);
+                if (ReadSettingsFile(File, state, target).Result != SettingsFileReading::Outcome::Unreadable)
+                    return std::string("not told as unreadable");
             } catch (const std::exception& error) {
                 return std::string("raised ") + error.what();
             }
@@ -219,6 +223,113 @@ TEST_F(SettingsFileDisk, AWriteThatFailsHalfwayKeepsThePreviousFile)
     EXPECT_EQ(verdict.Failure, "");
     EXPECT_EQ(Contents(File), PreviousFile);
     EXPECT_EQ(QDir(Scratch.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mv.ini")});
+}
+
+// The same in a folder that may not be written, where the file is written
+// in place: the old bytes go back where they stood, byte for byte, with no
+// cut line at the end, and the message is the program's own.
+TEST_F(SettingsFileDisk, AnInPlaceWriteThatFailsHalfwayKeepsThePreviousFile)
+{
+    Put(File, PreviousFile);
+    HandToNobody(File, 0644);
+    OpenFolderTo(0555);
+    const ChildVerdict verdict = RunInChild(
+        [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            // Past the previous file, well short of the new one.
+            const rlimit small{120, 120};
+            if (::setrlimit(RLIMIT_FSIZE, &small) != 0)
+                return std::string("no file-size limit");
+            const std::string failure = WriteAsChild(File, State, Target);
+            if (failure.rfind("Cannot write the settings file", 0) != 0)
+                return "no error: " + failure;
+            return failure.find("canceled") == std::string::npos ? std::string() : "Qt's wording: " + failure;
+        },
+        true);
+    OpenFolderTo(0700);
+    if (!verdict.Ran)
+        GTEST_SKIP() << "running as root, and root could not be given up for the user nobody";
+    EXPECT_EQ(verdict.Failure, "");
+    EXPECT_EQ(Contents(File), PreviousFile);
+    EXPECT_EQ(QDir(Scratch.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mv.ini")});
+}
+
+// A real full disk, where one can be made (a small memory file system,
+// which only root may mount): the message says so in plain words, and the
+// file stays whole in place and beside.
+TEST_F(SettingsFileDisk, AFullDiskIsToldInPlainWords)
+{
+    if (!RunningAsRoot())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QByteArray disk = QFile::encodeName(PathOf(QStringLiteral("disk")));
+    ASSERT_TRUE(QDir(Scratch.path()).mkdir(QStringLiteral("disk")));
+    if (::mount("tmpfs", disk.constData(), "tmpfs", 0, "size=4k") != 0)
+        GTEST_SKIP() << "no small file system could be mounted here";
+    const QString file = PathOf(QStringLiteral("disk/mv.ini"));
+    Put(file, PreviousFile);
+    // Fill the rest of the disk.
+    {
+        QFile filler(PathOf(QStringLiteral("disk/filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(512, 'x');
+        while (filler.write(block) == block.size()) {}
+    }
+    std::string failure;
+    try {
+        WriteSettingsFile(file, State, Target);
+    } catch (const Exception& error) {
+        failure = error.what();
+    }
+    const QByteArray left = Contents(file);
+    ::umount(disk.constData());
+    EXPECT_NE(failure.find("the disk is full"), std::string::npos) << failure;
+    EXPECT_EQ(left, PreviousFile);
+}
+
+// A file with text but no section the reader knows is never written over
+// without a copy: it is kept beside, under the next free name, and one
+// line on standard error says where.
+TEST_F(SettingsFileDisk, TextWithoutASectionIsKeptBesideFirst)
+{
+    const QByteArray foreign = "Statusformat=2\r\nmy own notes\r\n";
+    Put(PathOf(QStringLiteral("mv.ini.bak")), "an older copy");
+    const struct {
+        QString copyName;
+    } rounds[] = {{QStringLiteral("mv.ini.bak.1")}, {QStringLiteral("mv.ini.bak.2")}};
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.copyName.toStdString());
+        Put(File, foreign);
+        ::testing::internal::CaptureStderr();
+        WriteSettingsFile(File, State, Target);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Contents(File), NewText());
+        EXPECT_EQ(Contents(PathOf(round.copyName)), foreign);
+        EXPECT_NE(said.find(round.copyName.toStdString()), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+    EXPECT_EQ(Contents(PathOf(QStringLiteral("mv.ini.bak"))), "an older copy");
+
+    // A file the reader knows is written over without a copy.
+    ::testing::internal::CaptureStderr();
+    WriteSettingsFile(File, State, Target);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(QFileInfo::exists(PathOf(QStringLiteral("mv.ini.bak.3"))));
+}
+
+// Where no copy can be made (a folder that may not be written), the file
+// is not written at all.
+TEST_F(SettingsFileDisk, TextWithoutASectionStaysWhenNoCopyCanBeMade)
+{
+    const QByteArray foreign = "Statusformat=2\r\n";
+    Put(File, foreign);
+    HandToNobody(File, 0644);
+    OpenFolderTo(0555);
+    const ChildVerdict verdict = RunInChild([&] { return WriteAsChild(File, State, Target); }, true);
+    OpenFolderTo(0700);
+    if (!verdict.Ran)
+        GTEST_SKIP() << "running as root, and root could not be given up for the user nobody";
+    EXPECT_NE(verdict.Failure.find("no copy"), std::string::npos) << verdict.Failure;
+    EXPECT_EQ(Contents(File), foreign);
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// An iCalendar text made ready for the parser, and what was taken out of it.
+struct PreparedIcsText {
+    // The lines unfolded, each ending in CR LF.
+    std::string Text;
+    // The component names of END lines that close nothing open ("VEVENT"
+    // for a stray "END:VEVENT"), in file order. They are left out of Text,
+    // so they cannot close the calendar around the events that follow.
+    std::vector<std::string> StrayEnds;
+};
+
+// The parameter that carries a rule's INTERVAL when it is too large for the
+// parser, which would wrap it round into a smaller one.
+inline constexpr const char* LongIntervalParameter = "X-MIRAVEL-LONG-INTERVAL";
+// The largest INTERVAL the parser holds as it stands.
+inline constexpr long LargestParsedInterval = 32767;
+
+// Unfolds the lines, leaves out stray END lines, and moves an RRULE's
+// INTERVAL above LargestParsedInterval into LongIntervalParameter (the rule
+// keeps INTERVAL=1 so the parser reads it).
+PreparedIcsText PrepareIcsText(std::string_view text);
