@@ -6,8 +6,8 @@
 #include "holidays/HolidayHandoff.h"
 #include "holidays/HolidayImport.h"
 #include "holidays/HolidayImportError.h"
-#include "holidays/IcsHolidays.h"
 #include "mainwindow/ClosedWindowSettings.h"
+#include "outside/HolidayReaderLibrary.h"
 #include "platform/qt/SystemLocale.h"
 #include "settings/ProgramState.h"
 #include "settings/SettingsFile.h"
@@ -41,14 +41,6 @@ HolidayYears YearsFrom(int argc, char** argv)
 // counts, or nothing when no such Miravel answers.
 std::optional<HolidayMergeCounts> HandToRunningMiravel(const QString& settingsFile, const std::vector<TDateTime>& dates)
 {
-    // The local socket wants an application object, not a display.
-    std::unique_ptr<QCoreApplication> application;
-    if (QCoreApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "miravel";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    }
     const std::string request = HolidayHandoffRequest({SettingsFileIdentity(settingsFile).toStdString(), dates});
     // Qt's notes on the way (no runtime folder set, and the like) are not
     // the command's output.
@@ -80,12 +72,16 @@ std::optional<int> RunHolidayImportCommand(int argc, char** argv)
         std::cerr << "Usage: miravel " << ImportOption << " FILE.ics [FIRST_YEAR [LAST_YEAR]]\n";
         return UsageWrong;
     }
+    // The holiday reader is found beside the program, which an application
+    // object (not a display) tells.
+    int coreArgc = 1;
+    const QCoreApplication application(coreArgc, argv);
     try {
         // Dates are written as the program would show them here.
         InstallLocale(ReadSystemLocale());
         const HolidayYears years = YearsFrom(argc, argv);
         const QString settingsFile = SettingsFilePath();
-        const HolidayReading holidays = ReadHolidayFile(argv[2], years);
+        const HolidayReading holidays = ReadHolidayFileThroughLibrary(argv[2], years);
         if (const auto counts = HandToRunningMiravel(settingsFile, holidays.Dates)) {
             PrintOutcome(*counts, holidays.Skipped);
             return 0;

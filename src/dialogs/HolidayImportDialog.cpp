@@ -3,6 +3,7 @@
 #include "commands/MainWindowPort.h"
 #include "holidays/HolidayImport.h"
 #include "holidays/HolidayImportError.h"
+#include "outside/HolidayReaderLibrary.h"
 #include "platform/qt/ErrorGuard.h"
 #include "settings/ProgramState.h"
 
@@ -87,7 +88,7 @@ void ShowCountsInRightPanel(const HolidayMergeCounts& counts, MainWindowPort& wi
 std::vector<std::string> ImportHolidays(const std::filesystem::path& file, const HolidayYears& years,
                                         ProgramState& state, MainWindowPort& window)
 {
-    HolidayImportResult result = ImportHolidayFile(file, years, state.ExclusionDates);
+    HolidayImportResult result = MergeHolidayReading(ReadHolidayFileThroughLibrary(file, years), state.ExclusionDates);
     ShowCountsInRightPanel(result.Counts, window);
     return std::move(result.Skipped);
 }

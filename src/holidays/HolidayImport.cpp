@@ -47,9 +47,7 @@ std::vector<std::string> HolidaySkippedLines(const std::vector<std::string>& ski
     return lines;
 }
 
-HolidayImportResult ImportHolidayFile(const std::filesystem::path& file, const HolidayYears& years,
-                                      std::vector<std::string>& exclusionDates)
+HolidayImportResult MergeHolidayReading(HolidayReading reading, std::vector<std::string>& exclusionDates)
 {
-    HolidayReading reading = ReadHolidayFile(file, years);
     return {MergeHolidayDates(exclusionDates, reading.Dates), std::move(reading.Skipped)};
 }

@@ -35,8 +35,14 @@ struct HolidayImportResult {
 // One line for each part of the file left out: "skipped: " and the note.
 std::vector<std::string> HolidaySkippedLines(const std::vector<std::string>& skipped);
 
+// Merges the days of a file already read into the list, and keeps what of
+// the file was left out.
+struct HolidayReading;
+HolidayImportResult MergeHolidayReading(HolidayReading reading, std::vector<std::string>& exclusionDates);
+
 // Reads a holidays file and merges its days within the years into the
 // list: all that can be read, or none when the file or the years are
-// wrong as a whole (HolidayImportError says what).
+// wrong as a whole (HolidayImportError says what). The reading needs
+// libical, so this lives with the reader, apart from the merge.
 HolidayImportResult ImportHolidayFile(const std::filesystem::path& file, const HolidayYears& years,
                                       std::vector<std::string>& exclusionDates);
