@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "settings/SettingsLocation.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -16,13 +18,15 @@ constexpr const char* HelpText = "Usage: miravel [/T]\n"
                                  "  --import-holidays\n"
                                  "              merge the holidays of an iCalendar file, in the years given\n"
                                  "              (this and next year when none are), into the excluded dates\n"
-                                 "              of mv.ini, without a display\n"
+                                 "              of the settings file, without a display\n"
                                  "  --help      print this help and end\n"
                                  "  --version   print the version and end\n"
                                  "\n"
-                                 "Options, the window's place and the excluded dates are kept in mv.ini\n"
-                                 "in the current directory. A second start on the same display shows the\n"
-                                 "running Miravel instead.\n";
+                                 "Options, the window's place and the excluded dates are kept in the\n"
+                                 "settings file: mv.ini in the current directory when there is one, else\n"
+                                 "$XDG_CONFIG_HOME/miravel/mv.ini (~/.config/miravel/mv.ini when\n"
+                                 "XDG_CONFIG_HOME is not set). A second start on the same display shows\n"
+                                 "the running Miravel instead.\n";
 
 }  // namespace
 
@@ -32,6 +36,7 @@ std::optional<int> AnswerInformationRequest(int argc, char** argv)
         return std::nullopt;
     if (std::strcmp(argv[1], "--help") == 0) {
         std::fputs(HelpText, stdout);
+        std::printf("\nThe settings file of a start from here: %s\n", SettingsFilePath().c_str());
         return 0;
     }
     if (std::strcmp(argv[1], "--version") == 0) {

@@ -5,8 +5,10 @@
 #include "mainwindow/ClosedWindowSettings.h"
 #include "platform/qt/SystemLocale.h"
 #include "settings/ProgramState.h"
-#include "settings/SettingsFile.h"
+#include "settings/SettingsLocation.h"
 #include "settings/qt/SettingsFileDisk.h"
+
+#include <QFile>
 
 #include <cstring>
 #include <filesystem>
@@ -30,13 +32,13 @@ HolidayYears YearsFrom(int argc, char** argv)
 
 // A settings file that is there but cannot be read would be replaced by
 // defaults when written back, so the import stops instead.
-void CheckSettingsReadable()
+void CheckSettingsReadable(const std::filesystem::path& file)
 {
     std::error_code error;
-    if (!std::filesystem::exists(SettingsFileName, error))
+    if (!std::filesystem::exists(file, error))
         return;
-    if (!std::ifstream(SettingsFileName, std::ios::binary))
-        throw HolidayImportError(std::string("Cannot read the settings file ") + SettingsFileName + ".");
+    if (!std::ifstream(file, std::ios::binary))
+        throw HolidayImportError("Cannot read the settings file " + file.string() + ".");
 }
 
 }  // namespace
@@ -53,13 +55,15 @@ std::optional<int> RunHolidayImportCommand(int argc, char** argv)
         // Dates are written as the program would show them here.
         InstallLocale(ReadSystemLocale());
         const HolidayYears years = YearsFrom(argc, argv);
-        CheckSettingsReadable();
+        const std::filesystem::path settingsFile = SettingsFilePath();
+        CheckSettingsReadable(settingsFile);
+        const QString settingsName = QFile::decodeName(settingsFile.c_str());
         ProgramState state;
         ClosedWindowSettings window;
-        ReadSettingsFile(QString::fromLatin1(SettingsFileName), state, window);
+        ReadSettingsFile(settingsName, state, window);
         const HolidayMergeCounts counts = ImportHolidayFile(argv[2], years, state.ExclusionDates);
         if (counts.Added > 0)
-            WriteSettingsFile(QString::fromLatin1(SettingsFileName), state, window);
+            WriteSettingsFile(settingsName, state, window);
         std::cout << HolidayMergeText(counts) << '\n';
         return 0;
     } catch (const std::exception& error) {

@@ -13,11 +13,13 @@
 #include "mainwindow/StatusText.h"
 #include "outside/UtilityLibrary.h"
 #include "platform/qt/ErrorGuard.h"
+#include "settings/SettingsLocation.h"
 #include "settings/qt/SettingsFileDisk.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFile>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -111,6 +113,7 @@ void TForm1::FormCreate()
     ApplyCreationDefaults(State.Settings);
     State.LastIconDay = BreakDate(Today()).Day;
     State.Settings.StdIcoOffset = 0;
+    SettingsFile = QFile::decodeName(SettingsFilePath().c_str());
     ReadSettingsFile();
     MonthCalendar1->Calendar().SetFirstDayOfWeek(State.Settings.Fdow == 1 ? fdSunday : fdMonday);
     ApplyWeekColumn();
@@ -126,7 +129,7 @@ void TForm1::FormCreate()
 void TForm1::ReadSettingsFile()
 {
     SettingsFileAccess access(*this, MonthCalendar1->Calendar());
-    ::ReadSettingsFile(QString::fromLatin1(SettingsFileName), State, access);
+    ::ReadSettingsFile(SettingsFile, State, access);
     KeepOnSomeScreen();
 }
 
@@ -262,7 +265,7 @@ void TForm1::WriteSettings()
     SettingsFileAccess access(*this, MonthCalendar1->Calendar());
     if (StoredPlaceOffScreen)
         access.KeepStoredPlace(*StoredPlaceOffScreen, QPoint(DesignLeft, DesignTop));
-    WriteSettingsFile(QString::fromLatin1(SettingsFileName), State, access);
+    WriteSettingsFile(SettingsFile, State, access);
 }
 
 void TForm1::FormDestroy()

@@ -46,14 +46,14 @@ done
 import_holidays && fail "an import without a file succeeded"
 grep -q "Usage: miravel --import-holidays FILE.ics" "$WORKDIR/err" || fail "no usage line: $(cat "$WORKDIR/err")"
 
-# Without a settings file: the program's defaults and the new dates. The
+# Without a settings file: a new one in the config home, with the program's defaults and the new dates. The
 # default years are this year and the next.
 rm "$WORKDIR/mv.ini"
 import_holidays "$FIXTURES/yearly.ics" || fail "import without settings file: status $?"
 year=$(date +%Y)
-grep -q $'^Left=47\r$' "$WORKDIR/mv.ini" || fail "no default place written"
-grep -q $"^$year-07-04"$'\r$' "$WORKDIR/mv.ini" || fail "this year's Independence Day missing"
-grep -q $"^$((year + 1))-07-04"$'\r$' "$WORKDIR/mv.ini" || fail "next year's Independence Day missing"
-grep -q $"^$((year + 2))-07-04" "$WORKDIR/mv.ini" && fail "a year beyond the default range was taken"
+grep -q $'^Left=47\r$' "$CONFIG_SETTINGS" || fail "no default place written"
+grep -q $"^$year-07-04"$'\r$' "$CONFIG_SETTINGS" || fail "this year's Independence Day missing"
+grep -q $"^$((year + 1))-07-04"$'\r$' "$CONFIG_SETTINGS" || fail "next year's Independence Day missing"
+grep -q $"^$((year + 2))-07-04" "$CONFIG_SETTINGS" && fail "a year beyond the default range was taken"
 pass "a new settings file holds the defaults and this year's and next year's holidays"
 echo "e2e holidays command line: all checks passed"

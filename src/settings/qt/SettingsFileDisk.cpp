@@ -1,6 +1,7 @@
 #include "settings/qt/SettingsFileDisk.h"
 
 #include "date/Errors.h"
+#include "settings/SettingsLocation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +43,9 @@ void WriteSettingsFile(const QString& file, const ProgramState& state, const Set
     const auto fail = [&file](const QString& reason) {
         throw Exception("Cannot write the settings file " + file.toStdString() + ": " + reason.toStdString());
     };
+    // The config folder may not be there yet at the first write.
+    if (const std::error_code error = MakeFoldersFor(QFile::encodeName(file).toStdString()))
+        fail(QStringLiteral("its folder cannot be made (%1)").arg(QString::fromLocal8Bit(error.message())));
     // Unbuffered, so a disk that fills up shows as a short write here;
     // through the buffer it would go unnoticed and a cut file be committed.
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -9,7 +9,7 @@
 // file is no news and says nothing.
 void ReadSettingsFile(const QString& file, ProgramState& state, SettingsFileTarget& target);
 
-// Writes the whole file. Where the folder allows it, the new file is written
+// Writes the whole file, making its folder first when missing. Where the folder allows it, the new file is written
 // beside the old one and put in its place, so a failure leaves the previous
 // settings as they were; where only the file itself may be written, it is
 // written in place. A symbolic link is written through to its target, and
