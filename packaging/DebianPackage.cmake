@@ -7,17 +7,19 @@ set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "The Miravel developers")
 set(CPACK_PACKAGE_CONTACT "${MIRAVEL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "month calendar with week numbers and date arithmetic")
-# The extended description, as Debian wants it: lines of one space.
+# The extended description; CPack puts the summary above it as the
+# synopsis and indents its lines as the control file wants them.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "month calendar with week numbers and date arithmetic
- Miravel is a small desktop calendar that sits in the tray with today's day
- of the month as its icon. Its window shows a month grid with week numbers,
- a status bar that states the selected date in a form of your choice, and a
- one-line box for date arithmetic: moving the date by weeks or days,
- skipping weekends and listed holidays, and measuring spans between dates.")
-set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
-# The install runs with the real prefix under a staging folder, so the
+    "Miravel is a small desktop calendar that sits in the tray with today's
+day of the month as its icon. Its window shows a month grid with week
+numbers, a status bar that states the selected date in a form of your
+choice, and a one-line box for date arithmetic: moving the date by weeks or
+days, skipping weekends and listed holidays, and measuring spans between
+dates.")
+# The install runs with the package's prefix under a staging folder, so the
 # launcher names /usr/bin/miravel and not the staging path.
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_INSTALL_PREFIX "/usr")
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
@@ -29,6 +31,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps must look there for the libraries they need.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+# Those libraries lie below /usr/lib, so CPack adds ldconfig calls to the
+# maintainer scripts, which they do not need (lintian warns, no error).
 # Files and folders as Debian has them: owned by root, folders 0755.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

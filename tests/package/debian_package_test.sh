@@ -45,8 +45,10 @@ pass "the package holds the program, its libraries, launcher, metadata, icons, m
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = miravel ] || fail "package name '$(field Package)'"
 depends=$(field Depends)
+# The package names alone, one a line.
+depended=$(echo "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//')
 for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libical3; do
-  echo "$depends" | grep -Eq "(^|, )$library( |,|$)" || fail "Depends lacks $library: $depends"
+  echo "$depended" | grep -qxF "$library" || fail "Depends lacks $library: $depends"
 done
 [ -n "$(field Homepage)" ] || fail "no Homepage field"
 pass "Depends worked out from the linked libraries: $depends"
@@ -62,13 +64,17 @@ grep -q '<url type="homepage">https://' "$metainfo" || fail "the metadata names 
 grep -q '<screenshot type="default">' "$metainfo" || fail "the metadata shows no screenshot"
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 \
   || { cat "$work/appstream.log" >&2; fail "appstreamcli rejects the packaged metadata"; }
-zcat "$work/root/usr/share/man/man1/miravel.1.gz" >"$work/miravel.1" || fail "the manual page is not gzip"
-for word in "/T" "import-holidays" "miravel/mv.ini" "EXIT STATUS"; do
-  grep -qF -- "$word" "$work/miravel.1" || fail "the manual page does not mention $word"
+# The manual page as man shows it, without a word from groff.
+page="$work/root/usr/share/man/man1/miravel.1.gz"
+MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$page" 2>"$work/man.err" | col -b >"$work/miravel.txt" \
+  || fail "man cannot show the manual page"
+[ ! -s "$work/man.err" ] || { cat "$work/man.err" >&2; fail "groff warns about the manual page"; }
+for word in "miravel [/T]" "--import-holidays FILE.ics" "~/.config/miravel/mv.ini" "EXIT STATUS"; do
+  grep -qF -- "$word" "$work/miravel.txt" || { cat "$work/miravel.txt" >&2; fail "the manual page does not show '$word'"; }
 done
 pass "launcher, metadata and manual page as installed"
 
-lintian --fail-on error --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
 status=$?
 cat "$work/lintian.log"
 [ "$status" = 0 ] || fail "lintian finds errors (status $status)"
