@@ -19,7 +19,7 @@ run_from() {
   [ "$EXIT_STATUS" = 0 ] || fail "the program started from $1 ended with $EXIT_STATUS"
 }
 # The --help line naming the file, for a start from a folder with an
-# environment given as arguments to env.
+# environment given as arguments to env (options before assignments).
 named_file() {
   (cd "$1" && shift && env "$@" "$MIRAVEL" --help) | sed -n 's/^The settings file of a start from here: //p'
 }
@@ -70,7 +70,7 @@ for setting in "-u XDG_CONFIG_HOME" "XDG_CONFIG_HOME=" "XDG_CONFIG_HOME=relative
   [ "$(named_file "$plain" $setting)" = "$HOME/.config/miravel/mv.ini" ] \
     || fail "$setting: --help names '$(named_file "$plain" $setting)'"
   # shellcheck disable=SC2086
-  (cd "$plain" && env $setting -u DISPLAY LC_ALL=C "$MIRAVEL" --import-holidays "$FIXTURES/yearly.ics" >/dev/null) \
+  (cd "$plain" && env -u DISPLAY $setting LC_ALL=C "$MIRAVEL" --import-holidays "$FIXTURES/yearly.ics" >/dev/null) \
     || fail "$setting: the import failed"
   grep -q "^$(date +%Y)-07-04" "$HOME/.config/miravel/mv.ini" || fail "$setting: nothing written under ~/.config"
   [ ! -e "$plain/relative" ] || fail "$setting: a relative config home was made in the current folder"
