@@ -25,8 +25,9 @@ constexpr const char* HelpText = "Usage: miravel [/T]\n"
                                  "Options, the window's place and the excluded dates are kept in the\n"
                                  "settings file: mv.ini in the current directory when there is one, else\n"
                                  "$XDG_CONFIG_HOME/miravel/mv.ini (~/.config/miravel/mv.ini when\n"
-                                 "XDG_CONFIG_HOME is not set). A second start on the same display shows\n"
-                                 "the running Miravel instead.\n";
+                                 "XDG_CONFIG_HOME is not set or not an absolute path), its folder made\n"
+                                 "at the first write. A second start on the same display shows the\n"
+                                 "running Miravel instead.\n";
 
 }  // namespace
 
