@@ -10,7 +10,6 @@
 #include "outside/HolidayReaderLibrary.h"
 #include "platform/qt/SystemLocale.h"
 #include "settings/ProgramState.h"
-#include "settings/SettingsFile.h"
 #include "settings/qt/SettingsFileDisk.h"
 
 #include <QCoreApplication>
@@ -80,7 +79,7 @@ std::optional<int> RunHolidayImportCommand(int argc, char** argv)
         // Dates are written as the program would show them here.
         InstallLocale(ReadSystemLocale());
         const HolidayYears years = YearsFrom(argc, argv);
-        const QString settingsFile = SettingsFilePath();
+        const QString settingsFile = SettingsFileForThisRun();
         const HolidayReading holidays = ReadHolidayFileThroughLibrary(argv[2], years);
         if (const auto counts = HandToRunningMiravel(settingsFile, holidays.Dates)) {
             PrintOutcome(*counts, holidays.Skipped);

@@ -128,7 +128,7 @@ int main(int argc, char** argv)
                      Guarded(&form, [&form] { form.Commands->TrayNotify(MainWindowCommands::TrayButton::Left); }));
     // A command-line import for the same settings file is merged here, so
     // this run's close keeps it.
-    const std::string settingsFile = SettingsFileIdentity(SettingsFilePath()).toStdString();
+    const std::string settingsFile = SettingsFileIdentity(SettingsFileForThisRun()).toStdString();
     instance.SetRequestHandler([&state, &form, settingsFile](const std::string& line) {
         return AnswerHolidayHandoff(line, settingsFile, [&state, &form](const std::vector<TDateTime>& dates) {
             return MergeHandedHolidays(dates, state, form);

@@ -411,9 +411,7 @@ void TForm5::SetLabelFont(CalendarStyle style, const Font& font)
     TVisualLabel* label = VisualLabel(style);
     LabelFonts[StyleIndex(style)] = font;
     label->setFont(ToQFont(font));
-    QPalette colors = label->palette();
-    colors.setColor(QPalette::WindowText, ToQColor(font.Color(), palette()));
-    label->setPalette(colors);
+    label->SetTextColor(ToQColor(font.Color(), palette()));
     label->adjustSize();
 }
 

@@ -1,5 +1,7 @@
 #include "dialogs/VisualLabel.h"
 
+#include "platform/qt/QtColors.h"
+
 #include <QMouseEvent>
 
 TVisualLabel::TVisualLabel(const QString& caption, QPoint place, QWidget* parent)
@@ -12,14 +14,29 @@ TVisualLabel::TVisualLabel(const QString& caption, QPoint place, QWidget* parent
 
 void TVisualLabel::SetColor(const QColor& color)
 {
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, color);
-    setPalette(colors);
+    Ground = color;
+    ApplyColors();
 }
 
 QColor TVisualLabel::Color() const
 {
     return palette().color(QPalette::Window);
+}
+
+void TVisualLabel::SetTextColor(const QColor& color)
+{
+    Text = color;
+    ApplyColors();
+}
+
+void TVisualLabel::ApplyColors()
+{
+    QPalette colors = palette();
+    if (Ground.isValid())
+        colors.setColor(QPalette::Window, Ground);
+    if (Text.isValid())
+        colors.setColor(QPalette::WindowText, ReadableTextQColor(Text, colors.color(QPalette::Window)));
+    setPalette(colors);
 }
 
 void TVisualLabel::mousePressEvent(QMouseEvent* event)

@@ -11,6 +11,9 @@ public:
     // The ground colour behind the caption.
     void SetColor(const QColor& color);
     QColor Color() const;
+    // The caption's colour, drawn so that it reads on the ground.
+    void SetTextColor(const QColor& color);
+    QColor TextColor() const { return Text; }
 
 signals:
     void Clicked();
@@ -19,4 +22,10 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void ApplyColors();
+
+    QColor Ground;
+    QColor Text;
 };

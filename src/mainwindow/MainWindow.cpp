@@ -15,11 +15,13 @@
 #include "platform/DisplayPlatform.h"
 #include "platform/StartupTrace.h"
 #include "platform/qt/ErrorGuard.h"
+#include "settings/SettingsLocation.h"
 #include "settings/qt/SettingsFileDisk.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFile>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -116,6 +118,7 @@ void TForm1::FormCreate()
     State.LastIconDay = BreakDate(Today()).Day;
     State.Settings.StdIcoOffset = 0;
     MarkStartupPhase("window controls");
+    SettingsFile = SettingsFileForThisRun();
     ReadSettingsFile();
     MarkStartupPhase("settings");
     MonthCalendar1->Calendar().SetFirstDayOfWeek(State.Settings.Fdow == 1 ? fdSunday : fdMonday);
@@ -132,11 +135,10 @@ void TForm1::FormCreate()
 void TForm1::ReadSettingsFile()
 {
     SettingsFileAccess access(*this, MonthCalendar1->Calendar());
-    const QString file = SettingsFilePath();
-    const SettingsFileReading reading = ::ReadSettingsFile(file, State, access);
+    const SettingsFileReading reading = ::ReadSettingsFile(SettingsFile, State, access);
     if (reading.Result == SettingsFileReading::Outcome::Unreadable) {
         std::fprintf(stderr, "Miravel: the settings file %s cannot be read (%s); starting with the defaults.\n",
-                     qPrintable(file), qPrintable(reading.Reason));
+                     qPrintable(SettingsFile), qPrintable(reading.Reason));
     }
     PlaceAsRead = pos();
     KeepOnSomeScreen();
@@ -276,7 +278,7 @@ void TForm1::WriteSettings()
         access.KeepPlaceAsRead(PlaceAsRead);
     else if (StoredPlaceOffScreen)
         access.KeepStoredPlace(*StoredPlaceOffScreen, QPoint(DesignLeft, DesignTop));
-    WriteSettingsFile(SettingsFilePath(), State, access);
+    WriteSettingsFile(SettingsFile, State, access);
 }
 
 void TForm1::FormDestroy()

@@ -130,6 +130,9 @@ private:
 
     ProgramState& State;
     DateTools Tools;
+    // The settings file of this run, chosen once at start: a file that
+    // turns up in the current folder later does not move the settings.
+    QString SettingsFile;
     // The stored place that lay on no screen, kept for the next start.
     std::optional<QPoint> StoredPlaceOffScreen;
     // The place the settings file gave (or the design place without one),

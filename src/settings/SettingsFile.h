@@ -6,8 +6,7 @@
 #include <array>
 #include <string>
 
-// The settings file's name; settings/qt/SettingsFileDisk.h says where it
-// lives.
+// The settings file's name; settings/SettingsLocation.h says in which folder.
 inline constexpr const char* SettingsFileName = "mv.ini";
 
 // The six looks of the month grid that the file keeps, in its key order.

@@ -3,8 +3,11 @@
 #include "dialogs/PictureBox.h"
 #include "dialogs/VisualLabel.h"
 #include "mainwindow/MessageBoxCatcher.h"
+#include "mainwindow/MonthCalendar1Design.h"
 #include "platform/qt/QtColors.h"
+#include "support/ImageContrast.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,9 +17,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -308,6 +314,37 @@ TEST_F(OptionsDialogTest, VisualLabelsChooseColoursByLeftClickAndFontsByRightPre
     EXPECT_EQ(Host.Calendar.TodayColor(), 0x4080FF);
     EXPECT_EQ(dialog.TodayP->Color(), QColor(0xFF, 0x80, 0x40));
     EXPECT_EQ(Pickers.ColourStarts.back(), RGBColor(1, 2, 3));
+}
+
+// The six labels show the grid's own colours, some of them the desktop
+// scheme's: under Fusion's light palette and under a dark one every caption
+// reads on its ground. MIRAVEL_TEST_SHOTS=<folder> keeps the pictures.
+TEST_F(OptionsDialogTest, VisualLabelsReadInALightAndADarkScheme)
+{
+    ApplyMonthCalendar1Design(Host.Calendar);
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette before = QApplication::palette();
+    const struct {
+        const char* Name;
+        QPalette Colours;
+    } schemes[] = {{"light", fusion->standardPalette()}, {"dark", QPalette(QColor(0x35, 0x35, 0x35))}};
+    for (const auto& scheme : schemes) {
+        SCOPED_TRACE(scheme.Name);
+        QApplication::setPalette(scheme.Colours);
+        TForm5& dialog = Open();
+        dialog.show();
+        if (const char* shots = std::getenv("MIRAVEL_TEST_SHOTS"))
+            dialog.grab().save(QStringLiteral("%1/options-%2.png")
+                                   .arg(QString::fromLocal8Bit(shots), QString::fromLatin1(scheme.Name)));
+        for (const CalendarStyle style : CalendarStyles) {
+            TVisualLabel* label = dialog.VisualLabel(style);
+            const QImage picture = label->grab().toImage();
+            EXPECT_GE(TextContrastIn(picture, picture.rect(), QPoint(0, 0)), ReadableContrast)
+                << label->text().toStdString();
+        }
+        Dialog.reset();
+    }
+    QApplication::setPalette(before);
 }
 
 TEST_F(OptionsDialogTest, IconPreviewsMoveTheIndicatorAndRefreshTheTray)

@@ -15,8 +15,8 @@ sleep 0.5
 kill -TERM "$LAST_PID"
 wait_for_exit "$LAST_PID" || fail "SIGTERM: the program did not end"
 [ "$EXIT_STATUS" = 0 ] || fail "SIGTERM: status $EXIT_STATUS"
-[ -f "$WORKDIR/mv.ini" ] || fail "SIGTERM: no settings file written"
-grep -q $'^Statusformat=3\r$' "$WORKDIR/mv.ini" || fail "SIGTERM: the run's setting (SET JD) was not written"
+[ -f "$CONFIG_SETTINGS" ] || fail "SIGTERM: no settings file written"
+grep -q $'^Statusformat=3\r$' "$CONFIG_SETTINGS" || fail "SIGTERM: the run's setting (SET JD) was not written"
 pass "SIGTERM closes the window and writes the run's settings"
 
 # SIGINT and SIGHUP do the same, for a window shown and one hidden in the tray.

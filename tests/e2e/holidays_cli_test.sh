@@ -55,15 +55,15 @@ grep -q $'^2025-05-05\r$' "$WORKDIR/mv.ini" || fail "the good event of the file 
 cp "$WORKDIR/mv.ini" "$WORKDIR/before"
 pass "a bad event is skipped and named, the good one taken"
 
-# Without a settings file: the program's defaults and the new dates. The
+# Without a settings file: a new one in the config home, with the program's defaults and the new dates. The
 # default years are this year and the next.
 rm "$WORKDIR/mv.ini"
 import_holidays "$FIXTURES/yearly.ics" || fail "import without settings file: status $?"
 year=$(date +%Y)
-grep -q $'^Left=47\r$' "$WORKDIR/mv.ini" || fail "no default place written"
-grep -q $"^$year-07-04"$'\r$' "$WORKDIR/mv.ini" || fail "this year's Independence Day missing"
-grep -q $"^$((year + 1))-07-04"$'\r$' "$WORKDIR/mv.ini" || fail "next year's Independence Day missing"
-grep -q $"^$((year + 2))-07-04" "$WORKDIR/mv.ini" && fail "a year beyond the default range was taken"
+grep -q $'^Left=47\r$' "$CONFIG_SETTINGS" || fail "no default place written"
+grep -q $"^$year-07-04"$'\r$' "$CONFIG_SETTINGS" || fail "this year's Independence Day missing"
+grep -q $"^$((year + 1))-07-04"$'\r$' "$CONFIG_SETTINGS" || fail "next year's Independence Day missing"
+grep -q $"^$((year + 2))-07-04" "$CONFIG_SETTINGS" && fail "a year beyond the default range was taken"
 pass "a new settings file holds the defaults and this year's and next year's holidays"
 
 # A settings file as an editor leaves it (a byte-order mark, a comment

@@ -12,14 +12,22 @@ cmake --install "$MIRAVEL_BUILD_DIR" --prefix "$prefix" >"$WORKDIR/install.log" 
   || fail "cmake --install failed: $(tail -n 5 "$WORKDIR/install.log")"
 program="$prefix/bin/miravel"
 [ -x "$program" ] || fail "no program in $prefix/bin"
-for library in MRVUTIL.DLL mrvrsc.dll; do
+for library in MRVUTIL.DLL mrvrsc.dll libmiravel-holidays.so; do
   found=$(find "$prefix" -name "$library")
   [ "$(dirname "$found")" = "$(dirname "$program")/../lib/miravel" ] \
     || [ "$(realpath "$(dirname "$found")")" = "$(realpath "$prefix/lib/miravel")" ] \
     || fail "$library installed at '$found', not in lib/miravel"
   [ ! -e "$prefix/bin/$library" ] || fail "$library lies beside the program too"
 done
-pass "program in bin/, both libraries in lib/miravel/"
+pass "program in bin/, both libraries and the holiday reader in lib/miravel/"
+
+# The installed program finds its holiday reader when an import runs.
+mkdir -p "$WORKDIR/import"
+out=$(cd "$WORKDIR/import" && XDG_CONFIG_HOME="$WORKDIR/import/config" \
+  "$program" --import-holidays "$(realpath "$(dirname "$0")/../holidays/fixtures/yearly.ics")" 2025 2025 2>&1) \
+  || fail "the installed program could not import: $out"
+grep -q "added" <<<"$out" || fail "the installed import said: $out"
+pass "the installed program imports holidays through its reader: $out"
 
 launcher=$(ls "$prefix"/share/applications/*.desktop) || fail "no launcher installed"
 metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml) || fail "no metadata installed"

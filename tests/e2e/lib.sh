@@ -19,13 +19,19 @@ unset QT_QPA_PLATFORM
 WORKDIR="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$WORKDIR/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A home and a config home of the test's own: nothing lands in the real one.
+export HOME="$WORKDIR/home" XDG_CONFIG_HOME="$WORKDIR/config"
+mkdir "$HOME"
+# The settings file of a run from a folder without one of its own.
+CONFIG_SETTINGS="$XDG_CONFIG_HOME/miravel/mv.ini"
 trap 'stop_all; rm -rf "$WORKDIR"' EXIT
 PIDS=()
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok: $*"; }
 
-# Starts the program in the scratch folder (its settings file lands there).
+# Starts the program in the scratch folder: its settings file is the one
+# there, or $CONFIG_SETTINGS while the scratch folder holds none.
 start_miravel() {
   (cd "$WORKDIR" && exec "$MIRAVEL" "$@") &
   LAST_PID=$!

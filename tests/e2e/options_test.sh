@@ -63,6 +63,6 @@ esac
 "$TOOLS/SendDeleteRequest" "$main" || fail "could not close the main window"
 wait_for_exit "$LAST_PID" || fail "the program did not end"
 [ "$EXIT_STATUS" = 0 ] || fail "the program ended with status $EXIT_STATUS"
-grep -q $'^Statusformat=4\r$' "$WORKDIR/mv.ini" || fail "mv.ini does not hold Statusformat=4"
+grep -q $'^Statusformat=4\r$' "$CONFIG_SETTINGS" || fail "mv.ini does not hold Statusformat=4"
 pass "closed with the close box, exited, and mv.ini holds Statusformat=4"
 echo "e2e options: all checks passed"

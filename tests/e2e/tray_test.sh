@@ -83,6 +83,6 @@ menu_w=$(window_info "$MENU" "Width"); menu_h=$(window_info "$MENU" "Height")
 xdotool mousemove "$((menu_x + menu_w / 2))" "$((menu_y + menu_h - 10))" click 1
 wait_for_exit "$LAST_PID" 60 || fail "Exit did not end the program"
 [ "$EXIT_STATUS" = 0 ] || fail "Exit ended the program with status $EXIT_STATUS"
-[ -s "$WORKDIR/mv.ini" ] || fail "Exit did not write mv.ini"
+[ -s "$CONFIG_SETTINGS" ] || fail "Exit did not write mv.ini"
 pass "Exit writes mv.ini and ends the program with status 0"
 echo "e2e tray: all checks passed"

@@ -98,13 +98,13 @@ void TPanelPainter::PaintPlainPanel(QPainter& painter, const TPanel& panel, QRec
         Frame3D(painter, client, topLeft, bottomRight, panel.BevelWidth());
     }
     painter.fillRect(client, Colour(panel.Color()));
-    DrawCaption(painter, panel, client, true, panel.GetFont().Color());
+    DrawCaption(painter, panel, client, true, CaptionColour(panel));
 }
 
 void TPanelPainter::PaintLabel(QPainter& painter, const TPanel& panel, const QRect& client)
 {
     painter.fillRect(client, Colour(panel.Color()));
-    DrawCaption(painter, panel, client, false, panel.GetFont().Color());
+    DrawCaption(painter, panel, client, false, CaptionColour(panel));
 }
 
 void TPanelPainter::PaintButton(QPainter& painter, const TSpeedButton& button, const QRect& client)
@@ -138,10 +138,18 @@ void TPanelPainter::PaintButton(QPainter& painter, const TSpeedButton& button, c
         painter.drawImage(content.left() + (content.width() - glyph.Width) / 2,
                           content.top() + (content.height() - glyph.Height) / 2, picture);
     }
-    DrawCaption(painter, button, content, true, button.GetFont().Color());
+    // A button's ground is its parent's, which it does not know; its
+    // caption keeps its colour.
+    DrawCaption(painter, button, content, true, Colour(button.GetFont().Color()));
 }
 
-void TPanelPainter::DrawCaption(QPainter& painter, const TPanel& panel, const QRect& area, bool centred, TColor color)
+QColor TPanelPainter::CaptionColour(const TPanel& panel) const
+{
+    return ReadableTextQColor(Colour(panel.GetFont().Color()), Colour(panel.Color()));
+}
+
+void TPanelPainter::DrawCaption(QPainter& painter, const TPanel& panel, const QRect& area, bool centred,
+                                const QColor& pen)
 {
     if (panel.Caption().empty())
         return;
@@ -164,7 +172,7 @@ void TPanelPainter::DrawCaption(QPainter& painter, const TPanel& panel, const QR
     const int left = centred ? area.left() + (area.width() - width) / 2 : area.left();
     const int top = centred ? area.top() + (area.height() - height) / 2 : area.top();
     painter.setFont(font);
-    painter.setPen(Colour(color));
+    painter.setPen(pen);
     painter.drawStaticText(left, top, entry.Text);
 }
 

@@ -28,7 +28,9 @@ private:
     void PaintButton(QPainter& painter, const TSpeedButton& button, const QRect& client);
     void Frame3D(QPainter& painter, QRect& rect, TColor topLeft, TColor bottomRight, int width);
     // Draws the caption centred in the area, or from its top-left corner.
-    void DrawCaption(QPainter& painter, const TPanel& panel, const QRect& area, bool centred, TColor color);
+    void DrawCaption(QPainter& painter, const TPanel& panel, const QRect& area, bool centred, const QColor& pen);
+    // The panel's font colour, made readable on the panel's own colour.
+    QColor CaptionColour(const TPanel& panel) const;
     const QFont& QtFont(const Font& font);
     QColor Colour(TColor color) const;
 

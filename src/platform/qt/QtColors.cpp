@@ -1,5 +1,7 @@
 #include "platform/qt/QtColors.h"
 
+#include "platform/Contrast.h"
+
 namespace {
 
 QColor SystemQColor(int index, const QPalette& palette)
@@ -53,6 +55,13 @@ QColor ToQColor(TColor color, const QPalette& palette)
     if (IsSystemColor(color))
         return SystemQColor(SystemColorIndex(color), palette);
     return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+}
+
+QColor ReadableTextQColor(const QColor& text, const QColor& ground)
+{
+    const TColor drawn = ReadableTextColor(RGBColor(text.red(), text.green(), text.blue()),
+                                           RGBColor(ground.red(), ground.green(), ground.blue()), DrawnTextContrast);
+    return QColor(RedOf(drawn), GreenOf(drawn), BlueOf(drawn));
 }
 
 QFont ToQFont(const Font& font)

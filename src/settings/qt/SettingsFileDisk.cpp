@@ -1,6 +1,7 @@
 #include "settings/qt/SettingsFileDisk.h"
 
 #include "date/Errors.h"
+#include "settings/SettingsLocation.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,9 +114,9 @@ void WriteInPlace(const QString& file, const QByteArray& text, const QByteArray&
 
 }  // namespace
 
-QString SettingsFilePath()
+QString SettingsFileForThisRun()
 {
-    return QString::fromLatin1(SettingsFileName);
+    return QFile::decodeName(SettingsFilePath().c_str());
 }
 
 QString SettingsFileIdentity(const QString& file)
@@ -147,6 +148,9 @@ void WriteSettingsFile(const QString& file, const ProgramState& state, const Set
         KeepCopy(file, previous.Text);
 
     QSaveFile out(file);
+    // The config folder may not be there yet at the first write.
+    if (const std::error_code error = MakeFoldersFor(QFile::encodeName(file).toStdString()))
+        FailWriting(file, QStringLiteral("its folder cannot be made (%1)").arg(QString::fromLocal8Bit(error.message())));
     // Unbuffered, so a disk that fills up shows as a short write here;
     // through the buffer it would go unnoticed and a cut file be committed.
     if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

@@ -3,9 +3,9 @@
 
 #include <QString>
 
-// Where this run keeps its settings file: "mv.ini" in the current
-// directory. Every reader and writer of the file asks here.
-QString SettingsFilePath();
+// The settings file of this run, as settings/SettingsLocation.h chooses
+// it. Every reader and writer of the file asks there.
+QString SettingsFileForThisRun();
 
 // The file's full path with its folder's links resolved, the same for every
 // run that uses this file, whether the file exists yet or not.
@@ -25,7 +25,7 @@ struct SettingsFileReading {
 // what to tell.
 SettingsFileReading ReadSettingsFile(const QString& file, ProgramState& state, SettingsFileTarget& target);
 
-// Writes the whole file. Where the folder allows it, the new file is written
+// Writes the whole file, making its folder first when missing. Where the folder allows it, the new file is written
 // beside the old one and put in its place; where only the file itself may
 // be written, it is written in place. Either way a failure leaves the
 // previous file byte for byte as it was. A symbolic link is written through

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <sys/mount.h>
 #include <sys/stat.h>
 
@@ -103,6 +104,28 @@ TEST_F(SettingsFileDisk, AWrittenFileReadsBack)
     ReadSettingsFile(File, again, againTarget);
     EXPECT_EQ(again.Settings.Statusformat, 4);
     EXPECT_EQ(again.ExclusionDates, std::vector<std::string>{"12/25/2005"});
+}
+
+// The first write into a config home makes the program's folder there; a
+// file in the folder's way fails the write and says why.
+TEST_F(SettingsFileDisk, TheFirstWriteMakesTheFolder)
+{
+    const QString nested = PathOf(QStringLiteral("config/miravel/mv.ini"));
+    WriteSettingsFile(nested, State, Target);
+    EXPECT_EQ(Contents(nested), NewText());
+    const std::filesystem::path folder = QFile::encodeName(PathOf(QStringLiteral("config/miravel"))).toStdString();
+    EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all);
+
+    Put(PathOf(QStringLiteral("blocked")), "a file, not a folder");
+    try {
+        WriteSettingsFile(PathOf(QStringLiteral("blocked/miravel/mv.ini")), State, Target);
+        ADD_FAILURE() << "wrote under a file";
+    } catch (const Exception& error) {
+        const std::string said = error.what();
+        EXPECT_EQ(said.rfind("Cannot write the settings file", 0), 0u) << said;
+        EXPECT_NE(said.find("folder"), std::string::npos) << said;
+    }
+    EXPECT_EQ(Contents(PathOf(QStringLiteral("blocked"))), "a file, not a folder");
 }
 
 // A folder in the file's place can be neither read nor replaced: the

@@ -1,0 +1,109 @@
+#include "platform/Contrast.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+constexpr TColor Black = RGBColor(0, 0, 0);
+constexpr TColor White = RGBColor(255, 255, 255);
+constexpr TColor Maroon = RGBColor(0x80, 0, 0);
+constexpr TColor Gray = RGBColor(0x80, 0x80, 0x80);
+constexpr TColor IndirectText = 0x353D34;
+constexpr TColor TodayOrange = 0x4080FF;
+constexpr TColor DarkLight = RGBColor(0x4F, 0x4F, 0x4F);  // a dark scheme's 3-D light colour
+
+TEST(ContrastRatio, MatchesTheSrgbReferenceValues)
+{
+    struct Case {
+        TColor First;
+        TColor Second;
+        double Expected;
+    };
+    const Case cases[] = {
+        {Black, White, 21.0},
+        {White, Black, 21.0},
+        {Gray, Gray, 1.0},
+        {RGBColor(0x76, 0x76, 0x76), White, 4.54},  // the lightest grey that reads on white
+        {RGBColor(0x77, 0x77, 0x77), White, 4.48},
+        {Maroon, White, 10.95},
+        {RGBColor(0, 0, 255), White, 8.59},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(ContrastRatio(c.First, c.Second), c.Expected, 0.01) << std::hex << c.First << " on " << c.Second;
+}
+
+int Lightness(TColor color)
+{
+    return RedOf(color) + GreenOf(color) + BlueOf(color);
+}
+
+TEST(ReadableTextColor, MovesOnlyWhatDoesNotRead)
+{
+    enum class Change { None, Lighter, Darker };
+    struct Case {
+        const char* Name;
+        TColor Text;
+        TColor Ground;
+        Change Expected;
+    };
+    const Case cases[] = {
+        {"maroon on a light scheme's 3-D light", Maroon, RGBColor(0xE3, 0xE3, 0xE3), Change::None},
+        {"maroon on a dark scheme's 3-D light", Maroon, DarkLight, Change::Lighter},
+        {"dark window text on today's orange", Black, TodayOrange, Change::None},
+        {"light window text on today's orange", White, TodayOrange, Change::Darker},
+        {"the indirect days' text on grey", IndirectText, Gray, Change::Darker},
+        {"light text on a dark button face", RGBColor(0xFF, 0xFF, 0xFF), RGBColor(0x35, 0x35, 0x35), Change::None},
+        {"dark text on a dark button face", RGBColor(0x20, 0x20, 0x20), RGBColor(0x35, 0x35, 0x35), Change::Lighter},
+        {"a number hidden in its ground", Gray, Gray, Change::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TColor drawn = ReadableTextColor(c.Text, c.Ground);
+        switch (c.Expected) {
+        case Change::None:
+            EXPECT_EQ(drawn, c.Text);
+            break;
+        case Change::Lighter:
+            EXPECT_GT(Lightness(drawn), Lightness(c.Text));
+            EXPECT_GE(ContrastRatio(drawn, c.Ground), ReadableContrast);
+            break;
+        case Change::Darker:
+            EXPECT_LT(Lightness(drawn), Lightness(c.Text));
+            EXPECT_GE(ContrastRatio(drawn, c.Ground), ReadableContrast);
+            break;
+        }
+    }
+}
+
+// Moved toward white, maroon stays a red (a pink), not a grey or white.
+TEST(ReadableTextColor, KeepsTheHueAndMovesNoFurtherThanNeeded)
+{
+    const TColor drawn = ReadableTextColor(Maroon, DarkLight);
+    EXPECT_GT(RedOf(drawn), GreenOf(drawn) + 20);
+    EXPECT_EQ(GreenOf(drawn), BlueOf(drawn));
+    EXPECT_NE(drawn, White);
+    // A colour a little nearer the original does not read yet.
+    const TColor nearer = RGBColor(RedOf(drawn) - 4, GreenOf(drawn) - 4, BlueOf(drawn) - 4);
+    EXPECT_LT(ContrastRatio(nearer, DarkLight), ReadableContrast);
+}
+
+TEST(ReadableTextColor, AnyPairEndsReadableOrUntouched)
+{
+    std::mt19937 random(20);
+    std::uniform_int_distribution<int> channel(0, 255);
+    const auto any = [&] { return RGBColor(channel(random), channel(random), channel(random)); };
+    for (int round = 0; round < 20000; ++round) {
+        const TColor text = any();
+        const TColor ground = any();
+        const TColor drawn = ReadableTextColor(text, ground);
+        if (ContrastRatio(text, ground) >= ReadableContrast)
+            ASSERT_EQ(drawn, text) << std::hex << text << " on " << ground;
+        else
+            ASSERT_GE(ContrastRatio(drawn, ground), ReadableContrast) << std::hex << text << " on " << ground;
+    }
+}
+
+}  // namespace
