@@ -3,6 +3,7 @@
 #include "date/Locale.h"
 #include "mainwindow/MonthCalendar1Design.h"
 #include "monthcal/qt/CalendarView.h"
+#include "platform/Color.h"
 #include "support/ImageContrast.h"
 
 #include <QPainter>
@@ -19,8 +20,8 @@
 namespace {
 
 // The grid as designed, painted under Fusion with its own light palette and
-// with a dark one: every number and name in the grid keeps a readable
-// contrast against its cell. MIRAVEL_TEST_SHOTS=<folder> keeps the pictures.
+// with a dark one: every number and name whose text or cell takes a colour
+// of the desktop's scheme keeps a readable contrast against its cell. MIRAVEL_TEST_SHOTS=<folder> keeps the pictures.
 class ReadableGrid : public ::testing::TestWithParam<const char*> {
 protected:
     ReadableGrid()
@@ -65,6 +66,9 @@ TEST_P(ReadableGrid, EveryCaptionReadsOnItsCell)
             const TPanel& cell = calendar.Cell(row, column);
             if (!cell.Visible() || cell.Caption().empty())
                 continue;
+            // The design's fixed pairs are drawn as designed, in any scheme.
+            if (!IsSystemColor(cell.GetFont().Color()) && !IsSystemColor(cell.Color()))
+                continue;
             const TRect area = cell.RectInRoot();
             // Inside the cell's bevel.
             const QRect inside(area.Left + 2, area.Top + 2, area.Width - 4, area.Height - 4);
@@ -74,7 +78,7 @@ TEST_P(ReadableGrid, EveryCaptionReadsOnItsCell)
             ++checked;
         }
     }
-    EXPECT_GT(checked, 42) << "the day names, the week numbers and the days";
+    EXPECT_GT(checked, 0) << "no cell of the grid takes a colour of the desktop's scheme";
 }
 
 INSTANTIATE_TEST_SUITE_P(LightAndDark, ReadableGrid, ::testing::Values("light", "dark"));

@@ -145,7 +145,14 @@ void TPanelPainter::PaintButton(QPainter& painter, const TSpeedButton& button, c
 
 QColor TPanelPainter::CaptionColour(const TPanel& panel) const
 {
-    return ReadableTextQColor(Colour(panel.GetFont().Color()), Colour(panel.Color()));
+    const TColor text = panel.GetFont().Color();
+    const TColor ground = panel.Color();
+    // The design's own pairs are drawn as designed; only a pair in which a
+    // colour of the desktop's scheme takes part can turn unreadable when the
+    // scheme changes.
+    if (!IsSystemColor(text) && !IsSystemColor(ground))
+        return Colour(text);
+    return ReadableTextQColor(Colour(text), Colour(ground));
 }
 
 void TPanelPainter::DrawCaption(QPainter& painter, const TPanel& panel, const QRect& area, bool centred,
