@@ -178,11 +178,13 @@ public:
     static constexpr int CellRows = 7;
     static constexpr int CellColumns = 8;
     TPanel& HeaderPanel() { return *Header; }
+    const TPanel& HeaderPanel() const { return *Header; }
     TPanel& FooterPanel() { return *Footer; }
     TPanel& BodyPanel() { return *Body; }
     TPanel& DateLabel() { return *Label; }
     // Row 0 holds the corner and the day names, column 0 the week numbers.
     TPanel& Cell(int row, int column) { return *Cells[CellIndex(row, column)]; }
+    const TPanel& Cell(int row, int column) const { return *Cells[CellIndex(row, column)]; }
     static std::size_t CellIndex(int row, int column)
     {
         return static_cast<std::size_t>(row) * CellColumns + static_cast<std::size_t>(column);
