@@ -162,6 +162,11 @@ public:
     void ClearButtonClick(TPanel& sender);
     void HeaderClick(TPanel& sender);
     void DayCellMouseDown(TPanel& sender, TMouseButton button, TShiftState shift, int x, int y);
+    // The keyboard's way of picking a day: the day that lies that many
+    // months and days from the calendar's date is selected as a left click
+    // on it would, OnClick included. Nothing happens at the ends of years
+    // 1..9999.
+    void SelectByKeyboard(int months, int days);
 
     // Fired by a click on the header outside its buttons; Sender is the
     // calendar. OnClick and OnDblClick are the panel's own.
