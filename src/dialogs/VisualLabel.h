@@ -11,6 +11,8 @@ public:
     // The ground colour behind the caption.
     void SetColor(const QColor& color);
     QColor Color() const;
+    // Space, or a screen reader's press: a left click (the colour).
+    Q_INVOKABLE void PressByKeyboard();
 
 signals:
     void Clicked();
@@ -19,4 +21,6 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
