@@ -54,12 +54,11 @@ void PaintedButtonAccessible::Install()
 
 QString PaintedButtonAccessible::text(QAccessible::Text t) const
 {
-    const QString own = QAccessibleWidget::text(t);
-    if (t == QAccessible::Name && own.isEmpty()) {
-        if (auto* label = qobject_cast<TVisualLabel*>(widget()))
-            return label->text();
-    }
-    return own;
+    // A label says what it colours; the default would be its group's title.
+    if (auto* label = qobject_cast<TVisualLabel*>(widget());
+        label != nullptr && t == QAccessible::Name && label->accessibleName().isEmpty())
+        return label->text();
+    return QAccessibleWidget::text(t);
 }
 
 QAccessible::State PaintedButtonAccessible::state() const

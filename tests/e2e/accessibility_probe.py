@@ -8,6 +8,7 @@ Usage: accessibility_probe.py STEP [ARGS]
                         event names the day the first key moves to, and that
                         the status panel announces it
   annual YEAR           checks a day cell of the annual window's year
+  options               checks the options dialog's painted buttons
 Exits 1 with a line starting "FAIL:" when a check fails.
 """
 import datetime
@@ -211,6 +212,25 @@ def check_annual(app, year):
     print("ok: in the year calendar the focus goes to %r, then with Right to %r" % (spoken(today), spoken(tomorrow)))
 
 
+def check_options(app):
+    dialog = next((w for w in descendants(app) if w.name == "Options"), None)
+    if dialog is None:
+        fail("no Options dialog")
+    buttons = {b.name: states(b) for b in descendants(dialog) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+    # Both weekend days are excluded from the start: their buttons are down.
+    for name in ("Sat", "Sun"):
+        if name not in buttons or "pressed" not in buttons[name] or "focusable" not in buttons[name]:
+            fail("%r is not a pressed, focusable button: %r" % (name, buttons.get(name)))
+    for name in ("Done", "Add", "Rmv", "Today", "Weekends"):
+        if name not in buttons or "focusable" not in buttons[name]:
+            fail("no focusable button %r among %r" % (name, sorted(buttons)))
+    radios = {r.name: states(r) for r in descendants(dialog) if r.getRole() == pyatspi.ROLE_RADIO_BUTTON}
+    checked = [name for name, st in radios.items() if name.startswith("Tray icon") and "checked" in st]
+    if len(checked) != 1:
+        fail("the tray icon pictures are checked as %r" % checked)
+    print("ok: Sat and Sun read as pressed buttons, the tray icon style %r as checked" % checked[0])
+
+
 def main():
     step = sys.argv[1]
     app = application()
@@ -220,6 +240,8 @@ def main():
         check_month(app)
     elif step == "keys":
         press_keys(app, sys.argv[2:])
+    elif step == "options":
+        check_options(app)
     elif step == "annual":
         check_annual(app, sys.argv[2])
     else:

@@ -2,7 +2,8 @@
 # A screen reader's view of Miravel through the accessibility bus (AT-SPI):
 # the month calendar is a table of 42 named day cells with today's marked,
 # an arrow key moves the focus to the next day and says so, both status
-# panels read as named texts, and the annual window lists its days. The
+# panels read as named texts, the annual window lists its days and the
+# options dialog's painted buttons read as buttons with their states. The
 # tree before and after is left in $MIRAVEL_A11Y_DUMP_DIR when that is set.
 set -u
 # A session bus of its own, on which the accessibility bus starts.
@@ -39,4 +40,15 @@ xdotool windowfocus --sync "$annual" || fail "could not focus the annual window"
 sleep 0.5
 dump annual
 "${PROBE[@]}" annual "$year" || fail "annual window"
+
+# Options, the sixth item of the context menu, opened on the status bar
+# (the annual window now covers the calendar's middle).
+xdotool windowfocus --sync "$main" || fail "could not focus the main window again"
+xdotool mousemove --window "$main" 60 190 click 3
+sleep 0.5
+xdotool key Down Down Down Down Down Down Return
+wait_for_window Options 20 >/dev/null || fail "the context menu did not open Options"
+sleep 0.5
+dump options
+"${PROBE[@]}" options || fail "options dialog"
 echo "e2e accessibility: all checks passed"
