@@ -103,9 +103,9 @@ StatusBarAccessible::StatusBarAccessible(TStatusBar* bar)
 
 StatusBarAccessible::~StatusBarAccessible()
 {
-    for (QAccessible::Id id : Panels)
-        if (id != 0)
-            QAccessible::deleteAccessibleInterface(id);
+    for (QAccessibleInterface* panel : Panels)
+        if (panel != nullptr)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(panel));
 }
 
 void StatusBarAccessible::Install()
@@ -131,11 +131,12 @@ QAccessibleInterface* StatusBarAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
-    QAccessible::Id& id = Panels.at(static_cast<std::size_t>(index));
-    if (id == 0)
-        id = QAccessible::registerAccessibleInterface(
-            new PanelAccessible(const_cast<StatusBarAccessible&>(*this), index));
-    return QAccessible::accessibleInterface(id);
+    QAccessibleInterface*& panel = Panels.at(static_cast<std::size_t>(index));
+    if (panel == nullptr) {
+        panel = new PanelAccessible(const_cast<StatusBarAccessible&>(*this), index);
+        QAccessible::registerAccessibleInterface(panel);
+    }
+    return panel;
 }
 
 int StatusBarAccessible::indexOfChild(const QAccessibleInterface* part) const

@@ -26,5 +26,6 @@ public:
     static void Install();
 
 private:
-    mutable std::array<QAccessible::Id, 2> Panels{};
+    // Registered with Qt's accessibility cache, and deleted through it.
+    mutable std::array<QAccessibleInterface*, 2> Panels{};
 };

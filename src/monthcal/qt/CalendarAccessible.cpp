@@ -410,8 +410,8 @@ CalendarViewAccessible::CalendarViewAccessible(TmxCalendarView* view)
 
 CalendarViewAccessible::~CalendarViewAccessible()
 {
-    for (const auto& [key, id] : Parts)
-        QAccessible::deleteAccessibleInterface(id);
+    for (const auto& [key, part] : Parts)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
 }
 
 void CalendarViewAccessible::Install()
@@ -430,7 +430,7 @@ TmxCalendarView* CalendarViewAccessible::View() const
 
 QString CalendarViewAccessible::text(QAccessible::Text t) const
 {
-    const QString own = QAccessibleWidget::text(t);
+    QString own = QAccessibleWidget::text(t);
     if (t == QAccessible::Name && own.isEmpty())
         return QString::fromLatin1(CalendarName);
     return own;
@@ -440,7 +440,7 @@ QAccessibleInterface* CalendarViewAccessible::Part(int key) const
 {
     const auto found = Parts.find(key);
     if (found != Parts.end())
-        return QAccessible::accessibleInterface(found->second);
+        return found->second;
     auto& self = const_cast<CalendarViewAccessible&>(*this);
     QAccessibleInterface* part = nullptr;
     if (key == TableKey)
@@ -451,7 +451,8 @@ QAccessibleInterface* CalendarViewAccessible::Part(int key) const
         part = new HeaderPart(self, key);
     else
         part = new PanelPart(self, key);
-    Parts.emplace(key, QAccessible::registerAccessibleInterface(part));
+    Parts.emplace(key, part);
+    QAccessible::registerAccessibleInterface(part);
     return part;
 }
 

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -63,6 +62,8 @@ TmxCalendarView::TmxCalendarView(QWidget* parent)
         NoteChange();
     });
     CalendarViewAccessible::Install();
+    AnnounceTimer.setSingleShot(true);
+    connect(&AnnounceTimer, &QTimer::timeout, this, &TmxCalendarView::AnnounceDate);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize(Model.Width(), Model.Height());
@@ -235,15 +236,12 @@ void TmxCalendarView::SelectDay(TDateTime day)
 
 void TmxCalendarView::NoteChange()
 {
-    if (AnnouncePending || !QAccessible::isActive())
-        return;
-    AnnouncePending = true;
-    QTimer::singleShot(0, this, [this] { AnnounceDate(); });
+    if (!AnnounceTimer.isActive() && QAccessible::isActive())
+        AnnounceTimer.start(0);
 }
 
 void TmxCalendarView::AnnounceDate()
 {
-    AnnouncePending = false;
     const int64_t day = WholeDays(Model.GetDate());
     if (day == AnnouncedDay)
         return;

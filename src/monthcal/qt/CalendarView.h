@@ -4,6 +4,7 @@
 #include "monthcal/qt/PanelPainter.h"
 #include "monthcal/qt/QtTextMeasurer.h"
 
+#include <QTimer>
 #include <QWidget>
 
 // The month calendar on screen: one widget that paints the calendar's
@@ -61,5 +62,5 @@ private:
     bool Painting = false;
     DayExclusionLookup Exclusion;
     int64_t AnnouncedDay = 0;
-    bool AnnouncePending = false;
+    QTimer AnnounceTimer;
 };

@@ -169,8 +169,8 @@ YearCalAccessible::YearCalAccessible(YearCalWidget* widget)
 
 YearCalAccessible::~YearCalAccessible()
 {
-    for (const auto& [key, id] : Parts)
-        QAccessible::deleteAccessibleInterface(id);
+    for (const auto& [key, part] : Parts)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
 }
 
 void YearCalAccessible::Install()
@@ -189,7 +189,7 @@ YearCalWidget* YearCalAccessible::Widget() const
 
 QString YearCalAccessible::text(QAccessible::Text t) const
 {
-    const QString own = QAccessibleWidget::text(t);
+    QString own = QAccessibleWidget::text(t);
     if (t == QAccessible::Name && own.isEmpty() && isValid())
         return QString::fromLatin1(YearText) + QString::number(Widget()->Control().Year());
     return own;
@@ -199,14 +199,15 @@ QAccessibleInterface* YearCalAccessible::Part(int key) const
 {
     const auto found = Parts.find(key);
     if (found != Parts.end())
-        return QAccessible::accessibleInterface(found->second);
+        return found->second;
     auto& self = const_cast<YearCalAccessible&>(*this);
     QAccessibleInterface* part = nullptr;
     if (key >= DayKeyFactor)
         part = new DayPart(self, key);
     else
         part = new MonthPart(self, key);
-    Parts.emplace(key, QAccessible::registerAccessibleInterface(part));
+    Parts.emplace(key, part);
+    QAccessible::registerAccessibleInterface(part);
     return part;
 }
 

@@ -31,5 +31,6 @@ public:
     static void Install();
 
 private:
-    mutable std::map<int, QAccessible::Id> Parts;
+    // Registered with Qt's accessibility cache, and deleted through it.
+    mutable std::map<int, QAccessibleInterface*> Parts;
 };
