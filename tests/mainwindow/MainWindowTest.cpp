@@ -62,8 +62,7 @@ TEST_F(MainWindowTest, OpensAsDesigned)
     EXPECT_EQ(form.StatusBar1->toolTip(), "Double click to copy left panel to clipboard");
     EXPECT_EQ(form.StatusBar1->PanelWidth(0), 126);
     // Without a mouse, Tab walks from the calendar along the input row.
-    const std::vector<QWidget*> tabOrder = {form.MonthCalendar1, form.Edit1, form.Button1, form.Button2,
-                                            form.Button3};
+    const std::vector<QWidget*> tabOrder = {form.MonthCalendar1, form.Edit1, form.Button1, form.Button2, form.Button3};
     for (std::size_t i = 0; i < tabOrder.size(); ++i) {
         EXPECT_TRUE(tabOrder[i]->focusPolicy() & Qt::TabFocus) << i;
         QWidget* next = tabOrder[i]->nextInFocusChain();
