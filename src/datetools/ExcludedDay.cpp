@@ -4,11 +4,20 @@
 
 #include <cmath>
 
-bool IsExcludedDay(ProgramState& state, TDateTime date)
+namespace {
+
+bool IsExcludedWeekend(const ProgramState& state, TDateTime date)
 {
     const int weekday = WeekdayNumber(date);
-    if ((weekday == 7 && (state.WeekendExclusion & ExcludeSaturday) != 0) ||
-        (weekday == 1 && (state.WeekendExclusion & ExcludeSunday) != 0))
+    return (weekday == 7 && (state.WeekendExclusion & ExcludeSaturday) != 0) ||
+           (weekday == 1 && (state.WeekendExclusion & ExcludeSunday) != 0);
+}
+
+}  // namespace
+
+bool IsExcludedDay(ProgramState& state, TDateTime date)
+{
+    if (IsExcludedWeekend(state, date))
         return true;
     if (state.ExclusionDates.empty())
         return false;
@@ -18,4 +27,16 @@ bool IsExcludedDay(ProgramState& state, TDateTime date)
     if (date != std::trunc(date))
         return false;
     return table.IsExcluded(WholeDays(date));
+}
+
+DayExclusion ExclusionOf(ProgramState& state, TDateTime date)
+{
+    if (IsExcludedWeekend(state, date))
+        return DayExclusion::Weekend;
+    if (state.ExclusionDates.empty())
+        return DayExclusion::None;
+    const ExclusionTable& table = state.ExclusionDatesCache.Current(state.WeekendExclusion, state.ExclusionDates);
+    if (table.HasEntryError() || date != std::trunc(date))
+        return DayExclusion::None;
+    return table.IsExcluded(WholeDays(date)) ? DayExclusion::ListedDate : DayExclusion::None;
 }

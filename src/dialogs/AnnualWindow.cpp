@@ -75,6 +75,11 @@ void TForm2::CreateControls()
     Button2 = new QPushButton(QStringLiteral(">"), this);
     Button2->setFont(BoldFont(font()));
     Button2->resize(Button2Place.size());
+    Button1->setAccessibleName(QStringLiteral("Previous year"));
+    Edit1->setAccessibleName(QStringLiteral("Year"));
+    Button2->setAccessibleName(QStringLiteral("Next year"));
+    // The year calendar is a tab stop of its own: its days take the keys.
+    setTabOrder(DRYearCal1, Button1);
     setTabOrder(Button1, Edit1);
     setTabOrder(Edit1, Button2);
     Button1->setFocus();

@@ -1,4 +1,5 @@
 #pragma once
+#include "commands/ImageButtonDrawing.h"
 #include "platform/qt/QtCanvas.h"
 
 #include <QWidget>
@@ -18,6 +19,10 @@ public:
     std::string Caption() const { return CaptionText; }
     // What the picture holds now.
     const QImage& Picture() { return Surface.Image(); }
+    // Drawn in the marked look: held down, or switched on (Sat, Sun).
+    bool Down() const { return LastLook == Marked; }
+    // Space, or a screen reader's press: a left click.
+    Q_INVOKABLE void PressByKeyboard();
 
 signals:
     void Pressed(Qt::MouseButton button);
@@ -28,8 +33,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::string CaptionText;
     QtImageCanvas Surface;
+    int LastLook = Normal;
 };

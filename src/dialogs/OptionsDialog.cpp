@@ -141,6 +141,10 @@ void TForm5::CreateControls()
     Ico2 = new TPictureBox(PreviewRect(IconPreview::Ico2), this);
     Ico3 = new TPictureBox(PreviewRect(IconPreview::Ico3), this);
     UDIco = new TPictureBox(PreviewRect(IconPreview::UDIco), this);
+    Ico1->setAccessibleName(QStringLiteral("Tray icon style 1"));
+    Ico2->setAccessibleName(QStringLiteral("Tray icon style 2"));
+    Ico3->setAccessibleName(QStringLiteral("Tray icon style 3"));
+    UDIco->setAccessibleName(QStringLiteral("Tray icons from your folder"));
     UDIco->setToolTip(QStringLiteral("Right click to set directory of user icons"));
     IcoIndicator = new IconIndicatorSquare(this);
     MoveIndicator(IconPreview::Ico1);
@@ -404,6 +408,10 @@ void TForm5::MoveIndicator(IconPreview preview)
 {
     const TPoint corner = IndicatorPlace(preview);
     IcoIndicator->move(corner.X, corner.Y);
+    Ico1->SetChecked(preview == IconPreview::Ico1);
+    Ico2->SetChecked(preview == IconPreview::Ico2);
+    Ico3->SetChecked(preview == IconPreview::Ico3);
+    UDIco->SetChecked(preview == IconPreview::UDIco);
 }
 
 void TForm5::SetLabelFont(CalendarStyle style, const Font& font)

@@ -15,6 +15,11 @@ public:
     void Clear(bool frame);
     const QPixmap& Picture() const { return Shown; }
     bool Framed() const { return Frame; }
+    // The chosen one of a group of pictures, told to screen readers.
+    void SetChecked(bool checked);
+    bool Checked() const { return CheckedValue; }
+    // Space, or a screen reader's press: a left click.
+    Q_INVOKABLE void PressByKeyboard();
 
 signals:
     void Clicked();
@@ -23,8 +28,12 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QPixmap Shown;
     bool Frame = false;
+    bool CheckedValue = false;
 };

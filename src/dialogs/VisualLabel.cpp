@@ -1,8 +1,11 @@
 #include "dialogs/VisualLabel.h"
 
+#include "dialogs/PaintedButtonAccessible.h"
 #include "platform/qt/QtColors.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 TVisualLabel::TVisualLabel(const QString& caption, QPoint place, QWidget* parent)
     : QLabel(caption, parent)
@@ -10,6 +13,8 @@ TVisualLabel::TVisualLabel(const QString& caption, QPoint place, QWidget* parent
     move(place);
     setAutoFillBackground(true);
     setContextMenuPolicy(Qt::PreventContextMenu);
+    setFocusPolicy(Qt::StrongFocus);
+    PaintedButtonAccessible::Install();
 }
 
 void TVisualLabel::SetColor(const QColor& color)
@@ -48,4 +53,27 @@ void TVisualLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit Clicked();
+}
+
+void TVisualLabel::PressByKeyboard()
+{
+    emit Pressed(Qt::LeftButton);
+    emit Clicked();
+}
+
+void TVisualLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier)
+        PressByKeyboard();
+    else
+        QLabel::keyPressEvent(event);
+}
+
+void TVisualLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        DrawFocusFrame(painter, *this);
+    }
 }

@@ -14,6 +14,8 @@ public:
     // The caption's colour, drawn so that it reads on the ground.
     void SetTextColor(const QColor& color);
     QColor TextColor() const { return Text; }
+    // Space, or a screen reader's press: a left click (the colour).
+    Q_INVOKABLE void PressByKeyboard();
 
 signals:
     void Clicked();
@@ -22,6 +24,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void ApplyColors();

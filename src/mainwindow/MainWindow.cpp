@@ -4,6 +4,7 @@
 #include "date/DateTime.h"
 #include "date/Errors.h"
 #include "date/WeekNumbering.h"
+#include "datetools/ExcludedDay.h"
 #include "dialogs/MainWindowCommands.h"
 #include "mainwindow/MonthCalendar1Design.h"
 #include "mainwindow/OuterWidth.h"
@@ -43,7 +44,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect place)
 {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(place);
-    button->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
     return button;
 }
 
@@ -77,6 +77,7 @@ void TForm1::CreateControls()
     MonthCalendar1->setFocusPolicy(Qt::StrongFocus);
     TmxCalendar& calendar = MonthCalendar1->Calendar();
     ApplyMonthCalendar1Design(calendar);
+    MonthCalendar1->SetExclusionLookup([this](TDateTime day) { return ExclusionOf(State, day); });
     calendar.Loaded();
 
     StatusBar1 = new TStatusBar(this);
@@ -90,12 +91,19 @@ void TForm1::CreateControls()
     const int rowTop = DesignClientHeight - InputRowOffsetFromBottom;
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(3, rowTop, 54, 21);
-    Edit1->setFocusPolicy(Qt::ClickFocus);
+    Edit1->setAccessibleName(QStringLiteral("Date command"));
+    Edit1->setAccessibleDescription(
+        QStringLiteral("A number of weeks or days to move the date by, a date to go to, Y and a year, or a SET "
+                       "command; Enter runs it"));
     Button1 = MakeButton(this, QString::fromStdString(UnitButtonCaption(true)), QRect(55, rowTop, 40, 20));
     Button2 = MakeButton(this, QStringLiteral("Go!"), QRect(95, rowTop, 33, 20));
     Button2->setFont(DesignFont("MS Sans Serif", 8));
     Button3 = MakeButton(this, QStringLiteral("Span"), QRect(133, rowTop, 39, 20));
-    Button3->setFocusPolicy(Qt::StrongFocus);
+    // Tab goes from the calendar through the input row and back.
+    setTabOrder(MonthCalendar1, Edit1);
+    setTabOrder(Edit1, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
     Button3->setToolTip(QStringLiteral("Difference between 2 dates"));
 }
 

@@ -1,5 +1,8 @@
 #include "mainwindow/StatusBar.h"
 
+#include "mainwindow/StatusBarAccessible.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -12,14 +15,20 @@ constexpr int TextIndent = 3;
 TStatusBar::TStatusBar(QWidget* parent)
     : QWidget(parent)
 {
+    StatusBarAccessible::Install();
 }
 
 void TStatusBar::SetPanelText(int panel, const QString& text)
 {
     if (Texts.at(static_cast<size_t>(panel)) == text)
         return;
+    const QString old = Texts.at(static_cast<size_t>(panel));
     Texts.at(static_cast<size_t>(panel)) = text;
     update();
+    if (QAccessible::isActive()) {
+        if (auto* accessible = dynamic_cast<StatusBarAccessible*>(QAccessible::queryAccessibleInterface(this)))
+            accessible->AnnounceText(panel, old, text);
+    }
 }
 
 QString TStatusBar::PanelText(int panel) const

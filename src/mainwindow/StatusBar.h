@@ -5,7 +5,8 @@
 #include <array>
 
 // A status bar of two sunken text panels; the last one always runs to the
-// right edge.
+// right edge. Screen readers read the panels as named texts
+// (StatusBarAccessible).
 class TStatusBar : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +18,8 @@ public:
     int PanelWidth(int panel) const;
     // Whether the panel shows the text whole.
     bool PanelHolds(int panel, const QString& text) const;
+    // A panel's place in the bar.
+    QRect PanelRect(int panel) const;
 
 signals:
     void DoubleClicked();
@@ -28,8 +31,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QRect PanelRect(int panel) const;
-
     std::array<QString, 2> Texts;
     std::array<int, 2> Widths{126, 50};
 };

@@ -142,3 +142,24 @@ void TmxCustomCalendar::DayCellMouseDown(TPanel& sender, TMouseButton, TShiftSta
     if (shift.Has(TShiftFlag::ssDouble) && OnDblClick)
         OnDblClick(sender);
 }
+
+void TmxCustomCalendar::SelectByKeyboard(int months, int days)
+{
+    const TDateTime first = MakeDate(FirstYear, 1, 1);
+    const TDateTime last = MakeDate(LastYear, 12, 31);
+    auto target = static_cast<TDateTime>(WholeDays(GetDate()));
+    if (months != 0) {
+        // A month step that would leave the date range leaves the date alone.
+        const YearMonthDay now = BreakDate(target);
+        const int monthIndex = now.Year * 12 + (now.Month - 1) + months;
+        if (monthIndex < FirstYear * 12 || monthIndex > LastYear * 12 + 11)
+            return;
+        target = AddMonths(target, months);
+    }
+    target += days;
+    if (target < first || target > last)
+        return;
+    SetSelectionStart(CombineDayAndTime(WholeDays(target), TimeOfDay(SelectionStartValue)));
+    if (OnClick)
+        OnClick(*this);
+}

@@ -162,6 +162,11 @@ public:
     void ClearButtonClick(TPanel& sender);
     void HeaderClick(TPanel& sender);
     void DayCellMouseDown(TPanel& sender, TMouseButton button, TShiftState shift, int x, int y);
+    // The keyboard's way of picking a day: the day that lies that many
+    // months and days from the calendar's date is selected as a left click
+    // on it would, OnClick included. Nothing happens at the ends of years
+    // 1..9999.
+    void SelectByKeyboard(int months, int days);
 
     // Fired by a click on the header outside its buttons; Sender is the
     // calendar. OnClick and OnDblClick are the panel's own.
@@ -178,11 +183,13 @@ public:
     static constexpr int CellRows = 7;
     static constexpr int CellColumns = 8;
     TPanel& HeaderPanel() { return *Header; }
+    const TPanel& HeaderPanel() const { return *Header; }
     TPanel& FooterPanel() { return *Footer; }
     TPanel& BodyPanel() { return *Body; }
     TPanel& DateLabel() { return *Label; }
     // Row 0 holds the corner and the day names, column 0 the week numbers.
     TPanel& Cell(int row, int column) { return *Cells[CellIndex(row, column)]; }
+    const TPanel& Cell(int row, int column) const { return *Cells[CellIndex(row, column)]; }
     static std::size_t CellIndex(int row, int column)
     {
         return static_cast<std::size_t>(row) * CellColumns + static_cast<std::size_t>(column);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 enum TDRBorder { boNone, boSingle, boRaised, boLowered };
 // Also used as 0 and 1 in the column arithmetic.
@@ -125,6 +126,12 @@ public:
     // XOR-draws the box around SelectedDate's number; a second call with an
     // unchanged picture takes it away again. Never fails.
     void ToggleHighlight();
+    // The box around a date's number, the one ToggleHighlight draws; none
+    // for a date of another year.
+    std::optional<TBox> DayBox(TDateTime date) const;
+    // Makes a date of Year the selected one, as a press on it would, without
+    // drawing anything; a date of another year is ignored.
+    void SelectDate(TDateTime date);
 
     // What the window system calls. It delivers a left click as press,
     // click, release and a double click as press, click, release, double

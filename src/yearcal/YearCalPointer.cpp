@@ -26,27 +26,43 @@ void TDRYearCal::DateAtPoint(int X, int Y)
     SelectedDateValue = MakeDate(YearValue, m, d);
 }
 
+std::optional<TBox> TDRYearCal::DayBox(TDateTime date) const
+{
+    if (!YearHasDates())
+        return std::nullopt;
+    const YearMonthDay day = BreakDate(date);
+    if (day.Year != YearValue)
+        return std::nullopt;  // a date of another year has no number here
+    const int w = DigitWidthValue;
+    const int h = DigitHeightValue;
+    const int k = (day.Day - 1) + (FirstColumn(day.Month) - 1);
+    const int blockColumn = (day.Month - 1) % NumColumnsValue;
+    const int blockRow = (day.Month - 1) / NumColumnsValue;
+    const int left = DayColumnWidth() * (k % 7) + MonthWidth() * blockColumn + HorzMonthGapValue / 2;
+    const int top = RowHeight() * (k / 7 + 2) + MonthHeight() * blockRow + VertMonthGapValue / 2;
+    // One-digit numbers sit half a digit further right.
+    const int s = day.Day < 10 ? -(w / 2) : w / 3;
+    return TBox{left - s, top, left + 2 * w + 1, top + h - 1};
+}
+
+void TDRYearCal::SelectDate(TDateTime date)
+{
+    if (YearHasDates() && BreakDate(date).Year == YearValue)
+        SelectedDateValue = date;
+}
+
 void TDRYearCal::ToggleHighlight()
 {
     if (Surface == nullptr)
         return;
     Canvas& canvas = *Surface;
     try {
-        const YearMonthDay date = BreakDate(SelectedDateValue);
-        if (date.Year != YearValue)
-            return;  // a date of another year has no number here
-        const int w = DigitWidthValue;
-        const int h = DigitHeightValue;
-        const int k = (date.Day - 1) + (FirstColumn(date.Month) - 1);
-        const int blockColumn = (date.Month - 1) % NumColumnsValue;
-        const int blockRow = (date.Month - 1) / NumColumnsValue;
-        const int left = DayColumnWidth() * (k % 7) + MonthWidth() * blockColumn + HorzMonthGapValue / 2;
-        const int top = RowHeight() * (k / 7 + 2) + MonthHeight() * blockRow + VertMonthGapValue / 2;
-        // One-digit numbers sit half a digit further right.
-        const int s = date.Day < 10 ? -(w / 2) : w / 3;
+        const std::optional<TBox> box = DayBox(SelectedDateValue);
+        if (!box)
+            return;
         canvas.SetPenMode(pmXor);
-        canvas.Polygon({TPoint{left - s, top}, TPoint{left + 2 * w + 1, top}, TPoint{left + 2 * w + 1, top + h - 1},
-                        TPoint{left - s, top + h - 1}});
+        canvas.Polygon({TPoint{box->Left, box->Top}, TPoint{box->Right, box->Top}, TPoint{box->Right, box->Bottom},
+                        TPoint{box->Left, box->Bottom}});
     } catch (...) {
         // The box is only a cue while the button is down; never worth an error.
     }

@@ -212,3 +212,53 @@ TEST_F(ExcludedDayTest, WalkStopsAtTheEndsOfYearOneToNineThousandNineHundredNine
 }
 
 }  // namespace
+
+namespace {
+
+using ExclusionReasonTest = DateToolsTest;
+
+TEST_F(ExclusionReasonTest, NamesTheWeekendBeforeTheListAndAgreesWithTheRule)
+{
+    const TDateTime saturday = MakeDate(2005, 1, 1);
+    const TDateTime sunday = MakeDate(2005, 1, 2);
+    const TDateTime monday = MakeDate(2005, 1, 3);
+    const TDateTime tuesday = MakeDate(2005, 1, 4);
+    struct Case {
+        int Bits;
+        std::vector<std::string> Listed;
+        TDateTime Day;
+        DayExclusion Expected;
+    };
+    const Case cases[] = {
+        {3, {}, saturday, DayExclusion::Weekend},
+        {3, {}, sunday, DayExclusion::Weekend},
+        {1, {}, sunday, DayExclusion::None},
+        {2, {}, saturday, DayExclusion::None},
+        {0, {"1/3/2005"}, monday, DayExclusion::ListedDate},
+        {0, {"1/3/2005"}, tuesday, DayExclusion::None},
+        // A listed Saturday that the weekend bits exclude is a weekend.
+        {3, {"1/1/2005"}, saturday, DayExclusion::Weekend},
+        {0, {"1/1/2005"}, saturday, DayExclusion::ListedDate},
+        // A year left out is the current one (2005 in these tests).
+        {0, {"12/25"}, MakeDate(2005, 12, 25), DayExclusion::ListedDate},
+        {0, {"12/25"}, MakeDate(2006, 12, 25), DayExclusion::None},
+    };
+    for (const Case& c : cases) {
+        State.WeekendExclusion = c.Bits;
+        State.ExclusionDates = c.Listed;
+        const DayExclusion got = ExclusionOf(State, c.Day);
+        EXPECT_EQ(got, c.Expected) << "bits " << c.Bits << " day " << c.Day;
+        EXPECT_EQ(got != DayExclusion::None, IsExcludedDay(State, c.Day)) << "bits " << c.Bits << " day " << c.Day;
+    }
+}
+
+TEST_F(ExclusionReasonTest, ListWithAnUnreadableEntryAnswersWithoutRaising)
+{
+    State.WeekendExclusion = ExcludeSunday;
+    State.ExclusionDates = {"1/3/2005", "not a date"};
+    ASSERT_THROW(IsExcludedDay(State, MakeDate(2005, 1, 3)), std::exception);
+    EXPECT_EQ(ExclusionOf(State, MakeDate(2005, 1, 3)), DayExclusion::None);
+    EXPECT_EQ(ExclusionOf(State, MakeDate(2005, 1, 2)), DayExclusion::Weekend);
+}
+
+}  // namespace

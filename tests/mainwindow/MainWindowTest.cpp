@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class MainWindowTest : public ::testing::Test {
@@ -59,9 +61,15 @@ TEST_F(MainWindowTest, OpensAsDesigned)
     EXPECT_EQ(form.Button3->toolTip(), "Difference between 2 dates");
     EXPECT_EQ(form.StatusBar1->toolTip(), "Double click to copy left panel to clipboard");
     EXPECT_EQ(form.StatusBar1->PanelWidth(0), 126);
-    for (QWidget* notTabStop :
-         {static_cast<QWidget*>(form.Edit1), static_cast<QWidget*>(form.Button1), static_cast<QWidget*>(form.Button2)})
-        EXPECT_FALSE(notTabStop->focusPolicy() & Qt::TabFocus);
+    // Without a mouse, Tab walks from the calendar along the input row.
+    const std::vector<QWidget*> tabOrder = {form.MonthCalendar1, form.Edit1, form.Button1, form.Button2, form.Button3};
+    for (std::size_t i = 0; i < tabOrder.size(); ++i) {
+        EXPECT_TRUE(tabOrder[i]->focusPolicy() & Qt::TabFocus) << i;
+        QWidget* next = tabOrder[i]->nextInFocusChain();
+        while (next != nullptr && !(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, tabOrder[(i + 1) % tabOrder.size()]) << i;
+    }
     EXPECT_EQ(form.Commands->Timer1->interval(), 100);
     EXPECT_TRUE(form.Commands->Timer1->isActive());
 }

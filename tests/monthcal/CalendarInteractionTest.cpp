@@ -314,4 +314,36 @@ TEST_F(Interaction, PointerOverAButtonMarksIt)
     EXPECT_FALSE(button.MouseInControl());
 }
 
+TEST_F(Interaction, KeyboardSelectsTheDayItLandsOnAsAClickWould)
+{
+    struct Case {
+        const char* Name;
+        TDateTime From;
+        int Months;
+        int Days;
+        TDateTime Expected;
+    };
+    const Case cases[] = {
+        {"a day on", MakeDate(2002, 12, 14), 0, 1, MakeDate(2002, 12, 15)},
+        {"a week back into the month before", MakeDate(2002, 12, 3), 0, -7, MakeDate(2002, 11, 26)},
+        {"a week on into the next year", MakeDate(2002, 12, 28), 0, 7, MakeDate(2003, 1, 4)},
+        {"a month on keeps the day inside the month", MakeDate(2004, 1, 31), 1, 0, MakeDate(2004, 2, 29)},
+        {"a month back over the year", MakeDate(2003, 1, 15), -1, 0, MakeDate(2002, 12, 15)},
+        {"no step before the first day", MakeDate(1, 1, 1), 0, -1, MakeDate(1, 1, 1)},
+        {"no month before the first month", MakeDate(1, 1, 20), -1, 0, MakeDate(1, 1, 20)},
+        {"no step after the last day", MakeDate(9999, 12, 31), 0, 1, MakeDate(9999, 12, 31)},
+        {"no month after the last month", MakeDate(9999, 12, 5), 1, 0, MakeDate(9999, 12, 5)},
+    };
+    for (const Case& c : cases) {
+        Calendar->SetSelectionStart(c.From);
+        int clicks = 0;
+        Calendar->OnClick = [&clicks](TPanel&) { ++clicks; };
+        Calendar->SelectByKeyboard(c.Months, c.Days);
+        EXPECT_EQ(Calendar->GetDate(), c.Expected) << c.Name;
+        EXPECT_EQ(Calendar->SelectionStart(), c.Expected) << c.Name;
+        EXPECT_EQ(clicks, c.From == c.Expected ? 0 : 1) << c.Name;
+        Calendar->OnClick = nullptr;
+    }
+}
+
 }  // namespace

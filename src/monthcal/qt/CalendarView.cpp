@@ -1,8 +1,11 @@
 #include "monthcal/qt/CalendarView.h"
 
+#include "monthcal/qt/CalendarAccessible.h"
 #include "platform/qt/ErrorGuard.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -56,7 +59,11 @@ TmxCalendarView::TmxCalendarView(QWidget* parent)
         // A paint rebuilds the calendar; what it changes is being painted.
         if (!Painting)
             update();
+        NoteChange();
     });
+    CalendarViewAccessible::Install();
+    AnnounceTimer.setSingleShot(true);
+    connect(&AnnounceTimer, &QTimer::timeout, this, &TmxCalendarView::AnnounceDate);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize(Model.Width(), Model.Height());
@@ -179,4 +186,67 @@ bool TmxCalendarView::ShowHint(QEvent* event)
     QToolTip::showText(help->globalPos(), QString::fromUtf8(spot.Text.data(), static_cast<qsizetype>(spot.Text.size())),
                        this, area);
     return true;
+}
+
+void TmxCalendarView::keyPressEvent(QKeyEvent* event)
+{
+    struct Step {
+        int Key;
+        int Months;
+        int Days;
+    };
+    static constexpr Step steps[] = {
+        {Qt::Key_Left, 0, -1}, {Qt::Key_Right, 0, 1},   {Qt::Key_Up, 0, -7},
+        {Qt::Key_Down, 0, 7},  {Qt::Key_PageUp, -1, 0}, {Qt::Key_PageDown, 1, 0},
+    };
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        for (const Step& step : steps) {
+            if (event->key() == step.Key) {
+                RunGuarded(this, [&] { Model.SelectByKeyboard(step.Months, step.Days); });
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TmxCalendarView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // A screen reader then reads the day the keys would move from.
+    AnnouncedDay = 0;
+    NoteChange();
+}
+
+void TmxCalendarView::ClickPanel(const TPanel& panel)
+{
+    const TRect area = panel.RectInRoot();
+    const int x = area.Left + area.Width / 2;
+    const int y = area.Top + area.Height / 2;
+    RunGuarded(this, [&] {
+        Model.MouseDown(TMouseButton::mbLeft, TShiftState{} | TShiftFlag::ssLeft, x, y);
+        Model.MouseUp(TMouseButton::mbLeft, {}, x, y);
+    });
+}
+
+void TmxCalendarView::SelectDay(TDateTime day)
+{
+    RunGuarded(this, [&] { Model.SelectByKeyboard(0, static_cast<int>(WholeDays(day) - WholeDays(Model.GetDate()))); });
+}
+
+void TmxCalendarView::NoteChange()
+{
+    if (!AnnounceTimer.isActive() && QAccessible::isActive())
+        AnnounceTimer.start(0);
+}
+
+void TmxCalendarView::AnnounceDate()
+{
+    const int64_t day = WholeDays(Model.GetDate());
+    if (day == AnnouncedDay)
+        return;
+    AnnouncedDay = day;
+    auto* accessible = dynamic_cast<CalendarViewAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (accessible != nullptr)
+        accessible->AnnounceDate();
 }

@@ -1,9 +1,15 @@
 #include "yearcal/qt/YearCalWidget.h"
 
+#include "date/Clock.h"
 #include "platform/qt/ErrorGuard.h"
+#include "yearcal/YearCalKeys.h"
+#include "yearcal/qt/YearCalAccessible.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 
 #include <optional>
 
@@ -55,6 +61,8 @@ YearCalWidget::YearCalWidget(QWidget* parent)
     Calendar.OnResize = [this](int width, int height) { Resized(width, height); };
     Calendar.OnPictureChanged = [this] { update(); };
     Calendar.SetCanvas(&Surface);
+    setFocusPolicy(Qt::StrongFocus);
+    YearCalAccessible::Install();
 }
 
 void YearCalWidget::Resized(int width, int height)
@@ -69,6 +77,85 @@ void YearCalWidget::paintEvent(QPaintEvent*)
     // the control itself paints again.
     QPainter painter(this);
     painter.drawImage(0, 0, Surface.Image());
+    if (!hasFocus())
+        return;
+    std::optional<TBox> box;
+    RunGuarded(this, [&] { box = Calendar.DayBox(KeyDayValue); });
+    if (!box)
+        return;
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = QRect(QPoint(box->Left - 1, box->Top - 1), QPoint(box->Right + 1, box->Bottom + 1));
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+}
+
+void YearCalWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // The frame shows where the keys start: today, or the year's first day.
+    TDateTime start = KeyDayValue;
+    RunGuarded(this, [&] {
+        if (!Calendar.DayBox(KeyDayValue))
+            YearCalStep(Calendar.Year(), 0, Today(), YearCalKey::Right, start);
+    });
+    MoveKeyDay(start);
+    update();
+}
+
+void YearCalWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void YearCalWidget::keyPressEvent(QKeyEvent* event)
+{
+    struct Move {
+        int Key;
+        YearCalKey Step;
+    };
+    static constexpr Move moves[] = {
+        {Qt::Key_Left, YearCalKey::Left},     {Qt::Key_Right, YearCalKey::Right},
+        {Qt::Key_Up, YearCalKey::Up},         {Qt::Key_Down, YearCalKey::Down},
+        {Qt::Key_PageUp, YearCalKey::PageUp}, {Qt::Key_PageDown, YearCalKey::PageDown},
+        {Qt::Key_Home, YearCalKey::Home},     {Qt::Key_End, YearCalKey::End},
+    };
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        for (const Move& move : moves) {
+            if (event->key() == move.Key) {
+                TDateTime day = KeyDayValue;
+                RunGuarded(this, [&] { YearCalStep(Calendar.Year(), KeyDayValue, Today(), move.Step, day); });
+                MoveKeyDay(day);
+                return;
+            }
+        }
+        const int key = event->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && Calendar.DayBox(KeyDayValue)) {
+            ClickDay(KeyDayValue);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void YearCalWidget::MoveKeyDay(TDateTime day)
+{
+    const bool moved = day != KeyDayValue;
+    KeyDayValue = day;
+    update();
+    if (moved && QAccessible::isActive()) {
+        if (auto* accessible = dynamic_cast<YearCalAccessible*>(QAccessible::queryAccessibleInterface(this)))
+            accessible->AnnounceKeyDay();
+    }
+}
+
+void YearCalWidget::ClickDay(TDateTime day)
+{
+    RunGuarded(this, [&] {
+        Calendar.SelectDate(day);
+        Calendar.Click();
+    });
 }
 
 void YearCalWidget::showEvent(QShowEvent* event)
@@ -97,6 +184,9 @@ void YearCalWidget::mousePressEvent(QMouseEvent* event)
         ClickPending = true;
     const QPoint at = event->position().toPoint();
     RunGuarded(this, [&] { Calendar.MouseDown(*button, ToShiftState(*event), at.x(), at.y()); });
+    // The keys go on from the day pressed.
+    if (Calendar.DayBox(Calendar.SelectedDate()))
+        MoveKeyDay(Calendar.SelectedDate());
 }
 
 void YearCalWidget::mouseReleaseEvent(QMouseEvent* event)

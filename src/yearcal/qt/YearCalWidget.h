@@ -6,7 +6,10 @@
 
 // Shows a TDRYearCal: the control paints into an image this widget puts on
 // screen, its size follows the control's content, and presses, clicks and
-// double clicks reach the control the way it expects them.
+// double clicks reach the control the way it expects them. The keyboard
+// moves a day of its own (arrows, Page Up/Down, Home/End), shown by a
+// focus frame; Enter or Space on it does what a click there does. Screen
+// readers see the months as lists of days (YearCalAccessible).
 class YearCalWidget : public QWidget {
     Q_OBJECT
 public:
@@ -16,6 +19,10 @@ public:
     const TDRYearCal& Control() const { return Calendar; }
     // What is on screen now, highlight box included.
     const QImage& Picture() { return Surface.Image(); }
+    // The keyboard's day; 0 until a key or a press gives it one.
+    TDateTime KeyDay() const { return KeyDayValue; }
+    // What a left click on a day does.
+    void ClickDay(TDateTime day);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,12 +31,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void Resized(int width, int height);
+    void MoveKeyDay(TDateTime day);
 
     QtImageCanvas Surface;  // declared first: the control draws on it
     TDRYearCal Calendar;
     // A left press that a release inside the control turns into a click.
     bool ClickPending = false;
+    TDateTime KeyDayValue = 0;
 };

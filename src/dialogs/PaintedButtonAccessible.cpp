@@ -1,0 +1,105 @@
+#include "dialogs/PaintedButtonAccessible.h"
+
+#include "dialogs/ImageButton.h"
+#include "dialogs/PictureBox.h"
+#include "dialogs/VisualLabel.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace {
+
+QAccessible::Role RoleOf(QWidget* widget)
+{
+    return qobject_cast<TPictureBox*>(widget) != nullptr ? QAccessible::RadioButton : QAccessible::Button;
+}
+
+QAccessibleInterface* PaintedButtonFactory(const QString& className, QObject* object)
+{
+    if (object == nullptr || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("TImageButton") || className == QLatin1String("TPictureBox") ||
+        className == QLatin1String("TVisualLabel"))
+        return new PaintedButtonAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+void NotifyState(QWidget* widget, bool pressed)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.pressed = pressed;
+    changed.checked = !pressed;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+PaintedButtonAccessible::PaintedButtonAccessible(QWidget* widget)
+    : QAccessibleWidget(widget, RoleOf(widget))
+{
+}
+
+void PaintedButtonAccessible::Install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(PaintedButtonFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+QString PaintedButtonAccessible::text(QAccessible::Text t) const
+{
+    // A label says what it colours; the default would be its group's title.
+    if (auto* label = qobject_cast<TVisualLabel*>(widget());
+        label != nullptr && t == QAccessible::Name && label->accessibleName().isEmpty())
+        return label->text();
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State PaintedButtonAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (auto* button = qobject_cast<TImageButton*>(widget()))
+        state.pressed = button->Down();
+    if (auto* picture = qobject_cast<TPictureBox*>(widget())) {
+        state.checkable = true;
+        state.checked = picture->Checked();
+    }
+    return state;
+}
+
+QStringList PaintedButtonAccessible::actionNames() const
+{
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+}
+
+void PaintedButtonAccessible::doAction(const QString& actionName)
+{
+    if (actionName == pressAction())
+        QMetaObject::invokeMethod(widget(), "PressByKeyboard", Qt::QueuedConnection);
+    else
+        QAccessibleWidget::doAction(actionName);
+}
+
+void NotifyPressedState(QWidget* button)
+{
+    NotifyState(button, true);
+}
+
+void NotifyCheckedState(QWidget* picture)
+{
+    NotifyState(picture, false);
+}
+
+void DrawFocusFrame(QPainter& painter, QWidget& widget)
+{
+    QStyleOptionFocusRect frame;
+    frame.initFrom(&widget);
+    frame.rect = widget.rect().adjusted(1, 1, -1, -1);
+    widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, &widget);
+}

@@ -1,0 +1,165 @@
+#include "mainwindow/StatusBarAccessible.h"
+
+#include "mainwindow/StatusBar.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<const char*, 2> PanelNames = {"Selected date", "Day and week"};
+
+// One panel: a label whose text can be read as text.
+class PanelAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
+public:
+    PanelAccessible(StatusBarAccessible& owner, int panel)
+        : Owner(owner)
+        , Panel(panel)
+    {
+    }
+
+    bool isValid() const override { return Owner.isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return Owner.window(); }
+    QAccessibleInterface* parent() const override { return &Owner; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QString::fromLatin1(PanelNames.at(static_cast<std::size_t>(Panel)));
+        if (t == QAccessible::Value)
+            return Text();
+        return {};
+    }
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect area = Owner.Bar()->PanelRect(Panel);
+        return QRect(Owner.Bar()->mapToGlobal(area.topLeft()), area.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    }
+
+    // As a read-only text with nothing selected.
+    void selection(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QString Text() const { return isValid() ? Owner.Bar()->PanelText(Panel) : QString(); }
+
+    StatusBarAccessible& Owner;
+    int Panel;
+};
+
+QAccessibleInterface* StatusBarFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TStatusBar") && object != nullptr && object->isWidgetType())
+        return new StatusBarAccessible(static_cast<TStatusBar*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+StatusBarAccessible::StatusBarAccessible(TStatusBar* bar)
+    : QAccessibleWidget(bar, QAccessible::StatusBar)
+{
+}
+
+StatusBarAccessible::~StatusBarAccessible()
+{
+    for (QAccessibleInterface* panel : Panels)
+        if (panel != nullptr)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(panel));
+}
+
+void StatusBarAccessible::Install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(StatusBarFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+TStatusBar* StatusBarAccessible::Bar() const
+{
+    return static_cast<TStatusBar*>(widget());
+}
+
+int StatusBarAccessible::childCount() const
+{
+    return static_cast<int>(Panels.size());
+}
+
+QAccessibleInterface* StatusBarAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    QAccessibleInterface*& panel = Panels.at(static_cast<std::size_t>(index));
+    if (panel == nullptr) {
+        panel = new PanelAccessible(const_cast<StatusBarAccessible&>(*this), index);
+        QAccessible::registerAccessibleInterface(panel);
+    }
+    return panel;
+}
+
+int StatusBarAccessible::indexOfChild(const QAccessibleInterface* part) const
+{
+    for (int index = 0; index < childCount(); ++index)
+        if (child(index) == part)
+            return index;
+    return -1;
+}
+
+QAccessibleInterface* StatusBarAccessible::childAt(int x, int y) const
+{
+    for (int index = 0; index < childCount(); ++index)
+        if (child(index)->rect().contains(x, y))
+            return child(index);
+    return nullptr;
+}
+
+void StatusBarAccessible::AnnounceText(int panel, const QString& oldText, const QString& newText) const
+{
+    QAccessibleInterface* part = child(panel);
+    if (part == nullptr)
+        return;
+    QAccessibleTextUpdateEvent changed(part, 0, oldText, newText);
+    QAccessible::updateAccessibility(&changed);
+}
