@@ -6,6 +6,7 @@
 #include "date/Locale.h"
 #include "dialogs/MainWindowCommands.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/qt/ContextMenuKey.h"
 #include "platform/qt/DesignFaces.h"
 #include "platform/qt/ErrorGuard.h"
 #include "platform/qt/SystemLocale.h"
@@ -55,8 +56,9 @@ int main(int argc, char** argv)
     // Read before Qt takes its own options out of the command line.
     const bool startInTray = StartInTray(argc, argv);
     QApplication application(argc, argv);
+    // No display name: Qt would add it to every window's title on X11, and
+    // the windows' captions are meant to read exactly as they are set.
     QApplication::setApplicationName(QStringLiteral("Miravel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Miravel"));
     ApplyDesktopIdentity();
     SingleInstance instance;
     if (const auto handedOver = instance.HandOver(startInTray))
@@ -74,6 +76,8 @@ int main(int argc, char** argv)
     // A later start is answered as a left click on the tray icon.
     QObject::connect(&instance, &SingleInstance::ShowRequested, &form,
                      Guarded(&form, [&form] { form.Commands->TrayNotify(MainWindowCommands::TrayButton::Left); }));
+    ContextMenuKey contextMenuKey;
+    application.installEventFilter(&contextMenuKey);
     TerminationSignals endSignals;
     EndWithTheSession(application, endSignals, form);
     if (startInTray)

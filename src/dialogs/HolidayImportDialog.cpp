@@ -4,6 +4,7 @@
 #include "holidays/HolidayImport.h"
 #include "holidays/HolidayImportError.h"
 #include "platform/qt/ErrorGuard.h"
+#include "platform/qt/OwnerModal.h"
 #include "settings/ProgramState.h"
 
 #include <QDialogButtonBox>
@@ -49,12 +50,13 @@ HolidayYears HolidayYearsDialog::Years() const
 
 void ImportHolidaysCommand(QWidget* parent, ProgramState& state, MainWindowPort& window)
 {
-    const QString file = QFileDialog::getOpenFileName(parent, Title, QString(),
-                                                      QStringLiteral("iCalendar files (*.ics);;All files (*)"));
-    if (file.isEmpty())
+    QFileDialog picker(parent, Title, QString(), QStringLiteral("iCalendar files (*.ics);;All files (*)"));
+    picker.setFileMode(QFileDialog::ExistingFile);
+    if (ExecOwnerModal(picker) != QDialog::Accepted || picker.selectedFiles().isEmpty())
         return;
+    const QString file = picker.selectedFiles().constFirst();
     HolidayYearsDialog years(parent);
-    if (years.exec() != QDialog::Accepted)
+    if (ExecOwnerModal(years) != QDialog::Accepted)
         return;
     try {
         ImportHolidays(std::filesystem::path(file.toStdString()), years.Years(), state, window);

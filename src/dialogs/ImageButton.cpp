@@ -2,20 +2,26 @@
 
 #include "commands/ImageButtonDrawing.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 TImageButton::TImageButton(const QString& caption, QRect place, QWidget* parent)
     : QWidget(parent)
     , CaptionText(caption.toStdString())
-    , Surface(place.width(), place.height(), parent != nullptr ? parent->palette() : QPalette())
+    , Surface(place.width(), place.height(), parent != nullptr ? parent->palette() : QPalette(),
+              parent != nullptr ? parent->devicePixelRatioF() : 1.0)
 {
     setGeometry(place);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TImageButton::DrawImageButton(int look)
 {
+    Looks = {Looks.back(), look};
     Surface.SetPalette(palette());
     ::DrawImageButton(Surface, {width(), height()}, CaptionText, look);
     update();
@@ -23,8 +29,48 @@ void TImageButton::DrawImageButton(int look)
 
 void TImageButton::paintEvent(QPaintEvent*)
 {
+    // Painted at the screen's pixel ratio, not stretched to it. A look may
+    // draw over the one before it, so a new picture takes the last two.
+    if (Surface.SetPixelRatio(devicePixelRatioF())) {
+        const std::array<int, 2> looks = Looks;
+        for (const int look : looks) {
+            if (look != NoLook)
+                DrawImageButton(look);
+        }
+    }
     QPainter painter(this);
     painter.drawImage(0, 0, Surface.Image());
+    if (hasFocus()) {
+        // The focus mark lies over the picture, inside its edges.
+        QStyleOptionFocusRect mark;
+        mark.initFrom(this);
+        mark.rect = rect().adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+    }
+}
+
+void TImageButton::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (event->isAutoRepeat() || (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    emit Pressed(Qt::LeftButton);
+    emit Clicked();
+    emit Released(Qt::LeftButton);
+}
+
+void TImageButton::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TImageButton::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TImageButton::mousePressEvent(QMouseEvent* event)

@@ -7,10 +7,12 @@
 #include "dialogs/ImageButton.h"
 #include "dialogs/PictureBox.h"
 #include "dialogs/QtOptionsPickers.h"
+#include "dialogs/RadioGroupKeys.h"
 #include "dialogs/VisualLabel.h"
 #include "outside/ResourceLibrary.h"
 #include "platform/qt/ErrorGuard.h"
 #include "platform/qt/QtColors.h"
+#include "platform/qt/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,9 +126,10 @@ TForm5::TForm5(ProgramState& state, OptionsHost& host, OptionsPickers* pickers, 
     design.setStyleHint(QFont::SansSerif);
     setFont(design);
     setFixedSize(DesignClientWidth, DesignClientHeight);
-    setModal(true);
+    setWindowModality(Qt::WindowModal);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(DesignClientWidth / 2, DesignClientHeight / 2));
+    MoveWhollyOnScreen(*this);
     CreateControls();
     ConnectHandlers();
     RunGuarded(this, [this] { FormCreate(); });
@@ -171,6 +174,8 @@ void TForm5::CreateControls()
     JulDate = MakeRadioButton(QStringLiteral("Julian Date"), 4, 67, GroupBox1);
     JulDay = MakeRadioButton(QStringLiteral("Julian Day"), 4, 84, GroupBox1);
     TDT = MakeRadioButton(QStringLiteral("TDateTime"), 4, 101, GroupBox1);
+    new RadioGroupKeys({SD, LD, UDFDF, JulDate, JulDay, TDT}, this);
+    new RadioGroupKeys({RadioButton1, RadioButton2}, this);
 
     CreateExclusionControls();
     CreateVisualControls();

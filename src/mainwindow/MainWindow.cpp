@@ -13,6 +13,7 @@
 #include "mainwindow/StatusText.h"
 #include "outside/UtilityLibrary.h"
 #include "platform/qt/ErrorGuard.h"
+#include "platform/qt/WindowPlacement.h"
 #include "settings/qt/SettingsFileDisk.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -132,15 +135,26 @@ void TForm1::ReadSettingsFile()
 
 void TForm1::KeepOnSomeScreen()
 {
-    const QRect place(pos(), size());
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->availableGeometry().intersects(place))
-            return;
-    }
-    if (QGuiApplication::screens().isEmpty())
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
         return;
-    StoredPlaceOffScreen = pos();
-    move(DesignLeft, DesignTop);
+    const QPoint stored = pos();
+    const QRect place(pos(), size());
+    const bool onSomeScreen = std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+        return screen->availableGeometry().intersects(place);
+    });
+    if (!onSomeScreen)
+        move(DesignLeft, DesignTop);
+    MoveWhollyOnScreen(*this);
+    if (pos() != stored)
+        ShowInsteadOfStoredPlace(stored);
+}
+
+void TForm1::ShowInsteadOfStoredPlace(QPoint stored)
+{
+    if (!StoredPlaceOffScreen)
+        StoredPlaceOffScreen = stored;
+    ShownInstead = pos();
 }
 
 void TForm1::UpdateStatusDate()
@@ -178,6 +192,13 @@ void TForm1::SetOuterWidth(int outerWidth)
 
 void TForm1::showEvent(QShowEvent* event)
 {
+    // The frame is known now: the whole of it goes on the screen, once.
+    if (!ShownBefore) {
+        ShownBefore = true;
+        const QPoint before = pos();
+        if (MoveWhollyOnScreen(*this))
+            ShowInsteadOfStoredPlace(before);
+    }
     QWidget::showEvent(event);
     RunGuarded(this, [this] { FormShow(); });
 }
@@ -261,7 +282,7 @@ void TForm1::WriteSettings()
     Commands->TakeBackOpenDialogValues();
     SettingsFileAccess access(*this, MonthCalendar1->Calendar());
     if (StoredPlaceOffScreen)
-        access.KeepStoredPlace(*StoredPlaceOffScreen, QPoint(DesignLeft, DesignTop));
+        access.KeepStoredPlace(*StoredPlaceOffScreen, ShownInstead);
     WriteSettingsFile(QString::fromLatin1(SettingsFileName), State, access);
 }
 

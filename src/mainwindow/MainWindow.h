@@ -122,15 +122,23 @@ private:
     void ApplyWeekColumn();
     void ReadSettingsFile();
     // A saved place on no screen (a monitor since removed) gives way to the
-    // design place, so the window never opens where nobody can see it.
+    // design place, and any place is then moved so that the whole window
+    // lies on the screen's available area (a small screen, a large scale),
+    // so the window never opens where nobody can see it.
     void KeepOnSomeScreen();
+    // The window is shown somewhere else than the stored place: that place
+    // is written back unless the user moves the window.
+    void ShowInsteadOfStoredPlace(QPoint stored);
     void StatusBar1DblClick();
     void SetOuterWidth(int outerWidth);
 
     ProgramState& State;
     DateTools Tools;
-    // The stored place that lay on no screen, kept for the next start.
+    // The stored place the window is not shown at, kept for the next start,
+    // and where it is shown instead.
     std::optional<QPoint> StoredPlaceOffScreen;
+    QPoint ShownInstead;
+    bool ShownBefore = false;
     OuterWidth* KeptOuterWidth = nullptr;
     bool Unattended = false;
 };

@@ -398,7 +398,7 @@ namespace {
 TEST_F(OptionsDialogTest, EveryControlFitsItsPlaceInTheDesignFace)
 {
     TForm5& dialog = Open();
-    ASSERT_EQ(QFontInfo(dialog.font()).family(), "MS Sans Serif");
+    ASSERT_EQ(QFontInfo(dialog.font()).family(), QFontInfo(QFont(QStringLiteral("MS Sans Serif"), 8)).family());
     dialog.show();
     for (QWidget* group : {static_cast<QWidget*>(dialog.GroupBox1), static_cast<QWidget*>(dialog.GroupBox2),
                            static_cast<QWidget*>(dialog.GroupBox3), static_cast<QWidget*>(dialog.Panel1),
