@@ -152,10 +152,13 @@ void TForm5::CreateControls()
     iso_week->setToolTip(QStringLiteral("System for Status bar week number"));
     iso_week->setChecked(true);
 
-    // The frame only draws the group; the two buttons sit on the dialog.
+    // The two buttons lie in their frame, at 133,24 and 133,43 of the
+    // dialog. Qt takes every radio button below a button's parent for one
+    // group when it decides which of them Tab stops at, so buttons on the
+    // dialog itself would take the Tab stop from the status buttons.
     FdowRG = MakeGroupBox(QStringLiteral("First Day of Week"), QRect(130, 8, 134, 57), this);
-    RadioButton1 = MakeRadioButton(QStringLiteral("Sunday"), 133, 24, this);
-    RadioButton2 = MakeRadioButton(QStringLiteral("Monday"), 133, 43, this);
+    RadioButton1 = MakeRadioButton(QStringLiteral("Sunday"), 3, 16, FdowRG);
+    RadioButton2 = MakeRadioButton(QStringLiteral("Monday"), 3, 35, FdowRG);
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);

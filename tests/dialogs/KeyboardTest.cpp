@@ -184,28 +184,27 @@ TEST_F(WindowKeysTest, ShiftF10OpensTheFocusedWindowsContextMenu)
 {
     ContextMenuKey contextMenuKey;
     QApplication::instance()->installEventFilter(&contextMenuKey);
+    // Each window's menu, from a control of the window that was shown last.
+    const auto shiftF10Opens = [](QWidget* focused, QMenu* menu) {
+        Focus(focused);
+        QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+        menu->hide();
+        // F10 alone opens nothing.
+        QTest::keyClick(focused, Qt::Key_F10);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(menu->isVisible());
+    };
+    {
+        SCOPED_TRACE("main calendar");
+        shiftF10Opens(Form->MonthCalendar1, Form->Commands->PopupMenu2);
+    }
     Windows->AnnualCalendarCommand(nullptr);
     TForm2& annual = *Windows->AnnualWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&annual));
-    struct Case {
-        const char* Name;
-        QWidget* Focused;
-        QMenu* Menu;
-    };
-    const Case cases[] = {
-        {"main calendar", Form->MonthCalendar1, Form->Commands->PopupMenu2},
-        {"annual '<'", annual.Button1, annual.PopupMenu1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        Focus(c.Focused);
-        QTest::keyClick(c.Focused, Qt::Key_F10, Qt::ShiftModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return c.Menu->isVisible(); }, 2000));
-        c.Menu->hide();
-        // F10 alone opens nothing.
-        QTest::keyClick(c.Focused, Qt::Key_F10);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(c.Menu->isVisible());
+    {
+        SCOPED_TRACE("annual '<'");
+        shiftF10Opens(annual.Button1, annual.PopupMenu1);
     }
     QApplication::instance()->removeEventFilter(&contextMenuKey);
 }

@@ -47,7 +47,7 @@ void WhenADialogRuns(const std::function<void(QDialog&)>& steps)
 
 struct DialogCase {
     const char* Name;
-    std::function<void(QWidget& owner, OptionsDialogTest& test)> Open;
+    std::function<void(QWidget& owner)> Open;
 };
 
 // Every dialog the program runs over a window keeps only that window
@@ -56,12 +56,11 @@ struct DialogCase {
 TEST_F(OptionsDialogTest, DialogsBlockOnlyTheWindowTheyBelongTo)
 {
     const DialogCase cases[] = {
-        {"options", [](QWidget& owner,
-                       OptionsDialogTest& test) { RunOptionsCommand(&owner, test.State, test.Host, &test.Pickers); }},
-        {"error message", [](QWidget& owner, OptionsDialogTest&) { ShowErrorMessage(&owner, QStringLiteral("x")); }},
-        {"colour", [](QWidget& owner, OptionsDialogTest&) { QtOptionsPickers(&owner).ChooseColour(clRed); }},
-        {"font", [](QWidget& owner, OptionsDialogTest&) { QtOptionsPickers(&owner).ChooseFont(Font("Tahoma", 8)); }},
-        {"folder", [](QWidget& owner, OptionsDialogTest&) { QtOptionsPickers(&owner).ChooseFolder("Icons"); }},
+        {"options", [this](QWidget& owner) { RunOptionsCommand(&owner, State, Host, &Pickers); }},
+        {"error message", [](QWidget& owner) { ShowErrorMessage(&owner, QStringLiteral("x")); }},
+        {"colour", [](QWidget& owner) { QtOptionsPickers(&owner).ChooseColour(clRed); }},
+        {"font", [](QWidget& owner) { QtOptionsPickers(&owner).ChooseFont(Font("Tahoma", 8)); }},
+        {"folder", [](QWidget& owner) { QtOptionsPickers(&owner).ChooseFolder("Icons"); }},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -79,7 +78,7 @@ TEST_F(OptionsDialogTest, DialogsBlockOnlyTheWindowTheyBelongTo)
             EXPECT_EQ(outsideWatch.Blocked, 0);
             dialog.reject();
         });
-        c.Open(owner, *this);
+        c.Open(owner);
         EXPECT_TRUE(ran);
     }
 }

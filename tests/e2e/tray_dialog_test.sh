@@ -42,12 +42,12 @@ xdotool mousemove "$icon_x" "$icon_y" click 1
 sleep 0.5
 [ "$(window_info "$main" "Map State")" = IsViewable ] || fail "the main window is not shown after a left click"
 [ "$(window_info "$options" "Map State")" = IsViewable ] || fail "the dialog went away on a left click"
-# Children of the root are listed from the bottom of the stack up.
+# Children of the root are listed from the top of the stack down.
 stack=$(xwininfo -root -children | awk '/^ +0x/ { print $1 }')
 main_at=$(echo "$stack" | grep -n -x "$(printf '0x%x' "$main")" | cut -d: -f1)
 options_at=$(echo "$stack" | grep -n -x "$(printf '0x%x' "$options")" | cut -d: -f1)
 [ -n "$main_at" ] && [ -n "$options_at" ] || fail "the two windows are not in the root's stack"
-[ "$options_at" -gt "$main_at" ] || fail "after a left click the dialog lies below the main window"
+[ "$options_at" -lt "$main_at" ] || fail "after a left click the dialog lies below the main window"
 pass "with Options open, a left click brings the window forward with the dialog on top"
 
 # Right button: the tray menu; "Exit", its last item, ends the program.

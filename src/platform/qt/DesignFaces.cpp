@@ -19,7 +19,7 @@ QStringList RegisterMissingFaces(const std::vector<DesignFace>& faces)
     for (const DesignFace& face : faces) {
         if (QFontDatabase::hasFamily(face.Family))
             continue;
-        if (!face.StandIn.isEmpty() && QFont::substitute(face.Family) != face.StandIn) {
+        if (!face.StandIn.isEmpty() && !QFont::substitutes(face.Family).contains(face.StandIn, Qt::CaseInsensitive)) {
             QFont::insertSubstitution(face.Family, face.StandIn);
             added << face.Family;
         }

@@ -185,7 +185,12 @@ void QtImageCanvas::DrawText(TPoint at, const std::string& text)
     const QFontMetrics& metrics = Metrics();
     QPainter& painter = Painter();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.fillRect(QRect(at.X, at.Y, metrics.horizontalAdvance(qtext), metrics.height()), Resolve(BrushColor()));
+    // Opaque text: its cell, and any ink of an outline face that reaches
+    // past the cell (a pixel beside a round letter), goes down on the
+    // background, so text written again over other text leaves no trace.
+    const QRect cell(at.X, at.Y, metrics.horizontalAdvance(qtext), metrics.height());
+    const QRect ink = metrics.boundingRect(qtext).translated(at.X, at.Y + metrics.ascent());
+    painter.fillRect(cell.united(ink), Resolve(BrushColor()));
     painter.setFont(TextQFont);
     painter.setPen(Resolve(Font().Color()));
     painter.drawText(at.X, at.Y + metrics.ascent(), qtext);
