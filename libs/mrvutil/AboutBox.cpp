@@ -1,5 +1,7 @@
 #include "mrvutil/AboutBox.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 QString AboutText()
@@ -14,5 +16,11 @@ QString AboutText()
 
 void ShowAbout(QWidget* parent)
 {
-    QMessageBox::about(parent, QStringLiteral("About Miravel"), AboutText());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About Miravel"), AboutText(), QMessageBox::Ok, parent);
+    const QIcon icon = QApplication::windowIcon();
+    if (!icon.isNull())
+        box.setIconPixmap(icon.pixmap(64));
+    // Modal to its window only, so the tray keeps answering while it is up.
+    box.setWindowModality(Qt::WindowModal);
+    box.exec();
 }

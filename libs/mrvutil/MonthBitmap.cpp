@@ -50,6 +50,8 @@ void SaveMonthBitmapWithDialog(const LocaleMonth& month, QWidget* parent)
     dialog.setNameFilter(QStringLiteral("Bitmap (*.bmp)"));
     dialog.setDefaultSuffix(QStringLiteral("bmp"));
     dialog.selectFile(ProposedBitmapPath(month.Page, PicturesFolder()));
+    // Modal to its window only, so the tray keeps answering while it is up.
+    dialog.setWindowModality(Qt::WindowModal);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();

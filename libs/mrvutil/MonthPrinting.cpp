@@ -24,6 +24,8 @@ void PrintMonthWithDialog(const LocaleMonth& month, QWidget* parent)
     printer.setDocName(month.Texts.Title);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print Month"));
+    // Modal to its window only, so the tray keeps answering while it is up.
+    dialog.setWindowModality(Qt::WindowModal);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!PrintMonthPage(printer, month))

@@ -12,6 +12,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/DisplayPlatform.h"
 #include "platform/StartupTrace.h"
+#include "platform/qt/ContextMenuKey.h"
 #include "platform/qt/DesignFaces.h"
 #include "platform/qt/ErrorGuard.h"
 #include "platform/qt/SystemLocale.h"
@@ -99,8 +100,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     if (const auto refused = RefuseUnknownArguments(QCoreApplication::arguments()))
         return *refused;
+    // No display name: Qt would add it to every window's title on X11, and
+    // the windows' captions are meant to read exactly as they are set.
     QApplication::setApplicationName(QStringLiteral("Miravel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Miravel"));
     ApplyDesktopIdentity();
     MarkStartupPhase("application object");
     SingleInstance instance;
@@ -134,6 +136,8 @@ int main(int argc, char** argv)
             return MergeHandedHolidays(dates, state, form);
         });
     });
+    ContextMenuKey contextMenuKey;
+    application.installEventFilter(&contextMenuKey);
     TerminationSignals endSignals;
     EndWithTheSession(application, endSignals, form);
     if (startInTray)

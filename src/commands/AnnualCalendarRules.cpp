@@ -4,29 +4,55 @@
 #include "commands/WholeNumber.h"
 #include "date/DateText.h"
 #include "datetools/DateToolsHost.h"
+#include "settings/ProgramState.h"
 #include "settings/Settings.h"
-
-#include <limits>
 
 std::string AnnualCaption(const std::string& yearText)
 {
     return yearText + " " + MenuCaption::AnnualCalendar;
 }
 
-std::optional<AnnualYear> StepYear(const std::string& yearBoxText, int step)
+namespace {
+
+constexpr int32_t FirstYearWithDates = 1;
+constexpr int32_t LastYearWithDates = 9999;
+
+bool HasDates(int64_t year)
 {
-    const std::optional<int32_t> year = ReadWholeNumber(yearBoxText);
-    if (!year)
-        return std::nullopt;
-    const int64_t stepped = int64_t{*year} + step;
-    if (stepped < std::numeric_limits<int32_t>::min() || stepped > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
-    return AnnualYear{static_cast<int32_t>(stepped), std::to_string(stepped)};
+    return year >= FirstYearWithDates && year <= LastYearWithDates;
 }
 
-EnteredYear EnterYear(const std::string& yearBoxText)
+AnnualYear YearOf(int32_t year)
 {
-    return {ReadWholeNumber(yearBoxText), AnnualCaption(yearBoxText)};
+    return {year, std::to_string(year)};
+}
+
+}  // namespace
+
+std::optional<AnnualYear> StepYear(const std::string& yearBoxText, int step)
+{
+    const std::optional<int32_t> typed = ReadWholeNumber(yearBoxText);
+    if (!typed)
+        return std::nullopt;
+    const int64_t stepped = int64_t{TDRYearCal::ShownYear(*typed)} + step;
+    if (!HasDates(stepped))
+        return std::nullopt;
+    const auto year = static_cast<int32_t>(stepped);
+    // The control would read a year below 100 as one of the 1900s.
+    if (TDRYearCal::ShownYear(year) != year)
+        return std::nullopt;
+    return YearOf(year);
+}
+
+std::optional<AnnualYear> EnterYear(const std::string& yearBoxText)
+{
+    const std::optional<int32_t> typed = ReadWholeNumber(yearBoxText);
+    if (!typed)
+        return std::nullopt;
+    const int32_t year = TDRYearCal::ShownYear(*typed);
+    if (!HasDates(year))
+        return std::nullopt;
+    return YearOf(year);
 }
 
 AnnualYear FirstAnnualYear(TDateTime mainDate)
@@ -42,14 +68,17 @@ TStartDay StartingDayFor(const TSettings& settings)
 }
 
 AnnualCalendarClicks::AnnualCalendarClicks(ProgramState& state, DateToolsHost& host)
-    : Host(host)
+    : State(state)
+    , Host(host)
     , Tools(state, host)
 {
 }
 
 void AnnualCalendarClicks::MouseDown(TShiftState shift)
 {
-    if (shift.Has(TShiftFlag::ssShift))
+    // The second press of a double click brings no click after it, so it
+    // would leave the link armed for some later, plain click.
+    if (shift.Has(TShiftFlag::ssShift) && !shift.Has(TShiftFlag::ssDouble))
         LinkOnce = true;
 }
 
@@ -58,7 +87,10 @@ void AnnualCalendarClicks::Click(TDateTime selectedDate)
     if (Link || LinkOnce) {
         Host.SetDate(selectedDate);
         Host.SetSelectionStart(selectedDate);
-        Host.UpdateStatusDate();
+        // Like a click on the main calendar: while a span waits for its end
+        // the panels keep its prompt; otherwise both panels follow the date.
+        if (!State.SpanSelecting)
+            Tools.StatusRefresh();
     }
     LinkOnce = false;
 }

@@ -22,17 +22,19 @@ struct AnnualYear {
     std::string Text;
 };
 
-// "<" and ">": the year box's number moved by step. None when the box
-// holds no whole number, or the step would leave the 32-bit range.
+// The window shows only years that have dates, 1 to 9999, and names the
+// year its control shows: a number below 100 is taken by the control as a
+// year of the 1900s, and the year box and caption then say so.
+
+// "<" and ">": the year shown for the box's number, moved by step. None
+// when the box holds no whole number, or the step would leave the years the
+// control can show (a step below 100 would jump into the 1900s).
 std::optional<AnnualYear> StepYear(const std::string& yearBoxText, int step);
 
-// Enter in the year box: the year to set when the text is a whole number,
-// and the caption, which follows the text either way.
-struct EnteredYear {
-    std::optional<int32_t> Year;
-    std::string Caption;
-};
-EnteredYear EnterYear(const std::string& yearBoxText);
+// Enter in the year box: the year the control shows for the typed number.
+// None when the text is no whole number or names no year from 1 to 9999;
+// the window then keeps its year and caption.
+std::optional<AnnualYear> EnterYear(const std::string& yearBoxText);
 
 // The year the window shows when it is first made: that of the main
 // calendar's date, written "yyyy".
@@ -57,6 +59,7 @@ public:
     void DblClick(TDateTime selectedDate);
 
 private:
+    ProgramState& State;
     DateToolsHost& Host;
     DateTools Tools;
     bool Link = false;

@@ -5,6 +5,7 @@
 #include "dialogs/PlainEntryEdit.h"
 #include "outside/ResourceLibrary.h"
 #include "platform/qt/ErrorGuard.h"
+#include "platform/qt/WindowPlacement.h"
 #include "settings/ProgramState.h"
 
 #include <QCloseEvent>
@@ -80,6 +81,9 @@ void TForm2::CreateControls()
     Button2->setAccessibleName(QStringLiteral("Next year"));
     // The year calendar is a tab stop of its own: its days take the keys.
     setTabOrder(DRYearCal1, Button1);
+    // Enter presses the focused button, as Space does.
+    Button1->setAutoDefault(true);
+    Button2->setAutoDefault(true);
     setTabOrder(Button1, Edit1);
     setTabOrder(Edit1, Button2);
     Button1->setFocus();
@@ -165,6 +169,9 @@ void TForm2::HideWindow()
 
 void TForm2::showEvent(QShowEvent* event)
 {
+    // The designed place may leave part of the window off a small screen
+    // (or one at a large scale); the whole window goes on it.
+    MoveWhollyOnScreen(*this);
     QWidget::showEvent(event);
     RunGuarded(this, [this] { FormShow(); });
 }
@@ -204,10 +211,9 @@ void TForm2::StepYearBy(int step)
 
 void TForm2::Edit1KeyPress()
 {
-    const EnteredYear entered = EnterYear(Edit1->text().toStdString());
-    if (entered.Year)
-        DRYearCal1->Control().SetYear(*entered.Year);
-    setWindowTitle(QString::fromStdString(entered.Caption));
+    const std::optional<AnnualYear> year = EnterYear(Edit1->text().toStdString());
+    if (year)
+        ShowYear(year->Year, year->Text, AnnualCaption(year->Text));
 }
 
 void TForm2::LinktoMainCalendar1Click()

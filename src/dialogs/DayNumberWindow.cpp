@@ -4,6 +4,7 @@
 #include "datetools/DateToolsHost.h"
 #include "dialogs/PlainEntryEdit.h"
 #include "platform/qt/ErrorGuard.h"
+#include "platform/qt/WindowPlacement.h"
 
 #include <QKeyEvent>
 
@@ -42,12 +43,14 @@ void TForm4::CreateControls()
     UpDown1->setGeometry(89, 2, 13, 21);
     Button1 = new QPushButton(QStringLiteral("Convert"), this);
     Button1->setGeometry(104, 2, 75, 21);
+    Button1->setAutoDefault(true);  // Enter presses it when it has the focus, as Space does
 }
 
 void TForm4::showEvent(QShowEvent* event)
 {
     // Wherever the main window has gone since, the window opens over it.
     CentreOverMainWindow();
+    MoveWhollyOnScreen(*this);
     QWidget::showEvent(event);
 }
 

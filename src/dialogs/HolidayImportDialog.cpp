@@ -5,6 +5,7 @@
 #include "holidays/HolidayImportError.h"
 #include "outside/HolidayReaderLibrary.h"
 #include "platform/qt/ErrorGuard.h"
+#include "platform/qt/OwnerModal.h"
 #include "settings/ProgramState.h"
 
 #include <QDialogButtonBox>
@@ -55,12 +56,13 @@ HolidayYears HolidayYearsDialog::Years() const
 
 void ImportHolidaysCommand(QWidget* parent, ProgramState& state, MainWindowPort& window)
 {
-    const QString file = QFileDialog::getOpenFileName(parent, Title, QString(),
-                                                      QStringLiteral("iCalendar files (*.ics);;All files (*)"));
-    if (file.isEmpty())
+    QFileDialog picker(parent, Title, QString(), QStringLiteral("iCalendar files (*.ics);;All files (*)"));
+    picker.setFileMode(QFileDialog::ExistingFile);
+    if (ExecOwnerModal(picker) != QDialog::Accepted || picker.selectedFiles().isEmpty())
         return;
+    const QString file = picker.selectedFiles().constFirst();
     HolidayYearsDialog years(parent);
-    if (years.exec() != QDialog::Accepted)
+    if (ExecOwnerModal(years) != QDialog::Accepted)
         return;
     std::vector<std::string> skipped;
     try {

@@ -6,11 +6,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 TImageButton::TImageButton(const QString& caption, QRect place, QWidget* parent)
     : QWidget(parent)
     , CaptionText(caption.toStdString())
-    , Surface(place.width(), place.height(), parent != nullptr ? parent->palette() : QPalette())
+    , Surface(place.width(), place.height(), parent != nullptr ? parent->palette() : QPalette(),
+              parent != nullptr ? parent->devicePixelRatioF() : 1.0)
 {
     setGeometry(place);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -22,6 +25,7 @@ TImageButton::TImageButton(const QString& caption, QRect place, QWidget* parent)
 void TImageButton::DrawImageButton(int look)
 {
     LastLook = look;
+    Looks = {Looks.back(), look};
     NotifyPressedState(this);
     Surface.SetPalette(palette());
     ::DrawImageButton(Surface, {width(), height()}, CaptionText, look);
@@ -30,6 +34,15 @@ void TImageButton::DrawImageButton(int look)
 
 void TImageButton::paintEvent(QPaintEvent*)
 {
+    // Painted at the screen's pixel ratio, not stretched to it. A look may
+    // draw over the one before it, so a new picture takes the last two.
+    if (Surface.SetPixelRatio(devicePixelRatioF())) {
+        const std::array<int, 2> looks = Looks;
+        for (const int look : looks) {
+            if (look != NoLook)
+                DrawImageButton(look);
+        }
+    }
     QPainter painter(this);
     painter.drawImage(0, 0, Surface.Image());
     if (hasFocus())
@@ -59,7 +72,11 @@ void TImageButton::PressByKeyboard()
 
 void TImageButton::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier)
+    const int key = event->key();
+    const bool space = key == Qt::Key_Space && event->modifiers() == Qt::NoModifier;
+    // The keypad's Enter comes with the keypad modifier.
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if ((space || enter) && !event->isAutoRepeat())
         PressByKeyboard();
     else
         QWidget::keyPressEvent(event);

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <string>
 
 // A picture the program paints as a button (DrawImageButton). It keeps what
@@ -33,12 +34,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Space, Enter and the keypad's Enter press the focused button as a
+    // left click does.
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    static constexpr int NoLook = -1;
+
     std::string CaptionText;
     QtImageCanvas Surface;
     int LastLook = Normal;
+    // The last two looks painted, the older first.
+    std::array<int, 2> Looks{NoLook, NoLook};
 };

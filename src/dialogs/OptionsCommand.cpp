@@ -2,6 +2,7 @@
 
 #include "commands/OptionsCommand.h"
 #include "dialogs/OptionsDialog.h"
+#include "platform/qt/OwnerModal.h"
 
 #include <QPointer>
 
@@ -11,7 +12,7 @@ void RunOptionsCommand(QWidget* owner, ProgramState& state, OptionsHost& host, O
     // pointer: should the owner go while the dialog runs, it takes the
     // dialog with it.
     QPointer<TForm5> dialog = new TForm5(state, host, pickers, owner);
-    dialog->exec();
+    ExecOwnerModal(*dialog);
     if (dialog.isNull())
         return;
     delete dialog.data();

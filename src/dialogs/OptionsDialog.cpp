@@ -7,10 +7,12 @@
 #include "dialogs/ImageButton.h"
 #include "dialogs/PictureBox.h"
 #include "dialogs/QtOptionsPickers.h"
+#include "dialogs/RadioGroupKeys.h"
 #include "dialogs/VisualLabel.h"
 #include "outside/ResourceLibrary.h"
 #include "platform/qt/ErrorGuard.h"
 #include "platform/qt/QtColors.h"
+#include "platform/qt/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,9 +126,10 @@ TForm5::TForm5(ProgramState& state, OptionsHost& host, OptionsPickers* pickers, 
     design.setStyleHint(QFont::SansSerif);
     setFont(design);
     setFixedSize(DesignClientWidth, DesignClientHeight);
-    setModal(true);
+    setWindowModality(Qt::WindowModal);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(DesignClientWidth / 2, DesignClientHeight / 2));
+    MoveWhollyOnScreen(*this);
     CreateControls();
     ConnectHandlers();
     RunGuarded(this, [this] { FormCreate(); });
@@ -153,10 +156,13 @@ void TForm5::CreateControls()
     iso_week->setToolTip(QStringLiteral("System for Status bar week number"));
     iso_week->setChecked(true);
 
-    // The frame only draws the group; the two buttons sit on the dialog.
+    // The two buttons lie in their frame, at 133,24 and 133,43 of the
+    // dialog. Qt takes every radio button below a button's parent for one
+    // group when it decides which of them Tab stops at, so buttons on the
+    // dialog itself would take the Tab stop from the status buttons.
     FdowRG = MakeGroupBox(QStringLiteral("First Day of Week"), QRect(130, 8, 134, 57), this);
-    RadioButton1 = MakeRadioButton(QStringLiteral("Sunday"), 133, 24, this);
-    RadioButton2 = MakeRadioButton(QStringLiteral("Monday"), 133, 43, this);
+    RadioButton1 = MakeRadioButton(QStringLiteral("Sunday"), 3, 16, FdowRG);
+    RadioButton2 = MakeRadioButton(QStringLiteral("Monday"), 3, 35, FdowRG);
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -175,6 +181,8 @@ void TForm5::CreateControls()
     JulDate = MakeRadioButton(QStringLiteral("Julian Date"), 4, 67, GroupBox1);
     JulDay = MakeRadioButton(QStringLiteral("Julian Day"), 4, 84, GroupBox1);
     TDT = MakeRadioButton(QStringLiteral("TDateTime"), 4, 101, GroupBox1);
+    new RadioGroupKeys({SD, LD, UDFDF, JulDate, JulDay, TDT}, this);
+    new RadioGroupKeys({RadioButton1, RadioButton2}, this);
 
     CreateExclusionControls();
     CreateVisualControls();

@@ -16,6 +16,7 @@
 #include "platform/DisplayPlatform.h"
 #include "platform/StartupTrace.h"
 #include "platform/qt/ErrorGuard.h"
+#include "platform/qt/WindowPlacement.h"
 #include "settings/SettingsLocation.h"
 #include "settings/qt/SettingsFileDisk.h"
 
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -154,15 +156,26 @@ void TForm1::ReadSettingsFile()
 
 void TForm1::KeepOnSomeScreen()
 {
-    const QRect place(pos(), size());
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->availableGeometry().intersects(place))
-            return;
-    }
-    if (QGuiApplication::screens().isEmpty())
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
         return;
-    StoredPlaceOffScreen = pos();
-    move(DesignLeft, DesignTop);
+    const QPoint stored = pos();
+    const QRect place(pos(), size());
+    const bool onSomeScreen = std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+        return screen->availableGeometry().intersects(place);
+    });
+    if (!onSomeScreen)
+        move(DesignLeft, DesignTop);
+    MoveWhollyOnScreen(*this);
+    if (pos() != stored)
+        ShowInsteadOfStoredPlace(stored);
+}
+
+void TForm1::ShowInsteadOfStoredPlace(QPoint stored)
+{
+    if (!StoredPlaceOffScreen)
+        StoredPlaceOffScreen = stored;
+    ShownInstead = pos();
 }
 
 void TForm1::UpdateStatusDate()
@@ -200,6 +213,13 @@ void TForm1::SetOuterWidth(int outerWidth)
 
 void TForm1::showEvent(QShowEvent* event)
 {
+    // The frame is known now: the whole of it goes on the screen, once.
+    if (!ShownBefore) {
+        ShownBefore = true;
+        const QPoint before = pos();
+        if (MoveWhollyOnScreen(*this))
+            ShowInsteadOfStoredPlace(before);
+    }
     QWidget::showEvent(event);
     RunGuarded(this, [this] { FormShow(); });
 }
@@ -285,7 +305,7 @@ void TForm1::WriteSettings()
     if (!PlatformReportsWindowPlaces(QGuiApplication::platformName().toStdString()))
         access.KeepPlaceAsRead(PlaceAsRead);
     else if (StoredPlaceOffScreen)
-        access.KeepStoredPlace(*StoredPlaceOffScreen, QPoint(DesignLeft, DesignTop));
+        access.KeepStoredPlace(*StoredPlaceOffScreen, ShownInstead);
     WriteSettingsFile(SettingsFile, State, access);
 }
 

@@ -123,8 +123,13 @@ private:
     void ApplyWeekColumn();
     void ReadSettingsFile();
     // A saved place on no screen (a monitor since removed) gives way to the
-    // design place, so the window never opens where nobody can see it.
+    // design place, and any place is then moved so that the whole window
+    // lies on the screen's available area (a small screen, a large scale),
+    // so the window never opens where nobody can see it.
     void KeepOnSomeScreen();
+    // The window is shown somewhere else than the stored place: that place
+    // is written back unless the user moves the window.
+    void ShowInsteadOfStoredPlace(QPoint stored);
     void StatusBar1DblClick();
     void SetOuterWidth(int outerWidth);
 
@@ -133,8 +138,11 @@ private:
     // The settings file of this run, chosen once at start: a file that
     // turns up in the current folder later does not move the settings.
     QString SettingsFile;
-    // The stored place that lay on no screen, kept for the next start.
+    // The stored place the window is not shown at, kept for the next start,
+    // and where it is shown instead.
     std::optional<QPoint> StoredPlaceOffScreen;
+    QPoint ShownInstead;
+    bool ShownBefore = false;
     // The place the settings file gave (or the design place without one),
     // written back where the platform does not say where the window is.
     QPoint PlaceAsRead;

@@ -2,6 +2,8 @@
 // and the menus work with.
 #include "mainwindow/MainWindow.h"
 
+#include <QApplication>
+
 bool TForm1::IsWindowVisible() const
 {
     return isVisible();
@@ -32,6 +34,11 @@ void TForm1::BringWindowToFront()
 {
     raise();
     activateWindow();
+    // A dialog open over the window stays on top of it and keeps the keys.
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
 }
 
 void TForm1::CloseWindow()

@@ -72,6 +72,8 @@ public:
     void SetNumColumns(int columns);  // 1, 2, 3, 4 or 6
     int32_t Year() const { return YearValue; }
     void SetYear(int32_t year);  // below 100: plus 1900
+    // The year SetYear stores for a value.
+    static int32_t ShownYear(int32_t year) { return year < 100 ? year + 1900 : year; }
     int VertDayGap() const { return VertDayGapValue; }
     void SetVertDayGap(int gap);  // 0..50
     int HorzDayGap() const { return HorzDayGapValue; }

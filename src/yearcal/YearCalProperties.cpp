@@ -94,7 +94,7 @@ void TDRYearCal::SetYear(int32_t year)
     // Compared before the two-digit rule, so 98 still repaints a 1998 calendar.
     if (year == YearValue)
         return;
-    YearValue = year < 100 ? year + 1900 : year;
+    YearValue = ShownYear(year);
     Repaint();
 }
 

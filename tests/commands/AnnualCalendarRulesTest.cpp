@@ -7,59 +7,65 @@ namespace {
 
 struct YearBoxCase {
     const char* Text;
-    std::optional<int32_t> Stepped;  // after ">"; none: "<" and ">" change nothing
-    std::optional<int32_t> Entered;  // the year Enter sets; none: it keeps the year
+    std::optional<int32_t> Up;       // the year ">" shows; none: it changes nothing
+    std::optional<int32_t> Down;     // the year "<" shows; none: it changes nothing
+    std::optional<int32_t> Entered;  // the year Enter shows; none: it keeps the year
 };
 
 // The year box's text under "<", ">" and Enter: only a text that is one
-// whole number moves the year; Enter's caption follows the text always.
-TEST(AnnualYearBox, StepAndEnterReadOnlyWholeNumbers)
+// whole number moves the year, always to the year the control shows for it
+// (a number below 100 means a year of the 1900s), and never out of the
+// years 1 to 9999.
+TEST(AnnualYearBox, StepAndEnterShowOnlyYearsWithDates)
 {
     const YearBoxCase cases[] = {
-        {"2004", 2005, 2004},
-        {"  2004", 2005, 2004},
-        {"+2004", 2005, 2004},
-        {"-5", -4, -5},
-        {"0", 1, 0},
-        {"2147483647", std::nullopt, 2147483647},  // no step past the largest year
-        {"-2147483648", -2147483647, -2147483648},
-        {"2147483648", std::nullopt, std::nullopt},
-        {"2004 ", std::nullopt, std::nullopt},
-        {"20 04", std::nullopt, std::nullopt},
-        {"2004a", std::nullopt, std::nullopt},
-        {"$7D4", std::nullopt, std::nullopt},
-        {"1e3", std::nullopt, std::nullopt},
-        {"+", std::nullopt, std::nullopt},
-        {"- 5", std::nullopt, std::nullopt},
-        {"", std::nullopt, std::nullopt},
-        {"abc", std::nullopt, std::nullopt},
+        {"2004", 2005, 2003, 2004},
+        {"  2004", 2005, 2003, 2004},
+        {"+2004", 2005, 2003, 2004},
+        {" +0099", 2000, 1998, 1999},
+        {"1", 1902, 1900, 1901},
+        {"0", 1901, 1899, 1900},
+        {"-5", 1896, 1894, 1895},
+        {"100", 101, std::nullopt, 100},  // 99 would be shown as 1999
+        {"101", 102, 100, 101},
+        {"9998", 9999, 9997, 9998},
+        {"9999", std::nullopt, 9998, 9999},
+        {"10000", std::nullopt, 9999, std::nullopt},
+        {"-1899", std::nullopt, std::nullopt, 1},  // year 1 has dates, but 2 would be shown as 1902
+        {"-1900", std::nullopt, std::nullopt, std::nullopt},
+        {"2147483647", std::nullopt, std::nullopt, std::nullopt},
+        {"-2147483648", std::nullopt, std::nullopt, std::nullopt},
+        {"2147483648", std::nullopt, std::nullopt, std::nullopt},
+        {"2004 ", std::nullopt, std::nullopt, std::nullopt},
+        {"20 04", std::nullopt, std::nullopt, std::nullopt},
+        {"2004a", std::nullopt, std::nullopt, std::nullopt},
+        {"$7D4", std::nullopt, std::nullopt, std::nullopt},
+        {"1e3", std::nullopt, std::nullopt, std::nullopt},
+        {"+", std::nullopt, std::nullopt, std::nullopt},
+        {"- 5", std::nullopt, std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt, std::nullopt},
+        {"abc", std::nullopt, std::nullopt, std::nullopt},
+    };
+    const auto expectYear = [](const std::optional<AnnualYear>& got, const std::optional<int32_t>& wanted) {
+        ASSERT_EQ(got.has_value(), wanted.has_value());
+        if (got) {
+            EXPECT_EQ(got->Year, *wanted);
+            // The box and caption name the year shown, in plain decimal.
+            EXPECT_EQ(got->Text, std::to_string(*wanted));
+        }
     };
     for (const YearBoxCase& c : cases) {
         SCOPED_TRACE(std::string("text '") + c.Text + "'");
-        const std::optional<AnnualYear> up = StepYear(c.Text, +1);
-        ASSERT_EQ(up.has_value(), c.Stepped.has_value());
-        if (up) {
-            EXPECT_EQ(up->Year, *c.Stepped);
-            EXPECT_EQ(up->Text, std::to_string(*c.Stepped));
-        }
-        const std::optional<AnnualYear> down = StepYear(c.Text, -1);
-        EXPECT_EQ(down.has_value(), c.Entered.has_value() && *c.Entered != INT32_MIN);
-        if (down) {
-            EXPECT_EQ(down->Year, *c.Entered - 1);
-        }
-
-        const EnteredYear entered = EnterYear(c.Text);
-        EXPECT_EQ(entered.Year, c.Entered);
-        EXPECT_EQ(entered.Caption, std::string(c.Text) + " Annual Calendar");
+        expectYear(StepYear(c.Text, +1), c.Up);
+        expectYear(StepYear(c.Text, -1), c.Down);
+        expectYear(EnterYear(c.Text), c.Entered);
     }
 }
 
-TEST(AnnualYearBox, StepWritesPlainDecimal)
+TEST(AnnualYearBox, CaptionNamesTheYear)
 {
-    // Blanks, a sign and leading zeros are gone once the year is stepped.
-    EXPECT_EQ(StepYear(" +0099", 1)->Text, "100");
-    EXPECT_EQ(StepYear("-0001", 1)->Text, "0");
     EXPECT_EQ(AnnualCaption(StepYear("2004", -1)->Text), "2003 Annual Calendar");
+    EXPECT_EQ(AnnualCaption(EnterYear("1")->Text), "1901 Annual Calendar");
 }
 
 TEST(AnnualYearBox, FirstYearIsTheMainDatesFourDigitYear)
@@ -169,6 +175,44 @@ TEST_F(AnnualClicksTest, AnyButtonWithShiftArmsTheNextLeftClick)
     EXPECT_TRUE(MainMovedTo(Second));
     LeftClick(First);
     EXPECT_TRUE(MainMovedTo(Second));
+}
+
+TEST_F(AnnualClicksTest, AShiftDoubleClickLinksItsFirstClickOnly)
+{
+    // Press, click, then the double click's own press, which carries Shift
+    // too and brings no click after it.
+    LeftClick(First, TShiftFlag::ssShift);
+    Clicks.DblClick(First);
+    Clicks.MouseDown(TShiftFlag::ssShift | TShiftFlag::ssLeft | TShiftFlag::ssDouble);
+    EXPECT_EQ(Host.SetDateCalls, 1);
+    LeftClick(Second);
+    EXPECT_EQ(Host.SetDateCalls, 1);
+    EXPECT_EQ(Host.GetDate(), First);
+}
+
+TEST_F(AnnualClicksTest, ALinkedClickRefreshesBothPanels)
+{
+    Host.RightText = "D:166 Wk:24";
+    Clicks.ToggleLink();
+    LeftClick(MakeDate(2004, 8, 20));
+    EXPECT_EQ(Host.LeftText, "8/20/2004");
+    EXPECT_EQ(State.DayOfYearText, "233");
+    EXPECT_EQ(State.WeekNumberText, "34");
+    EXPECT_EQ(Host.RightText, Host.FormatDayWeekPanel("233", "34"));
+}
+
+TEST_F(AnnualClicksTest, ALinkedClickLeavesAWaitingSpansPanelsAlone)
+{
+    Clicks.DblClick(First);
+    ASSERT_TRUE(State.SpanSelecting);
+    Clicks.ToggleLink();
+    LeftClick(Second);
+    EXPECT_EQ(Host.GetDate(), Second);
+    EXPECT_EQ(Host.LeftText, "Start: 3/1/2004");
+    EXPECT_EQ(Host.RightText, "Select End Date");
+    // The span still ends where the next double click is.
+    Clicks.DblClick(Second);
+    EXPECT_EQ(Host.LeftText, "3/1/2004 to 3/9/2004");
 }
 
 TEST_F(AnnualClicksTest, OtherKeysDoNotArmTheLink)

@@ -142,17 +142,50 @@ TEST_F(AnnualWindowTest, ArrowsStepTheYearAndEnterSetsIt)
 
     TypeYear(window, QStringLiteral(" 1999"), true);
     EXPECT_EQ(YearCal(window).Year(), 1999);
-    EXPECT_EQ(window.windowTitle(), " 1999 Annual Calendar");
-    EXPECT_EQ(window.Edit1->text(), " 1999");  // Enter is used up, not typed
+    EXPECT_EQ(window.windowTitle(), "1999 Annual Calendar");
+    EXPECT_EQ(window.Edit1->text(), "1999");  // Enter is used up, not typed
 
-    // Junk moves nothing; Enter still puts it in the caption.
+    // Junk moves nothing, and the caption keeps naming the year shown.
     TypeYear(window, QStringLiteral("19x9"), false);
     QTest::mouseClick(window.Button2, Qt::LeftButton);
     EXPECT_EQ(window.Edit1->text(), "19x9");
-    EXPECT_EQ(window.windowTitle(), " 1999 Annual Calendar");
+    EXPECT_EQ(window.windowTitle(), "1999 Annual Calendar");
     QTest::keyClick(window.Edit1, Qt::Key_Return);
     EXPECT_EQ(YearCal(window).Year(), 1999);
-    EXPECT_EQ(window.windowTitle(), "19x9 Annual Calendar");
+    EXPECT_EQ(window.windowTitle(), "1999 Annual Calendar");
+}
+
+// The caption, the year box and the control agree on one year, and that
+// year always has dates.
+TEST_F(AnnualWindowTest, TheWindowNamesTheYearItShowsWithinTheYearsWithDates)
+{
+    TForm2& window = Open();
+    struct Case {
+        QString Typed;
+        int Year;  // the year shown after Enter
+        QString BoxAfterEnter;
+        QPushButton* Arrow;
+        int AfterArrow;
+    };
+    const Case cases[] = {
+        {QStringLiteral("1"), 1901, QStringLiteral("1901"), window.Button2, 1902},
+        {QStringLiteral("99"), 1999, QStringLiteral("1999"), window.Button1, 1998},
+        {QStringLiteral("9999"), 9999, QStringLiteral("9999"), window.Button2, 9999},
+        {QStringLiteral("100"), 100, QStringLiteral("100"), window.Button1, 100},
+        {QStringLiteral("10000"), 100, QStringLiteral("10000"), window.Button1,
+         9999},  // Enter refuses it, "<" steps down from it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        TypeYear(window, c.Typed, true);
+        EXPECT_EQ(YearCal(window).Year(), c.Year);
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("%1 Annual Calendar").arg(c.Year));
+        EXPECT_EQ(window.Edit1->text(), c.BoxAfterEnter);
+        QTest::mouseClick(c.Arrow, Qt::LeftButton);
+        EXPECT_EQ(YearCal(window).Year(), c.AfterArrow);
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("%1 Annual Calendar").arg(c.AfterArrow));
+        EXPECT_EQ(window.Edit1->text(), QString::number(c.AfterArrow));
+    }
 }
 
 TEST_F(AnnualWindowTest, TabbingIntoTheYearBoxLeavesItsTextUnselected)
@@ -237,6 +270,30 @@ TEST_F(AnnualWindowTest, TheLinkTiesClicksToTheMainCalendar)
     EXPECT_FALSE(window.LinktoMainCalendar1->isChecked());
     Click(window, 2, 2);
     EXPECT_EQ(MainDate(), MakeDate(2005, 1, 2));
+}
+
+TEST_F(AnnualWindowTest, ALinkedClickRefreshesTheWholeStatusBar)
+{
+    TForm2& window = Open();
+    window.LinktoMainCalendar1->trigger();
+    Click(window, 8, 20);
+    EXPECT_EQ(Left(), "8/20/2005");
+    EXPECT_EQ(Right(), QString::fromStdString(Form->FormatDayWeekPanel("232", "33")));
+}
+
+TEST_F(AnnualWindowTest, AShiftDoubleClickDoesNotLinkTheNextClick)
+{
+    TForm2& window = Open();
+    const QPoint at = DayCell(window, 3, 1);
+    QTest::mousePress(window.DRYearCal1, Qt::LeftButton, Qt::ShiftModifier, at);
+    QTest::mouseRelease(window.DRYearCal1, Qt::LeftButton, Qt::ShiftModifier, at);
+    QTest::mouseDClick(window.DRYearCal1, Qt::LeftButton, Qt::ShiftModifier, at);
+    QTest::mouseRelease(window.DRYearCal1, Qt::LeftButton, Qt::ShiftModifier, at);
+    ASSERT_TRUE(State.SpanSelecting);
+    EXPECT_EQ(MainDate(), MakeDate(2005, 3, 1));
+    Click(window, 4, 1);
+    EXPECT_EQ(MainDate(), MakeDate(2005, 3, 1));
+    EXPECT_EQ(Left(), "Start: 3/1/2005");
 }
 
 TEST_F(AnnualWindowTest, DoubleClicksMeasureASpanLikeTheMainCalendars)

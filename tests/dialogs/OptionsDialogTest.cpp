@@ -53,8 +53,8 @@ TEST_F(OptionsDialogTest, OpensAsDesigned)
         {dialog.Label2, {6, 8}, "Tray Icon Style:"},
         {dialog.iso_week, {8, 48}, "ISO Week"},
         {dialog.FdowRG, {130, 8}, "First Day of Week"},
-        {dialog.RadioButton1, {133, 24}, "Sunday"},
-        {dialog.RadioButton2, {133, 43}, "Monday"},
+        {dialog.RadioButton1, {3, 16}, "Sunday"},  // in their frame: 133,24 and 133,43 of the dialog
+        {dialog.RadioButton2, {3, 35}, "Monday"},
         {dialog.CalWkNo, {2, 4}, QString::fromUtf8("Show Week N\xC2\xBAs")},
         {dialog.GroupBox1, {4, 72}, "Status Date Display"},
         {dialog.SD, {4, 16}, "Short Date"},
@@ -435,7 +435,7 @@ namespace {
 TEST_F(OptionsDialogTest, EveryControlFitsItsPlaceInTheDesignFace)
 {
     TForm5& dialog = Open();
-    ASSERT_EQ(QFontInfo(dialog.font()).family(), "MS Sans Serif");
+    ASSERT_EQ(QFontInfo(dialog.font()).family(), QFontInfo(QFont(QStringLiteral("MS Sans Serif"), 8)).family());
     dialog.show();
     for (QWidget* group : {static_cast<QWidget*>(dialog.GroupBox1), static_cast<QWidget*>(dialog.GroupBox2),
                            static_cast<QWidget*>(dialog.GroupBox3), static_cast<QWidget*>(dialog.Panel1),

@@ -28,6 +28,7 @@ for field in "Absolute upper-left X=132" "Absolute upper-left Y=112" "Width=426"
   got=$(window_info "$annual" "$name")
   [ "$got" = "$want" ] || fail "annual window: $name is '$got', expected '$want'"
 done
+expect_title "$annual" "$year Annual Calendar"
 pass "Annual Calendar opens '$year Annual Calendar', 426 x 420 at 132,112"
 
 # ">" lies on the strip, 279,9 from its corner, 60 x 19.
@@ -38,6 +39,7 @@ pass "'>' moves the caption on to $((year + 1))"
 # Day of Year, the second item: the day box has the focus, its text selected.
 context_menu_item 2
 days=$(wait_for_window "Day No. to Date" 20) || fail "no window 'Day No. to Date'"
+expect_title "$days" "Day No. to Date"
 sleep 0.3
 xdotool type --delay 50 "60"
 xdotool mousemove --window "$days" 68 12 click 1 key ctrl+a

@@ -12,7 +12,8 @@ if [ -z "${MIRAVEL_E2E_DISPLAY:-}" ]; then
   # -noreset: the server stays up between the programs a test starts; by
   # default it resets when the last one leaves, and a program connecting
   # just then would find no display.
-  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
+  # MIRAVEL_E2E_SCREEN chooses another screen size (default 1280x1024x24).
+  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${MIRAVEL_E2E_SCREEN:-1280x1024x24} -noreset" bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 
@@ -78,9 +79,43 @@ wait_for_connection() {
   return 1
 }
 
+# The window id of Miravel's icon inside the tray's panel, if it is there.
+tray_icon_window() {
+  xwininfo -root -tree 2>/dev/null | awk '
+    /"panel": \("panel" "trayer"\)/ { inside = 1; depth = match($0, /[^ ]/); next }
+    inside { if (match($0, /[^ ]/) <= depth) inside = 0; else if ($0 ~ /"Miravel"/) { print $1; exit } }'
+}
+# Polls a command until it succeeds; false after the given seconds, or when
+# the last started program has ended.
+poll() {
+  local seconds="$1"; shift
+  for _ in $(seq $((seconds * 10))); do
+    "$@" && return 0
+    kill -0 "$LAST_PID" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+centre_of() {
+  local x y w h
+  x=$(window_info "$1" "Absolute upper-left X"); y=$(window_info "$1" "Absolute upper-left Y")
+  w=$(window_info "$1" "Width"); h=$(window_info "$1" "Height")
+  echo "$((x + w / 2)) $((y + h / 2))"
+}
 # Field of xwininfo's report for a window, e.g. "Absolute upper-left X".
 window_info() {
   xwininfo -id "$1" | sed -n "s/^ *$2: *//p"
+}
+
+# The title a window manager shows for a window (_NET_WM_NAME), as text.
+net_wm_name() {
+  xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
+}
+
+# Fails unless the window's shown title is exactly the given caption.
+expect_title() {
+  local got; got=$(net_wm_name "$1")
+  [ "$got" = "$2" ] || fail "the window's title is '$got', expected '$2'"
 }
 
 # Waits for a process to end and sets EXIT_STATUS to its exit status.

@@ -24,6 +24,8 @@ xdotool mousemove --window "$main" 125 80 click 3
 sleep 0.5
 xdotool key Down Down Down Down Down Down Return
 options=$(wait_for_window Options 20) || fail "the context menu did not open Options"
+expect_title "$options" Options
+expect_title "$main" Miravel
 pass "Options opened from the context menu"
 
 # "Long Date": the Status Date Display group at 4,72, its button at 4,33.

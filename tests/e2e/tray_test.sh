@@ -11,28 +11,6 @@ export LC_ALL=C
 
 start_tray || fail "trayer did not open a tray"
 
-# The window id of Miravel's icon inside the tray's panel, if it is there.
-tray_icon_window() {
-  xwininfo -root -tree 2>/dev/null | awk '
-    /"panel": \("panel" "trayer"\)/ { inside = 1; depth = match($0, /[^ ]/); next }
-    inside { if (match($0, /[^ ]/) <= depth) inside = 0; else if ($0 ~ /"Miravel"/) { print $1; exit } }'
-}
-# Polls a command until it succeeds; false after the given seconds.
-poll() {
-  local seconds="$1"; shift
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    kill -0 "$LAST_PID" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-centre_of() {
-  local x y w h
-  x=$(window_info "$1" "Absolute upper-left X"); y=$(window_info "$1" "Absolute upper-left Y")
-  w=$(window_info "$1" "Width"); h=$(window_info "$1" "Height")
-  echo "$((x + w / 2)) $((y + h / 2))"
-}
 shoot() {
   [ -n "${MIRAVEL_E2E_SHOTS:-}" ] && import -window root "$MIRAVEL_E2E_SHOTS/$1.png"
   return 0

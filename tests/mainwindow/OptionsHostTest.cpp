@@ -45,21 +45,22 @@ TEST_F(OptionsHostTest, ReachesTheMainWindowsCalendarStatusBarGoButtonAndTimer)
     OptionsHost& host = form;
     EXPECT_EQ(&host.MainCalendar(), &form.MonthCalendar1->Calendar());
 
-    ASSERT_EQ(QFontInfo(form.Button2->font()).family(), "MS Sans Serif");
+    // "MS Sans Serif", or the face that stands in for it.
+    const QString designFace = QFontInfo(QFont(QStringLiteral("MS Sans Serif"), 8)).family();
+    ASSERT_EQ(QFontInfo(form.Button2->font()).family(), designFace);
     QFont bold = form.Button2->font();
     bold.setBold(true);
     form.Button2->setFont(bold);
     host.SetGoButtonItalic(true);
     EXPECT_TRUE(form.Button2->font().italic());
     EXPECT_TRUE(form.Button2->font().bold()) << "its other styles stay";
-    // The bitmap stand-in cannot lean, so the cue shows in a face that can.
+    // The cue shows in a face that can lean.
     const QString leaning = QFontInfo(form.Button2->font()).family();
-    EXPECT_NE(leaning, "MS Sans Serif");
     EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(leaning)) << leaning.toStdString();
     host.SetGoButtonItalic(false);
     EXPECT_FALSE(form.Button2->font().italic());
     EXPECT_TRUE(form.Button2->font().bold());
-    EXPECT_EQ(QFontInfo(form.Button2->font()).family(), "MS Sans Serif");
+    EXPECT_EQ(QFontInfo(form.Button2->font()).family(), designFace);
 
     State.Settings.Statusformat = 0;
     host.UpdateStatusDate();

@@ -75,13 +75,24 @@ TEST(ContactSheet, EveryIconAndTheStripOnOneSheet)
             for (std::size_t i = 0; i < row.Numbers.size(); ++i) {
                 const std::string name = "ICON_" + std::to_string(row.Numbers[i]);
                 const std::vector<QImage> images = IconImages(library.Bytes(name.c_str()));
-                ASSERT_EQ(images.size(), 3u) << name;
+                // The window's sizes; the trays' lie between them.
+                const auto ofSize = [&images](int size) {
+                    for (const QImage& image : images) {
+                        if (image.width() == size)
+                            return image;
+                    }
+                    return QImage();
+                };
+                const QImage small = ofSize(16);
+                const QImage middle = ofSize(32);
+                const QImage large = ofSize(48);
+                ASSERT_FALSE(small.isNull() || middle.isNull() || large.isNull()) << name;
                 const int left = LabelWidth + static_cast<int>(i) * Cell;
-                painter.drawImage(left + (Cell - 16) / 2, top + 3, images[0]);
-                painter.drawImage(left + (Cell - 16) / 2, top + 22 + 3, images[0]);
-                painter.drawImage(left + (Cell - 32) / 2, top + 44 + 3, images[1]);
-                painter.drawImage(left + (Cell - 48) / 2, top + 82 + 3, images[2]);
-                const QImage big = images[0].scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                painter.drawImage(left + (Cell - 16) / 2, top + 3, small);
+                painter.drawImage(left + (Cell - 16) / 2, top + 22 + 3, small);
+                painter.drawImage(left + (Cell - 32) / 2, top + 44 + 3, middle);
+                painter.drawImage(left + (Cell - 48) / 2, top + 82 + 3, large);
+                const QImage big = small.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation);
                 const int zoomLeft = LabelWidth + static_cast<int>(i) * 72;
                 zoom.fillRect(QRect(zoomLeft, static_cast<int>(r) * 144, 72, 72), Light);
                 zoom.fillRect(QRect(zoomLeft, static_cast<int>(r) * 144 + 72, 72, 72), Dark);

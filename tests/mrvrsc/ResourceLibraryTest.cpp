@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 
 namespace {
@@ -55,15 +56,19 @@ TEST_F(ResourceLibrary, NamesMatchWithoutRegardToCase)
     EXPECT_NE(Library.Bytes("ICON_14"), Library.Bytes("ICON_45"));
 }
 
-TEST_F(ResourceLibrary, EveryIconCarriesSixteenThirtyTwoAndFortyEightPixels)
+// The window's sizes, and the trays' at scales 1 and 2.
+constexpr int IconSizes[] = {16, 20, 22, 24, 32, 40, 44, 48, 64};
+constexpr std::size_t IconSizeCount = std::size(IconSizes);
+
+TEST_F(ResourceLibrary, EveryIconCarriesAPictureForEachWindowAndTraySize)
 {
     for (const std::string& name : ExpectedNames()) {
         if (name == "BITMAP_0")
             continue;
         const std::vector<QImage> images = IconImages(Library.Bytes(name.c_str()));
-        ASSERT_EQ(images.size(), 3u) << name;
-        const int sizes[] = {16, 32, 48};
-        for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(images.size(), IconSizeCount) << name;
+        const auto& sizes = IconSizes;
+        for (std::size_t i = 0; i < IconSizeCount; ++i) {
             EXPECT_EQ(images[i].size(), QSize(sizes[i], sizes[i])) << name;
             EXPECT_TRUE(images[i].hasAlphaChannel()) << name;
             // A picture fills a good part of the square, and the corners
@@ -83,7 +88,7 @@ TEST_F(ResourceLibrary, EveryIconIsAPictureOfItsOwnAtEverySize)
 {
     // Day numbers, Sunday looks, styles and fixed days all differ, also in
     // the tray's 16 pixels.
-    for (int sizeIndex = 0; sizeIndex < 3; ++sizeIndex) {
+    for (std::size_t sizeIndex = 0; sizeIndex < IconSizeCount; ++sizeIndex) {
         std::set<QByteArray> pictures;
         int icons = 0;
         for (const std::string& name : ExpectedNames()) {

@@ -52,7 +52,12 @@ TEST(ResourceLibrary, TheRealLibraryHandsOutIconsInEverySizeAndTheStrip)
     const ResourceLibrary library({QStringLiteral(REAL_PLUGIN_DIR)});
     const QIcon icon = library.Icon(15);
     ASSERT_FALSE(icon.isNull()) << "mrvrsc.dll should lie in " REAL_PLUGIN_DIR;
-    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
+    // A picture for each size a window or a tray shows it at, at scales 1
+    // and 2, so none is scaled down from a larger one.
+    QList<QSize> sizes;
+    for (const int side : {16, 20, 22, 24, 32, 40, 44, 48, 64})
+        sizes << QSize(side, side);
+    EXPECT_EQ(icon.availableSizes(), sizes);
     EXPECT_EQ(library.Picture("BITMAP_0").size(), QSize(435, 64));
     EXPECT_TRUE(library.Icon(63).isNull());
 }

@@ -29,7 +29,10 @@
 
 namespace {
 
-constexpr int IconSizes[] = {16, 32, 48};
+// The window and menus take 16, 32 and 48 pixels; trays show 16, 20, 22
+// or 24, and twice that at a scale of 2. A picture drawn for the tray's own
+// size keeps its digits sharp where a larger one scaled down would blur.
+constexpr int IconSizes[] = {16, 20, 22, 24, 32, 40, 44, 48, 64};
 constexpr int ThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 struct Resource {

@@ -1,5 +1,7 @@
 #include "platform/qt/ErrorGuard.h"
 
+#include "platform/qt/OwnerModal.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -7,7 +9,8 @@
 
 void ShowErrorMessage(QWidget* parent, const QString& text)
 {
-    QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    ExecOwnerModal(box);
 }
 
 bool RunGuarded(QWidget* parent, const std::function<void()>& handler)

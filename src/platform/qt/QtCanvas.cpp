@@ -3,6 +3,7 @@
 #include "platform/qt/QtColors.h"
 
 #include <QPolygon>
+#include <QtMath>
 
 #include <cstdlib>
 #include <vector>
@@ -42,11 +43,22 @@ QRect FromCorners(int left, int top, int right, int bottom)
 
 }  // namespace
 
-QtImageCanvas::QtImageCanvas(int width, int height, const QPalette& palette)
-    : Picture(width, height, QImage::Format_RGB32)
+namespace {
+
+QImage BlankPicture(int width, int height, qreal pixelRatio)
+{
+    QImage picture(qCeil(width * pixelRatio), qCeil(height * pixelRatio), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+}  // namespace
+
+QtImageCanvas::QtImageCanvas(int width, int height, const QPalette& palette, qreal pixelRatio)
+    : Picture(BlankPicture(width, height, pixelRatio))
     , Colors(palette)
 {
-    Picture.fill(Qt::white);
     FontChanged();
 }
 
@@ -58,8 +70,30 @@ QtImageCanvas::~QtImageCanvas()
 void QtImageCanvas::Resize(int width, int height)
 {
     EndPainting();
-    Picture = QImage(width, height, QImage::Format_RGB32);
-    Picture.fill(Qt::white);
+    Picture = BlankPicture(width, height, PixelRatio());
+}
+
+bool QtImageCanvas::SetPixelRatio(qreal pixelRatio)
+{
+    if (qFuzzyCompare(pixelRatio, PixelRatio()))
+        return false;
+    const QSize size = Picture.deviceIndependentSize().toSize();
+    EndPainting();
+    Picture = BlankPicture(size.width(), size.height(), pixelRatio);
+    return true;
+}
+
+void QtImageCanvas::FillPixels(QPainter& painter, const QPolygon& pixels, const QColor& color) const
+{
+    // Whole pixels of the control: a point of a one-pixel pen would cover
+    // only one of the image's pixels at a larger ratio.
+    if (qFuzzyCompare(PixelRatio(), 1.0)) {
+        painter.setPen(QPen(color, 0));
+        painter.drawPoints(pixels);
+        return;
+    }
+    for (const QPoint& pixel : pixels)
+        painter.fillRect(QRect(pixel, QSize(1, 1)), color);
 }
 
 void QtImageCanvas::SetPalette(const QPalette& palette)
@@ -122,8 +156,7 @@ void QtImageCanvas::DrawLine(TPoint from, TPoint to)
 {
     QPainter& painter = Painter();
     UsePenMode(painter);
-    painter.setPen(QPen(Resolve(PenColor()), 0));
-    painter.drawPoints(LinePixels(from, to));
+    FillPixels(painter, LinePixels(from, to), Resolve(PenColor()));
 }
 
 void QtImageCanvas::FontChanged()
@@ -152,7 +185,12 @@ void QtImageCanvas::DrawText(TPoint at, const std::string& text)
     const QFontMetrics& metrics = Metrics();
     QPainter& painter = Painter();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.fillRect(QRect(at.X, at.Y, metrics.horizontalAdvance(qtext), metrics.height()), Resolve(BrushColor()));
+    // Opaque text: its cell, and any ink of an outline face that reaches
+    // past the cell (a pixel beside a round letter), goes down on the
+    // background, so text written again over other text leaves no trace.
+    const QRect cell(at.X, at.Y, metrics.horizontalAdvance(qtext), metrics.height());
+    const QRect ink = metrics.boundingRect(qtext).translated(at.X, at.Y + metrics.ascent());
+    painter.fillRect(cell.united(ink), Resolve(BrushColor()));
     painter.setFont(TextQFont);
     painter.setPen(Resolve(Font().Color()));
     painter.drawText(at.X, at.Y + metrics.ascent(), qtext);
@@ -168,7 +206,9 @@ void QtImageCanvas::DrawPolygon(const std::array<TPoint, 4>& corners)
         return;
     // Drawn whole on a clear layer first, outline over inside, so that the
     // layer then goes down in one piece and XOR touches each pixel once.
-    QImage layer(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = PixelRatio();
+    QImage layer(qCeil(bounds.width() * ratio), qCeil(bounds.height() * ratio), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
     layer.fill(Qt::transparent);
     {
         QPainter layerPainter(&layer);
@@ -176,9 +216,8 @@ void QtImageCanvas::DrawPolygon(const std::array<TPoint, 4>& corners)
         layerPainter.setPen(Qt::NoPen);
         layerPainter.setBrush(Resolve(BrushColor()));
         layerPainter.drawPolygon(shape);
-        layerPainter.setPen(QPen(Resolve(PenColor()), 0));
         for (std::size_t i = 0; i < corners.size(); ++i)
-            layerPainter.drawPoints(LinePixels(corners[i], corners[(i + 1) % corners.size()]));
+            FillPixels(layerPainter, LinePixels(corners[i], corners[(i + 1) % corners.size()]), Resolve(PenColor()));
     }
     QPainter& painter = Painter();
     UsePenMode(painter);

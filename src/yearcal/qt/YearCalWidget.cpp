@@ -53,7 +53,7 @@ TShiftState ToShiftState(const QMouseEvent& event)
 
 YearCalWidget::YearCalWidget(QWidget* parent)
     : QWidget(parent)
-    , Surface(1, 1, palette())
+    , Surface(1, 1, palette(), parent != nullptr ? parent->devicePixelRatioF() : 1.0)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     Surface.Resize(Calendar.Width(), Calendar.Height());
@@ -73,6 +73,10 @@ void YearCalWidget::Resized(int width, int height)
 
 void YearCalWidget::paintEvent(QPaintEvent*)
 {
+    // Painted at the screen's pixel ratio, not stretched to it; a new
+    // screen (or scale) means a new picture.
+    if (Surface.SetPixelRatio(devicePixelRatioF()))
+        RunGuarded(this, [this] { Calendar.Paint(); });
     // The picture is kept, not redrawn: a box drawn by a press stays until
     // the control itself paints again.
     QPainter painter(this);

@@ -155,3 +155,64 @@ TEST_F(QtCanvasTest, SystemColoursComeFromThePalette)
     Surface.Frame3D({10, 10, 20, 20}, clWindowFrame, clWindowFrame);
     EXPECT_EQ(At(10, 10), qRgb(4, 5, 6) & 0xFFFFFFu);
 }
+
+// At a pixel ratio of 2 each of the control's pixels is 2 x 2 of the
+// image's: lines and frames have no gaps, XOR still undoes itself, and
+// text is drawn at the finer grid, not stretched from the coarse one.
+TEST(QtCanvasAtAPixelRatio, DrawsEachPixelOfTheControlAsASquareOfTheScreens)
+{
+    QtImageCanvas surface(40, 30, QApplication::palette(), 2);
+    EXPECT_EQ(surface.Image().size(), QSize(80, 60));
+    EXPECT_EQ(surface.Image().devicePixelRatio(), 2.0);
+    surface.SetBrushColor(clWhite);
+    surface.FillRect({0, 0, 40, 30});
+    surface.SetPenColor(clBlack);
+    surface.MoveTo(2, 5);
+    surface.LineTo(8, 5);
+    const QImage& image = surface.Image();
+    const auto at = [&image](int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; };
+    for (int x = 4; x < 16; ++x) {
+        EXPECT_EQ(at(x, 10), 0x000000u) << x;
+        EXPECT_EQ(at(x, 11), 0x000000u) << x;
+    }
+    EXPECT_EQ(at(16, 10), 0xFFFFFFu);  // the end point stays undrawn
+    EXPECT_EQ(at(4, 12), 0xFFFFFFu);
+
+    surface.SetBrushColor(clRed);
+    surface.SetPenMode(pmXor);
+    const QImage before = surface.Image().copy();
+    surface.Polygon({TPoint{10, 10}, TPoint{20, 10}, TPoint{20, 18}, TPoint{10, 18}});
+    EXPECT_NE(surface.Image(), before);
+    surface.Polygon({TPoint{10, 10}, TPoint{20, 10}, TPoint{20, 18}, TPoint{10, 18}});
+    EXPECT_EQ(surface.Image(), before);
+
+    EXPECT_FALSE(surface.SetPixelRatio(2));
+    EXPECT_TRUE(surface.SetPixelRatio(1.5));
+    EXPECT_EQ(surface.Image().size(), QSize(60, 45));
+}
+
+TEST(QtCanvasAtAPixelRatio, TextIsDrawnAtTheFinerGrid)
+{
+    // The same text at ratio 1, stretched to twice the size, against the
+    // text drawn at ratio 2: drawn finer, it has edges between the 2 x 2
+    // squares that a stretched picture cannot have.
+    const auto drawn = [](qreal ratio) {
+        QtImageCanvas surface(60, 20, QApplication::palette(), ratio);
+        surface.SetBrushColor(clWhite);
+        surface.FillRect({0, 0, 60, 20});
+        surface.Font().SetName("Tahoma");
+        surface.Font().SetSize(8);
+        surface.TextOut(2, 2, "2026 Weeks");
+        return surface.Image().copy();
+    };
+    const QImage fine = drawn(2);
+    int splitSquares = 0;
+    for (int y = 0; y + 1 < fine.height(); y += 2)
+        for (int x = 0; x + 1 < fine.width(); x += 2) {
+            const QRgb corner = fine.pixel(x, y);
+            if (fine.pixel(x + 1, y) != corner || fine.pixel(x, y + 1) != corner || fine.pixel(x + 1, y + 1) != corner)
+                ++splitSquares;
+        }
+    EXPECT_GT(splitSquares, 10);
+    EXPECT_EQ(drawn(1).size() * 2, fine.size());
+}

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTest>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -197,4 +198,20 @@ TEST(YearCalScreenshot, AnnualWindowSettingsForThisYear)
         for (int x = 0; x < shot.width(); ++x)
             blue += (shot.pixel(x, y) & 0xFFFFFFu) == 0x0000FFu;
     EXPECT_GT(blue, 0);
+}
+
+// The control paints at the screen's pixel ratio, not at 1 and stretched.
+// The tests run once more with QT_SCALE_FACTOR=2, where the ratio is 2.
+TEST_F(YearCalWidgetTest, PaintsAtTheScreensPixelRatio)
+{
+    View.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&View));
+    const qreal ratio = View.devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        ASSERT_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
+    View.repaint();
+    const QImage& picture = View.Picture();
+    EXPECT_EQ(picture.devicePixelRatio(), ratio);
+    EXPECT_EQ(picture.size(), QSize(qCeil(View.width() * ratio), qCeil(View.height() * ratio)));
 }

@@ -1,0 +1,9 @@
+#include "platform/qt/OwnerModal.h"
+
+#include <QDialog>
+
+int ExecOwnerModal(QDialog& dialog)
+{
+    dialog.setWindowModality(Qt::WindowModal);
+    return dialog.exec();
+}
