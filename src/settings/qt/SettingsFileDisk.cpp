@@ -150,7 +150,8 @@ void WriteSettingsFile(const QString& file, const ProgramState& state, const Set
     QSaveFile out(file);
     // The config folder may not be there yet at the first write.
     if (const std::error_code error = MakeFoldersFor(QFile::encodeName(file).toStdString()))
-        FailWriting(file, QStringLiteral("its folder cannot be made (%1)").arg(QString::fromLocal8Bit(error.message())));
+        FailWriting(file,
+                    QStringLiteral("its folder cannot be made (%1)").arg(QString::fromLocal8Bit(error.message())));
     // Unbuffered, so a disk that fills up shows as a short write here;
     // through the buffer it would go unnoticed and a cut file be committed.
     if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
