@@ -4,16 +4,14 @@
 #include "holidays/HolidayReaderExport.h"
 #include "outside/PluginLibrary.h"
 
-#include <memory>
-
 namespace {
 
-// Loaded once, on the first import, and never freed: a start that imports
-// nothing never maps libical, and an import after the first pays nothing.
+// Loaded once, on the first import, and never freed, not even at exit: a
+// start that imports nothing never maps libical, an import after the first
+// pays nothing, and libical's own lasting state stays where it points.
 ReadHolidayFileFunction ReaderFunction()
 {
-    static const std::unique_ptr<PluginLibrary> library =
-        std::make_unique<PluginLibrary>(QStringLiteral(MIRAVEL_HOLIDAY_READER_FILE_NAME));
+    static const PluginLibrary* const library = new PluginLibrary(QStringLiteral(MIRAVEL_HOLIDAY_READER_FILE_NAME));
     return library->Find<ReadHolidayFileFunction>(ReadHolidayFileExport);
 }
 
