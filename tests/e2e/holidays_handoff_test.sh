@@ -29,8 +29,10 @@ import_holidays "$WORKDIR" "$FIXTURES/all_day.ics" 2025 2026 || fail "second imp
 [ "$(cat "$WORKDIR/out")" = "0 added, 6 already listed" ] || fail "second import said: $(cat "$WORKDIR/out")"
 pass "a second import finds them listed in the running Miravel"
 
-# Another folder, another settings file: written there, not handed over.
+# Another folder with a settings file of its own: written there, not handed
+# over.
 mkdir "$WORKDIR/other"
+printf '[Settings]\r\n' > "$WORKDIR/other/mv.ini"
 import_holidays "$WORKDIR/other" "$FIXTURES/yearly.ics" 2025 2025 || fail "other import: status $?"
 [ "$(cat "$WORKDIR/out")" = "5 added, 0 already listed" ] || fail "other import said: $(cat "$WORKDIR/out")"
 grep -q $'^2025-07-04\r$' "$WORKDIR/other/mv.ini" || fail "the other settings file did not get its day"
