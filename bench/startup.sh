@@ -34,10 +34,11 @@ export XDG_RUNTIME_DIR="$workdir/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 trap 'rm -rf "$workdir"' EXIT
 
-# Resident and private KiB of a process: private is what no other process
-# shares, clean or dirty.
+# Resident and private KiB of a process: private is what the process has
+# written and shares with no other (Private_Dirty), what it costs beyond the
+# libraries' pages, which a second program using them would share.
 memory_of() {
-  awk '/^Rss:/ { rss = $2 } /^Private_(Clean|Dirty):/ { private += $2 } END { print rss, private }' "/proc/$1/smaps_rollup"
+  awk '/^Rss:/ { rss = $2 } /^Private_Dirty:/ { private = $2 } END { print rss, private }' "/proc/$1/smaps_rollup"
 }
 
 # One start: prints "<ms to the mapped window> <resident KiB> <private KiB>
