@@ -143,7 +143,7 @@ void TPanelPainter::PaintButton(QPainter& painter, const TSpeedButton& button, c
     DrawCaption(painter, button, content, true, Colour(button.GetFont().Color()));
 }
 
-QColor TPanelPainter::CaptionColour(const TPanel& panel) const
+QColor TPanelPainter::CaptionColour(const TPanel& panel)
 {
     const TColor text = panel.GetFont().Color();
     const TColor ground = panel.Color();
@@ -152,7 +152,18 @@ QColor TPanelPainter::CaptionColour(const TPanel& panel) const
     // scheme changes.
     if (!IsSystemColor(text) && !IsSystemColor(ground))
         return Colour(text);
-    return ReadableTextQColor(Colour(text), Colour(ground));
+    // Keyed by the resolved colours, so a change of scheme finds new pairs.
+    const QRgb textRgb = Colour(text).rgb();
+    const QRgb groundRgb = Colour(ground).rgb();
+    for (const ReadableEntry& entry : Readable) {
+        if (entry.Text == textRgb && entry.Ground == groundRgb)
+            return entry.Drawn;
+    }
+    const QColor drawn = ReadableTextQColor(QColor(textRgb), QColor(groundRgb));
+    if (Readable.size() >= 64)  // colours picked again and again: start afresh
+        Readable.clear();
+    Readable.push_back({textRgb, groundRgb, drawn});
+    return drawn;
 }
 
 void TPanelPainter::DrawCaption(QPainter& painter, const TPanel& panel, const QRect& area, bool centred,

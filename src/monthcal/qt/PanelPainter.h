@@ -30,7 +30,7 @@ private:
     // Draws the caption centred in the area, or from its top-left corner.
     void DrawCaption(QPainter& painter, const TPanel& panel, const QRect& area, bool centred, const QColor& pen);
     // The panel's font colour, made readable on the panel's own colour.
-    QColor CaptionColour(const TPanel& panel) const;
+    QColor CaptionColour(const TPanel& panel);
     const QFont& QtFont(const Font& font);
     QColor Colour(TColor color) const;
 
@@ -44,7 +44,15 @@ private:
         QStaticText Text;
         bool Laid = false;
     };
+    // A grid holds a handful of text and ground pairs, each worked out once
+    // rather than in every cell of every paint.
+    struct ReadableEntry {
+        QRgb Text;
+        QRgb Ground;
+        QColor Drawn;
+    };
     std::vector<FontEntry> Fonts;
+    std::vector<ReadableEntry> Readable;
     std::vector<TextEntry> Texts;  // by panel id
     const QPalette* Palette = nullptr;
 };
