@@ -86,16 +86,24 @@ tray_icon_window() {
     inside { if (match($0, /[^ ]/) <= depth) inside = 0; else if ($0 ~ /"Miravel"/) { print $1; exit } }'
 }
 # Polls a command until it succeeds; false after the given seconds, or when
-# the last started program has ended.
+# the last started program (if one was started) has ended.
 poll() {
   local seconds="$1"; shift
   for _ in $(seq $((seconds * 10))); do
     "$@" && return 0
-    kill -0 "$LAST_PID" 2>/dev/null || return 1
+    [ -z "${LAST_PID:-}" ] || kill -0 "$LAST_PID" 2>/dev/null || return 1
     sleep 0.1
   done
   return 1
 }
+# Whether a name is owned on the session bus.
+bus_has() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+    "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+# The small status-notifier host of the tests, on Debian's own Python, which
+# has python3-dbus and python3-gi.
+SNI=(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/status_notifier.py")
 centre_of() {
   local x y w h
   x=$(window_info "$1" "Absolute upper-left X"); y=$(window_info "$1" "Absolute upper-left Y")

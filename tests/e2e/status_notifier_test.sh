@@ -15,21 +15,6 @@ if [ -z "${MIRAVEL_E2E_BUS:-}" ]; then
 fi
 source "$HERE/lib.sh" "$@"
 export LC_ALL=C
-# Debian's own Python, which has python3-dbus and python3-gi.
-SNI=(/usr/bin/python3 "$HERE/status_notifier.py")
-
-poll() {
-  local seconds="$1"; shift
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-bus_has() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-    "string:$1" 2>/dev/null | grep -q 'boolean true'
-}
 # The week of a date as the program numbers it by default (ISO 8601).
 iso_week() { date -d "$1" +%V | sed 's/^0//'; }
 

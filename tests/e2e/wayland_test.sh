@@ -18,21 +18,6 @@ export MIRAVEL_E2E_DISPLAY=weston
 unset DISPLAY WAYLAND_DISPLAY
 source "$HERE/lib.sh" "$@"
 export LC_ALL=C
-# Debian's own Python, which has python3-dbus and python3-gi.
-SNI=(/usr/bin/python3 "$HERE/status_notifier.py")
-
-poll() {
-  local seconds="$1"; shift
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-bus_has() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-    "string:$1" 2>/dev/null | grep -q 'boolean true'
-}
 stored_place() { tr -d '\r' < "$WORKDIR/mv.ini" | grep -E '^(Left|Top)=' | tr '\n' ' '; }
 store_place() { printf '[Settings]\r\nLeft=%s\r\nTop=%s\r\n' "$1" "$2" > "$WORKDIR/mv.ini"; }
 end_miravel() {
