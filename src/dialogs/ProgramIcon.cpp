@@ -2,24 +2,47 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 
 namespace {
 
+// The largest picture a window or a tray asks of the program's icon: the
+// window manager and the tray take 16 to 64 pixels, launchers take the
+// installed theme icon by name. Reading the 128 and 256 pixel files as well
+// cost most of the icon's time at every start, for pictures nobody shows.
+constexpr int LargestWindowIconSize = 64;
+
+// The picture in one PNG file of the icon theme; null when it cannot be read.
+// The format is named so that Qt does not load every image plug-in it has to
+// ask which of them reads the file.
+QPixmap ThemePicture(const QString& file)
+{
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 // The icon drawn for the launcher at build time, in the icon theme folder
 // that lies relative to the program (in the build folder as after an
-// install); null when it is not there.
+// install), at the sizes a window or a tray uses; null when it is not there.
 QIcon ThemeIconBesideProgram()
 {
     if (QCoreApplication::instance() == nullptr)
         return {};
     const QDir theme(QCoreApplication::applicationDirPath() + QStringLiteral("/" MIRAVEL_ICON_FOLDER_FROM_PROGRAM));
     QIcon icon;
-    for (const QString& size : theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString file = theme.filePath(size + QStringLiteral("/apps/" MIRAVEL_APP_ID ".png"));
-        if (QFileInfo::exists(file))
-            icon.addFile(file);
+    for (const QString& sizeFolder : theme.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        // The theme's folders are named "<width>x<height>".
+        const int size = sizeFolder.section(QLatin1Char('x'), 0, 0).toInt();
+        if (size <= 0 || size > LargestWindowIconSize)
+            continue;
+        const QString file = theme.filePath(sizeFolder + QStringLiteral("/apps/" MIRAVEL_APP_ID ".png"));
+        if (!QFileInfo::exists(file))
+            continue;
+        if (const QPixmap picture = ThemePicture(file); !picture.isNull())
+            icon.addPixmap(picture);
     }
     return icon;
 }

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
@@ -63,6 +64,22 @@ TEST_F(TrayIconAndTimer, StartsWithTheProgramsIconAndTheWeekTip)
     EXPECT_EQ(TrayPicture(), PictureOf(ProgramIcon()));
     EXPECT_EQ(Commands->Timer1->interval(), 100);
     EXPECT_TRUE(Commands->Timer1->isActive());
+}
+
+// The window and the tray take the program's icon at 16 to 64 pixels; the
+// launcher's larger pictures are the theme's business and are not read.
+TEST(ProgramIconTest, OffersTheDrawnPicturesAtTheWindowAndTraySizesOnly)
+{
+    const QIcon icon = ProgramIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int size : {16, 22, 24, 32, 48, 64})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    for (const QSize& size : sizes)
+        EXPECT_LE(size.width(), 64) << size.width();
+    const QString drawn = QCoreApplication::applicationDirPath() +
+                          QStringLiteral("/" MIRAVEL_ICON_FOLDER_FROM_PROGRAM "/32x32/apps/" MIRAVEL_APP_ID ".png");
+    ASSERT_TRUE(QFileInfo::exists(drawn)) << drawn.toStdString();
+    EXPECT_EQ(PictureOf(icon), QImage(drawn).convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(TrayIconAndTimer, FirstTickShowsTheSundayIconAndTheDayAsTheWindowIcon)
