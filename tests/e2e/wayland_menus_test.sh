@@ -6,8 +6,8 @@
 # weston runs as a window on the test's virtual X display, so xdotool's keys
 # and clicks reach Miravel through weston's seat as a user's would; the
 # protocol log (WAYLAND_DEBUG=client) names each pop-up's parent and anchor.
-# - the window's context menu from the keyboard (Shift+F10) and from the
-#   right button on the status bar
+# - the window's context menu from the keyboard (Shift+F10, the Menu key)
+#   and from the right button on the status bar
 # - the month menu from a click on the calendar's caption
 # - the annual window's menu from the keyboard
 set -u
@@ -60,6 +60,7 @@ expect_popup_of() {
 }
 
 expect_popup_of Miravel "Shift+F10 in the window" key shift+F10
+expect_popup_of Miravel "the Menu key in the window" key Menu
 
 # Where the window is on weston's output: the pointer is moved over the
 # output until it lands on the window, whose surface then says where within

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Miravel in a Wayland session, under weston's headless compositor with
 # Xwayland beside it.
-# - Natively (WAYLAND_DISPLAY alone): the window opens, the tray menu opens
-#   when a status-notifier host asks for it, the day's change reaches the
-#   tray icon, and the stored place, which Wayland never tells a program,
-#   is written back as it was read.
+# - Natively (WAYLAND_DISPLAY alone): the window opens, the tray icon hands
+#   the status-notifier host its menu over D-Bus (com.canonical.dbusmenu) for
+#   the host to draw beside the icon, a click there runs the command, the
+#   host's ContextMenu opens no second menu of the program's own, the day's
+#   change reaches the tray icon, and the stored place, which Wayland never
+#   tells a program, is written back as it was read.
+#   The window menus natively: wayland_menus_test.sh.
 # - With X11 offered too (DISPLAY and WAYLAND_DISPLAY): the program runs on
 #   X11 unless QT_QPA_PLATFORM names a platform, and keeps its place there.
 set -u
@@ -63,7 +66,8 @@ poll 30 grep -qs listening "$WORKDIR/signals" || fail "could not listen to the i
 # The status-notifier host draws the tray menu beside its icon: the item
 # offers it over D-Bus with the tray menu's captions, "Send to Tray" while
 # the window shows.
-menu=$("${SNI[@]}" menu "$ITEM" | tr '\n' '|') || fail "natively: the item offers no menu: $menu"
+menu=$("${SNI[@]}" menu "$ITEM" 2>&1) || fail "natively: $menu"
+menu=$(echo "$menu" | tr '\n' '|')
 [ "$menu" = "Send to Tray|Annual Calendar|-|About|-|Exit|" ] || fail "natively: the item's menu reads $menu"
 pass "natively: the item hands the tray menu to the host"
 
