@@ -71,6 +71,10 @@ find_window() {
     for x in $(seq 40 60 1000); do
       xdotool mousemove "$x" "$y"
       sleep 0.05
+      [ -n "$("${WAYLAND_LOG[@]}" pointer "$LOG" Miravel)" ] || continue
+      # The log may still be one move behind: read it again once the
+      # pointer's last motion has surely arrived.
+      sleep 0.5
       at=$("${WAYLAND_LOG[@]}" pointer "$LOG" Miravel)
       if [ -n "$at" ]; then
         ORIGIN_X=$((x - ${at% *})) ORIGIN_Y=$((y - ${at#* }))
