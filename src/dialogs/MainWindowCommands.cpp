@@ -14,6 +14,7 @@
 #include "dialogs/TrayMenu.h"
 #include "outside/ResourceLibrary.h"
 #include "outside/UtilityLibrary.h"
+#include "platform/DisplayPlatform.h"
 #include "platform/StartupTrace.h"
 #include "platform/qt/ErrorGuard.h"
 #include "platform/qt/IconPictures.h"
@@ -24,6 +25,7 @@
 #include <QCursor>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -57,6 +59,8 @@ MainWindowCommands::MainWindowCommands(QWidget& window, MainWindowPort& port, Da
     connect(TrayIcon, &TTrayIcon::LeftButtonDown, this, Guarded(&Window, [this] { TrayNotify(TrayButton::Left); }));
     connect(TrayIcon, &TTrayIcon::RightButtonDown, this, Guarded(&Window, [this] { TrayNotify(TrayButton::Right); }));
     connect(TrayIcon, &TTrayIcon::MiddleButtonDown, this, Guarded(&Window, [this] { TrayNotify(TrayButton::Middle); }));
+    if (TrayHostDrawsMenu(QGuiApplication::platformName().toStdString()))
+        HandTrayMenuToHost();
 }
 
 MainWindowCommands::~MainWindowCommands()
@@ -85,6 +89,23 @@ void MainWindowCommands::CreateTrayMenu()
     connect(AnnualCalendar1, &QAction::triggered, this, Guarded(&Window, [this] { AnnualCalendar1Click(); }));
     connect(About1, &QAction::triggered, this, Guarded(&Window, [this] { About1Click(); }));
     connect(Exit1, &QAction::triggered, this, Guarded(&Window, [this] { Exit1Click(); }));
+}
+
+void MainWindowCommands::HandTrayMenuToHost()
+{
+    if (HostTrayMenu != nullptr)
+        return;
+    HostTrayMenu = new QMenu(&Window);
+    // The same actions: a caption set for one menu shows in both, and a
+    // click in either runs the same handler.
+    for (int index = 0; index < PopupMenu1->ItemCount(); ++index) {
+        if (QAction* item = PopupMenu1->ItemAction(index))
+            HostTrayMenu->addAction(item);
+        else
+            HostTrayMenu->addSeparator();
+    }
+    connect(HostTrayMenu, &QMenu::aboutToShow, this, Guarded(&Window, [this] { PopupMenu1Popup(); }));
+    TrayIcon->SetHostMenu(HostTrayMenu);
 }
 
 void MainWindowCommands::CreateContextMenu(const QList<QWidget*>& contextMenuWidgets)
@@ -249,11 +270,17 @@ void MainWindowCommands::TrayNotify(TrayButton button)
     case TrayButton::Left:
         TrayLeftButton(Targets());
         break;
-    case TrayButton::Right:
+    case TrayButton::Right: {
         // A status-notifier host says where it wants the menu; an XEmbed
         // tray is clicked where the pointer is.
-        PopUpTrayMenu(TakeTrayHostPoint().value_or(QCursor::pos()));
+        const std::optional<QPoint> hostPoint = TakeTrayHostPoint();
+        // A host that holds the menu draws it beside the icon; one opened
+        // here as well would be a second, and placed by the compositor.
+        if (HostTrayMenu != nullptr)
+            break;
+        PopUpTrayMenu(hostPoint.value_or(QCursor::pos()));
         break;
+    }
     case TrayButton::Middle:
         // Today, not the calendar's date.
         QGuiApplication::clipboard()->setText(QString::fromStdString(ShortDateText(Today())));

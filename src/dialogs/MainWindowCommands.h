@@ -54,7 +54,15 @@ public:
 
     QTimer* Timer1 = nullptr;
     TTrayIcon* TrayIcon = nullptr;
+    // The tray menu's commands as a plain menu for the tray's host to draw;
+    // null while the program opens its own tray menu.
+    QMenu* HostTrayMenu = nullptr;
 
+    // Hands the tray's host a plain menu of the tray menu's commands, in its
+    // order and with its captions, to draw beside the icon; the right button
+    // then opens no menu of the program's own. Done at start where the
+    // program cannot place its own menu beside the icon (Wayland).
+    void HandTrayMenuToHost();
     // Start-up: the tray icon with the program's icon and the week's tip.
     void AddTrayIcon(const std::string& weekNumberText);
     // "/T": the window stays hidden, or is minimised where there is no tray.

@@ -2,6 +2,7 @@
 
 #include "dialogs/TrayHostPoint.h"
 
+#include <QMenu>
 #include <QSystemTrayIcon>
 
 TTrayIcon::TTrayIcon(QObject* parent)
@@ -41,7 +42,16 @@ void TTrayIcon::Add()
         }
     });
     Modify();
+    if (Menu != nullptr)
+        Entry->setContextMenu(Menu);
     Entry->show();
+}
+
+void TTrayIcon::SetHostMenu(QMenu* menu)
+{
+    Menu = menu;
+    if (Entry != nullptr)
+        Entry->setContextMenu(Menu);
 }
 
 void TTrayIcon::Modify()

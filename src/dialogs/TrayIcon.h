@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QMenu;
 class QSystemTrayIcon;
 
 // The program's entry in the desktop's tray: the record of its tip and icon,
@@ -29,6 +30,12 @@ public:
     void Delete();
     bool IsAdded() const { return Entry != nullptr; }
 
+    // A menu that the tray's host draws itself, beside the icon, when asked
+    // for the menu (a status-notifier host reads it over D-Bus); null for
+    // none, where the program opens its own menu on the right button.
+    void SetHostMenu(QMenu* menu);
+    QMenu* HostMenu() const { return Menu; }
+
 signals:
     void LeftButtonDown();
     void RightButtonDown();
@@ -37,4 +44,5 @@ signals:
 private:
     // The entry the tray holds (null before Add and after Delete).
     QSystemTrayIcon* Entry = nullptr;
+    QMenu* Menu = nullptr;
 };

@@ -22,3 +22,8 @@ bool PlatformReportsWindowPlaces(std::string_view platformName)
     // "wayland", "wayland-egl", "wayland-brcm" and the rest of the family.
     return !platformName.starts_with("wayland");
 }
+
+bool TrayHostDrawsMenu(std::string_view platformName)
+{
+    return !PlatformReportsWindowPlaces(platformName);
+}

@@ -164,6 +164,34 @@ TEST_F(Menus, RightButtonOpensTheTrayMenu)
     EXPECT_TRUE(Commands->PopupMenu1->isVisible());
 }
 
+TEST_F(Menus, HandedToTheTraysHostTheTrayMenuKeepsItsCommandsAndTheRightButtonOpensNoSecond)
+{
+    EXPECT_EQ(Commands->TrayIcon->HostMenu(), nullptr) << "this platform places the program's own menu";
+    Commands->HandTrayMenuToHost();
+    QMenu* hostMenu = Commands->TrayIcon->HostMenu();
+    ASSERT_NE(hostMenu, nullptr);
+    ASSERT_EQ(Captions(hostMenu->actions()),
+              QStringList({"Send To Tray", "Annual Calendar", "-", "About", "-", "Exit"}));
+    const QList<QAction*> items = hostMenu->actions();
+    EXPECT_EQ(items[0], Commands->SendToTray1);
+    EXPECT_EQ(items[1], Commands->AnnualCalendar1);
+    EXPECT_EQ(items[3], Commands->About1);
+    EXPECT_EQ(items[5], Commands->Exit1);
+
+    // The host asks for the menu before it draws it: the captions follow
+    // the windows as they do in the program's own menu.
+    Form->show();
+    QMetaObject::invokeMethod(hostMenu, "aboutToShow");
+    EXPECT_EQ(items[0]->text(), "Send to Tray");
+    Form->hide();
+    QMetaObject::invokeMethod(hostMenu, "aboutToShow");
+    EXPECT_EQ(items[0]->text(), "Restore");
+
+    Commands->TrayNotify(MainWindowCommands::TrayButton::Right);
+    EXPECT_FALSE(Commands->PopupMenu1->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 TEST_F(Menus, WithoutATraySendToTrayMinimises)
 {
     if (TTrayIcon::TrayAvailable())

@@ -10,6 +10,12 @@
   status_notifier.py tooltip SERVICE     the tip's title
   status_notifier.py pixmaps SERVICE     one line per picture: WIDTHxHEIGHT and
                                          a digest of its pixels
+  status_notifier.py menu SERVICE        the item's menu as a host draws it
+                                         (com.canonical.dbusmenu, after
+                                         AboutToShow): one caption a line, "-"
+                                         for a separator; fails without a menu
+  status_notifier.py click SERVICE LABEL sends the menu item of that caption
+                                         the host's "clicked" event
 """
 import hashlib
 import sys
@@ -23,6 +29,7 @@ WATCHER = "org.kde.StatusNotifierWatcher"
 WATCHER_PATH = "/StatusNotifierWatcher"
 ITEM = "org.kde.StatusNotifierItem"
 ITEM_PATH = "/StatusNotifierItem"
+DBUSMENU = "com.canonical.dbusmenu"
 
 WATCHER_XML = """<node>
  <interface name="org.kde.StatusNotifierWatcher">
@@ -101,6 +108,30 @@ def item_property(bus, service, name):
     return item.Get(ITEM, name, dbus_interface=dbus.PROPERTIES_IFACE)
 
 
+def item_menu(bus, service):
+    path = item_property(bus, service, "Menu")
+    if not path or path == "/NO_DBUSMENU":
+        sys.exit("the item offers no menu (Menu is %r)" % str(path))
+    return bus.get_object(service, path)
+
+
+def menu_entries(menu):
+    """(id, caption) of the top level's entries, in order, as a host reads them
+    once it has told the menu that it is about to show."""
+    menu.AboutToShow(dbus.Int32(0), dbus_interface=DBUSMENU)
+    _, (_, _, children) = menu.GetLayout(dbus.Int32(0), dbus.Int32(-1), dbus.Array([], signature="s"),
+                                         dbus_interface=DBUSMENU)
+    entries = []
+    for entry_id, properties, _ in children:
+        if not properties.get("visible", True):
+            continue
+        if properties.get("type") == "separator":
+            entries.append((int(entry_id), "-"))
+        else:
+            entries.append((int(entry_id), str(properties.get("label", ""))))
+    return entries
+
+
 def main(argv):
     command = argv[1]
     if command == "watcher":
@@ -138,6 +169,16 @@ def main(argv):
             if len(pixels) != 4 * width * height:
                 sys.exit("a %dx%d picture carries %d bytes" % (width, height, len(pixels)))
             print("%dx%d %s" % (width, height, hashlib.sha1(pixels).hexdigest()))
+    elif command == "menu":
+        for _, caption in menu_entries(item_menu(dbus.SessionBus(), argv[2])):
+            print(caption)
+    elif command == "click":
+        menu = item_menu(dbus.SessionBus(), argv[2])
+        found = [entry_id for entry_id, caption in menu_entries(menu) if caption == argv[3]]
+        if not found:
+            sys.exit("no menu item %r" % argv[3])
+        menu.Event(dbus.Int32(found[0]), "clicked", dbus.String("", variant_level=1), dbus.UInt32(0),
+                   dbus_interface=DBUSMENU)
     else:
         sys.exit("unknown command " + command)
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Miravel in a Wayland session, under weston's headless compositor with
 # Xwayland beside it.
-# - Natively (WAYLAND_DISPLAY alone): the window opens, the tray menu opens
-#   when a status-notifier host asks for it, the day's change reaches the
-#   tray icon, and the stored place, which Wayland never tells a program,
-#   is written back as it was read.
+# - Natively (WAYLAND_DISPLAY alone): the window opens, the tray icon hands
+#   the status-notifier host its menu over D-Bus (com.canonical.dbusmenu) for
+#   the host to draw beside the icon, a click there runs the command, the
+#   host's ContextMenu opens no second menu of the program's own, the day's
+#   change reaches the tray icon, and the stored place, which Wayland never
+#   tells a program, is written back as it was read.
+#   The window menus natively: wayland_menus_test.sh.
 # - With X11 offered too (DISPLAY and WAYLAND_DISPLAY): the program runs on
 #   X11 unless QT_QPA_PLATFORM names a platform, and keeps its place there.
 set -u
@@ -40,6 +43,7 @@ PIDS+=($!)
 poll 30 bus_has org.kde.StatusNotifierWatcher || fail "the watcher did not start"
 echo 2026-03-15 > "$WORKDIR/today"
 export MIRAVEL_TEST_TODAY_FILE="$WORKDIR/today"
+ANNUAL_TITLE="2026 Annual Calendar"
 
 # --- Natively on Wayland --------------------------------------------------
 store_place 300 200
@@ -59,12 +63,26 @@ poll 60 registered || fail "natively: the tray icon did not register with the wa
 PIDS+=($!)
 poll 30 grep -qs listening "$WORKDIR/signals" || fail "could not listen to the item's signals"
 
+# The status-notifier host draws the tray menu beside its icon: the item
+# offers it over D-Bus with the tray menu's captions, "Send to Tray" while
+# the window shows.
+menu=$("${SNI[@]}" menu "$ITEM" 2>&1) || fail "natively: $menu"
+menu=$(echo "$menu" | tr '\n' '|')
+[ "$menu" = "Send to Tray|Annual Calendar|-|About|-|Exit|" ] || fail "natively: the item's menu reads $menu"
+pass "natively: the item hands the tray menu to the host"
+
+# A host that still asks the item for its menu gets no second menu, opened
+# wherever the compositor puts it; a click in the host's menu runs the
+# command, and Annual Calendar's window is the one new surface.
 surfaces() { grep -c 'get_toplevel\|get_popup' "$WORKDIR/native.log"; }
 before=$(surfaces)
 "${SNI[@]}" call "$ITEM" ContextMenu 700 500 || fail "ContextMenu failed"
-menu_opened() { [ "$(surfaces)" -gt "$before" ]; }
-poll 30 menu_opened || fail "natively: ContextMenu opened no menu"
-pass "natively: the tray menu opens ($(grep -o 'get_toplevel\|get_popup' "$WORKDIR/native.log" | tail -n 1))"
+"${SNI[@]}" click "$ITEM" "Annual Calendar" || fail "natively: the host's click did not reach the menu"
+annual_shown() { grep -q "xdg_toplevel@[0-9]*\.set_title(\"$ANNUAL_TITLE\")" "$WORKDIR/native.log"; }
+poll 30 annual_shown || fail "natively: the host's Annual Calendar opened no window"
+[ "$(surfaces)" -eq $((before + 1)) ] ||
+  fail "natively: $(($(surfaces) - before)) surfaces after ContextMenu and the host's click: $(grep -o 'get_toplevel\|get_popup' "$WORKDIR/native.log" | tail -n +$((before + 1)) | tr '\n' ' ')"
+pass "natively: the host's menu runs the command, and ContextMenu opens no menu of the program's own"
 
 echo 2026-03-16 > "$WORKDIR/today"
 poll 30 grep -qsx NewIcon "$WORKDIR/signals" || fail "natively: the tray icon did not change at the day's change"
