@@ -3,9 +3,6 @@
 #include "mrvrsc/ResourceLookup.h"
 #include "platform/qt/IconPictures.h"
 
-#include <QBuffer>
-#include <QImageReader>
-
 #include <utility>
 
 ResourceLibrary::ResourceLibrary(QStringList folders)
@@ -32,12 +29,10 @@ QByteArray ResourceLibrary::Bytes(const char* name) const
 
 QIcon ResourceLibrary::Icon(int number) const
 {
-    QByteArray bytes = Bytes(("ICON_" + std::to_string(number)).c_str());
+    const QByteArray bytes = Bytes(("ICON_" + std::to_string(number)).c_str());
     if (bytes.isEmpty())
         return {};
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
-    return IconWithEveryPicture(reader);
+    return IconFromBytes(bytes);
 }
 
 QPixmap ResourceLibrary::Picture(const char* name) const
