@@ -302,6 +302,36 @@ TEST_F(HolidayTest, AFeedWithEveryQuirkGivesItsRealDays)
                                         "\"Old day (ends before it starts)\" (2008-05-05): ends before it starts"}));
 }
 
+// A mobile platform's feed as it is published: LF line ends, a date for
+// every DTSTAMP, summaries with a language and a typographic apostrophe,
+// yearly series ended by a count (the 4th Thursday and the last Monday of
+// a month among them). The count runs from the series' start, so years
+// chosen after it neither restart nor stretch the series.
+TEST_F(HolidayTest, YearlySeriesEndedByACountGiveTheirDaysInLineEndedFeeds)
+{
+    const struct {
+        HolidayYears years;
+        std::vector<std::string> days;
+    } cases[] = {
+        {{2023, 2031},
+         {"2024-01-01", "2024-05-27", "2024-11-28", "2025-01-01", "2025-05-26", "2025-11-27", "2026-01-01",
+          "2026-05-25", "2026-07-03", "2026-11-26", "2027-01-01", "2027-11-25", "2028-01-01", "2028-11-23",
+          "2029-01-01", "2029-11-22"}},
+        {{2026, 2031},
+         {"2026-01-01", "2026-05-25", "2026-07-03", "2026-11-26", "2027-01-01", "2027-11-25", "2028-01-01",
+          "2028-11-23", "2029-01-01", "2029-11-22"}},
+        {{2029, 2029}, {"2029-01-01", "2029-11-22"}},
+        {{2030, 2035}, {}},
+        {{2000, 2023}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.years.First) + " to " + std::to_string(c.years.Last));
+        const HolidayReading reading = ReadHolidayFile(Fixture("counted_series.ics"), c.years);
+        EXPECT_EQ(Days(reading), c.days);
+        EXPECT_EQ(reading.Skipped, std::vector<std::string>{});
+    }
+}
+
 TEST_F(HolidayTest, PathologicalRulesAreStoppedByTheStepAndDayLimits)
 {
     // A daily rule over eight centuries needs more steps than one import
