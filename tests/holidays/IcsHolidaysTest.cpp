@@ -289,6 +289,65 @@ TEST_F(HolidayTest, AHugeIntervalGivesNoMadeUpDate)
               std::vector<std::string>{"\"Rare\" (2025-01-01): repeats at an interval of 40000, too long to expand"});
 }
 
+// Rule lines the parser would read with another interval than the one
+// written: a colon in a quoted parameter value before the rule, a sign or a
+// tab before the number. The interval is read as written.
+TEST_F(HolidayTest, RuleLinesTheParserWouldMisreadGiveNoMadeUpDate)
+{
+    const struct {
+        const char* line;
+        HolidayYears years;
+        std::vector<std::string> days;
+    } cases[] = {
+        {"RRULE;X-NOTE=\"a:b\":FREQ=WEEKLY;INTERVAL=1000000", {2025, 2400}, {"2025-01-01"}},
+        {"RRULE;X-NOTE=\"a:b\";X-MORE=c:FREQ=DAILY;INTERVAL=3;COUNT=3",
+         {2025, 2025},
+         {"2025-01-01", "2025-01-04", "2025-01-07"}},
+        {"RRULE:FREQ=DAILY;INTERVAL=+70000", {2025, 2200}, {"2025-01-01"}},
+        {"RRULE:FREQ=DAILY;INTERVAL=\t131073", {2025, 2200}, {"2025-01-01"}},
+        {"RRULE:FREQ=DAILY;INTERVAL=+3;COUNT=2", {2025, 2025}, {"2025-01-01", "2025-01-04"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const HolidayReading reading = HolidayDatesFromText(
+            Calendar(Event("Rare", "DTSTART;VALUE=DATE:20250101\r\n" + std::string(c.line) + "\r\n")), c.years);
+        EXPECT_EQ(Days(reading), c.days);
+        EXPECT_EQ(reading.Skipped, std::vector<std::string>{});
+    }
+}
+
+// An INTERVAL that is negative or given twice has no one meaning; the
+// parser would take some of them, a wrapped negative one as a small
+// positive one, and refuse others. Each is skipped and named alike.
+TEST_F(HolidayTest, ARuleWhoseIntervalDoesNotReadIsSkippedAndNamed)
+{
+    const char* const rules[] = {
+        "FREQ=DAILY;INTERVAL=-1",
+        "FREQ=DAILY;INTERVAL=-65535",
+        "FREQ=DAILY;INTERVAL=-65500",
+        "FREQ=WEEKLY;INTERVAL=-131071",
+        "FREQ=DAILY;INTERVAL=300;INTERVAL=200",
+        "FREQ=DAILY;INTERVAL=1;INTERVAL=2",
+        "FREQ=DAILY;INTERVAL=1;INTERVAL=131073",
+        "FREQ=DAILY;INTERVAL=100000;INTERVAL=2",
+        "FREQ=DAILY;INTERVAL=2;COUNT=5;interval=100000",
+    };
+    for (const char* rule : rules) {
+        SCOPED_TRACE(rule);
+        // In the years of the rule and in years before its start alike.
+        const std::vector<std::pair<HolidayYears, std::vector<std::string>>> chosen = {
+            {ThisAndNext, {"2025-05-05", "2026-05-05"}}, {{2020, 2020}, {"2020-05-05"}}};
+        for (const auto& [years, days] : chosen) {
+            const HolidayReading reading = HolidayDatesFromText(
+                Calendar(Event("Rare", "DTSTART;VALUE=DATE:20250101\r\nRRULE:" + std::string(rule) + "\r\n") +
+                         Event("Good", "DTSTART;VALUE=DATE:20200505\r\nRRULE:FREQ=YEARLY\r\n")),
+                years);
+            EXPECT_EQ(Days(reading), days);
+            EXPECT_EQ(reading.Skipped, std::vector<std::string>{"\"Rare\" (2025-01-01): its RRULE line does not read"});
+        }
+    }
+}
+
 // One file with the quirks met in published feeds side by side: every
 // event whose dates read is taken, the one that ends before it starts is
 // named, the stray END line counted.
