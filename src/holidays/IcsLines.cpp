@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <unordered_map>
 
 namespace {
 
@@ -174,23 +175,37 @@ void CarryInterval(std::string& line)
 PreparedIcsText PrepareIcsText(std::string_view text)
 {
     PreparedIcsText prepared;
+    const auto write = [&prepared](std::string_view line) {
+        prepared.Text += line;
+        prepared.Text += "\r\n";
+    };
+    // The components open at this line, innermost last, and how many of
+    // each name are open, so that an END closing nothing is told at once.
     std::vector<std::string> open;
+    std::unordered_map<std::string, size_t> openByName;
     for (std::string& line : UnfoldedLines(text)) {
-        if (const std::string begun = ComponentName(line, "BEGIN:"); !begun.empty()) {
-            open.push_back(begun);
+        if (std::string begun = ComponentName(line, "BEGIN:"); !begun.empty()) {
+            ++openByName[begun];
+            open.push_back(std::move(begun));
         } else if (const std::string ended = ComponentName(line, "END:"); !ended.empty()) {
-            const auto found = std::find(open.rbegin(), open.rend(), ended);
-            if (found == open.rend()) {
+            const auto named = openByName.find(ended);
+            if (named == openByName.end() || named->second == 0) {
                 prepared.StrayEnds.push_back(ended);
                 continue;
             }
-            // Components left open inside it close with it.
-            open.erase(std::prev(found.base()), open.end());
+            // Components left open inside it are closed before it, so the
+            // parser reads them, and the one around them, whole.
+            while (open.back() != ended) {
+                --openByName[open.back()];
+                write("END:" + open.back());
+                open.pop_back();
+            }
+            --named->second;
+            open.pop_back();
         } else {
             CarryInterval(line);
         }
-        prepared.Text += line;
-        prepared.Text += "\r\n";
+        write(line);
     }
     return prepared;
 }

@@ -214,6 +214,35 @@ TEST_F(HolidayTest, StrayEndLinesAreLeftOutAndCounted)
     EXPECT_EQ(reading.Skipped, (std::vector<std::string>{"2 stray END:VEVENT lines", "1 stray END:VTODO line"}));
 }
 
+// A component left open inside one that ends is closed with it, so the
+// events around it and after it are read.
+TEST_F(HolidayTest, AComponentLeftOpenInsideAnotherIsClosedWithIt)
+{
+    const std::string after = Event("After", "DTSTART;VALUE=DATE:20250704\r\n");
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> days;
+    } cases[] = {
+        {"an alarm without its END",
+         Calendar(Event("Alarm", "DTSTART;VALUE=DATE:20250101\r\nBEGIN:VALARM\r\nTRIGGER:-PT15M\r\n") + after),
+         {"2025-01-01", "2025-07-04"}},
+        {"two levels without their ENDs",
+         Calendar(Event("Deep", "DTSTART;VALUE=DATE:20250101\r\nBEGIN:VALARM\r\nBEGIN:X-PART\r\nX-A:1\r\n") + after),
+         {"2025-01-01", "2025-07-04"}},
+        {"an event without its END",
+         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Open\r\nDTSTART;VALUE=DATE:20250101\r\n"
+         "END:VCALENDAR\r\n",
+         {"2025-01-01"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HolidayReading reading = HolidayDatesFromText(c.text, ThisAndNext);
+        EXPECT_EQ(Days(reading), c.days);
+        EXPECT_EQ(reading.Skipped, std::vector<std::string>{});
+    }
+}
+
 // No occurrence starts after UNTIL, compared with its time: UTC against
 // the start's zone, floating against floating, a date by its day.
 TEST_F(HolidayTest, UntilWithATimeIsComparedWithTheStartsTime)
