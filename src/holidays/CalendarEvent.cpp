@@ -178,6 +178,13 @@ public:
 
     void AddAll()
     {
+        // A rule whose INTERVAL does not read leaves the event unread, in
+        // any years, as every other damaged rule does.
+        for (icalproperty* p = icalcomponent_get_first_property(Event, ICAL_RRULE_PROPERTY); p;
+             p = icalcomponent_get_next_property(Event, ICAL_RRULE_PROPERTY)) {
+            if (LongInterval(p) == UnreadableRule)
+                RaiseRule("its RRULE line does not read");
+        }
         // Rules only repeat forward from the start.
         if (StartTime.Day > Days.LastDay())
             return;
@@ -312,7 +319,9 @@ private:
         return periodEnd;
     }
 
-    // The interval that PrepareIcsText moved out of the rule, or 0.
+    // The interval that PrepareIcsText moved out of the rule: 0 when it
+    // moved none, UnreadableRule when the rule's INTERVAL does not read.
+    static constexpr int64_t UnreadableRule = -1;
     static int64_t LongInterval(icalproperty* rule)
     {
         for (icalparameter* p = icalproperty_get_first_parameter(rule, ICAL_X_PARAMETER); p;
@@ -324,7 +333,7 @@ private:
                 int64_t interval = 0;
                 for (const char* c = value; *c != '\0'; ++c) {
                     if (*c < '0' || *c > '9')
-                        return 0;
+                        return UnreadableRule;
                     interval = std::min<int64_t>(interval * 10 + (*c - '0'), 1'000'000'000'000);
                 }
                 return interval;

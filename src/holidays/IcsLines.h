@@ -13,13 +13,17 @@ struct PreparedIcsText {
     std::vector<std::string> StrayEnds;
 };
 
-// The parameter that carries a rule's INTERVAL when it is too large for the
-// parser, which would wrap it round into a smaller one.
+// The parameter that carries a rule's INTERVAL when the parser would not
+// hold it as written: the number when it is too large, since the parser
+// would wrap it round into a smaller one, or UnreadableInterval when the
+// INTERVAL is negative or given more than once. The rule keeps INTERVAL=1
+// so that the parser reads it.
 inline constexpr const char* LongIntervalParameter = "X-MIRAVEL-LONG-INTERVAL";
+inline constexpr const char* UnreadableInterval = "UNREADABLE";
 // The largest INTERVAL the parser holds as it stands.
 inline constexpr long LargestParsedInterval = 32767;
 
-// Unfolds the lines, leaves out stray END lines, and moves an RRULE's
-// INTERVAL above LargestParsedInterval into LongIntervalParameter (the rule
-// keeps INTERVAL=1 so the parser reads it).
+// Unfolds the lines, leaves out stray END lines, writes the END lines of
+// components left open inside one that ends, and moves an RRULE's INTERVAL
+// that the parser would not hold into LongIntervalParameter.
 PreparedIcsText PrepareIcsText(std::string_view text);

@@ -214,6 +214,35 @@ TEST_F(HolidayTest, StrayEndLinesAreLeftOutAndCounted)
     EXPECT_EQ(reading.Skipped, (std::vector<std::string>{"2 stray END:VEVENT lines", "1 stray END:VTODO line"}));
 }
 
+// A component left open inside one that ends is closed with it, so the
+// events around it and after it are read.
+TEST_F(HolidayTest, AComponentLeftOpenInsideAnotherIsClosedWithIt)
+{
+    const std::string after = Event("After", "DTSTART;VALUE=DATE:20250704\r\n");
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> days;
+    } cases[] = {
+        {"an alarm without its END",
+         Calendar(Event("Alarm", "DTSTART;VALUE=DATE:20250101\r\nBEGIN:VALARM\r\nTRIGGER:-PT15M\r\n") + after),
+         {"2025-01-01", "2025-07-04"}},
+        {"two levels without their ENDs",
+         Calendar(Event("Deep", "DTSTART;VALUE=DATE:20250101\r\nBEGIN:VALARM\r\nBEGIN:X-PART\r\nX-A:1\r\n") + after),
+         {"2025-01-01", "2025-07-04"}},
+        {"an event without its END",
+         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Open\r\nDTSTART;VALUE=DATE:20250101\r\n"
+         "END:VCALENDAR\r\n",
+         {"2025-01-01"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HolidayReading reading = HolidayDatesFromText(c.text, ThisAndNext);
+        EXPECT_EQ(Days(reading), c.days);
+        EXPECT_EQ(reading.Skipped, std::vector<std::string>{});
+    }
+}
+
 // No occurrence starts after UNTIL, compared with its time: UTC against
 // the start's zone, floating against floating, a date by its day.
 TEST_F(HolidayTest, UntilWithATimeIsComparedWithTheStartsTime)
@@ -289,6 +318,65 @@ TEST_F(HolidayTest, AHugeIntervalGivesNoMadeUpDate)
               std::vector<std::string>{"\"Rare\" (2025-01-01): repeats at an interval of 40000, too long to expand"});
 }
 
+// Rule lines the parser would read with another interval than the one
+// written: a colon in a quoted parameter value before the rule, a sign or a
+// tab before the number. The interval is read as written.
+TEST_F(HolidayTest, RuleLinesTheParserWouldMisreadGiveNoMadeUpDate)
+{
+    const struct {
+        const char* line;
+        HolidayYears years;
+        std::vector<std::string> days;
+    } cases[] = {
+        {"RRULE;X-NOTE=\"a:b\":FREQ=WEEKLY;INTERVAL=1000000", {2025, 2400}, {"2025-01-01"}},
+        {"RRULE;X-NOTE=\"a:b\";X-MORE=c:FREQ=DAILY;INTERVAL=3;COUNT=3",
+         {2025, 2025},
+         {"2025-01-01", "2025-01-04", "2025-01-07"}},
+        {"RRULE:FREQ=DAILY;INTERVAL=+70000", {2025, 2200}, {"2025-01-01"}},
+        {"RRULE:FREQ=DAILY;INTERVAL=\t131073", {2025, 2200}, {"2025-01-01"}},
+        {"RRULE:FREQ=DAILY;INTERVAL=+3;COUNT=2", {2025, 2025}, {"2025-01-01", "2025-01-04"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const HolidayReading reading = HolidayDatesFromText(
+            Calendar(Event("Rare", "DTSTART;VALUE=DATE:20250101\r\n" + std::string(c.line) + "\r\n")), c.years);
+        EXPECT_EQ(Days(reading), c.days);
+        EXPECT_EQ(reading.Skipped, std::vector<std::string>{});
+    }
+}
+
+// An INTERVAL that is negative or given twice has no one meaning; the
+// parser would take some of them, a wrapped negative one as a small
+// positive one, and refuse others. Each is skipped and named alike.
+TEST_F(HolidayTest, ARuleWhoseIntervalDoesNotReadIsSkippedAndNamed)
+{
+    const char* const rules[] = {
+        "FREQ=DAILY;INTERVAL=-1",
+        "FREQ=DAILY;INTERVAL=-65535",
+        "FREQ=DAILY;INTERVAL=-65500",
+        "FREQ=WEEKLY;INTERVAL=-131071",
+        "FREQ=DAILY;INTERVAL=300;INTERVAL=200",
+        "FREQ=DAILY;INTERVAL=1;INTERVAL=2",
+        "FREQ=DAILY;INTERVAL=1;INTERVAL=131073",
+        "FREQ=DAILY;INTERVAL=100000;INTERVAL=2",
+        "FREQ=DAILY;INTERVAL=2;COUNT=5;interval=100000",
+    };
+    for (const char* rule : rules) {
+        SCOPED_TRACE(rule);
+        // In the years of the rule and in years before its start alike.
+        const std::vector<std::pair<HolidayYears, std::vector<std::string>>> chosen = {
+            {ThisAndNext, {"2025-05-05", "2026-05-05"}}, {{2020, 2020}, {"2020-05-05"}}};
+        for (const auto& [years, days] : chosen) {
+            const HolidayReading reading = HolidayDatesFromText(
+                Calendar(Event("Rare", "DTSTART;VALUE=DATE:20250101\r\nRRULE:" + std::string(rule) + "\r\n") +
+                         Event("Good", "DTSTART;VALUE=DATE:20200505\r\nRRULE:FREQ=YEARLY\r\n")),
+                years);
+            EXPECT_EQ(Days(reading), days);
+            EXPECT_EQ(reading.Skipped, std::vector<std::string>{"\"Rare\" (2025-01-01): its RRULE line does not read"});
+        }
+    }
+}
+
 // One file with the quirks met in published feeds side by side: every
 // event whose dates read is taken, the one that ends before it starts is
 // named, the stray END line counted.
@@ -300,6 +388,36 @@ TEST_F(HolidayTest, AFeedWithEveryQuirkGivesItsRealDays)
     EXPECT_EQ(reading.Skipped,
               (std::vector<std::string>{"1 stray END:VEVENT line",
                                         "\"Old day (ends before it starts)\" (2008-05-05): ends before it starts"}));
+}
+
+// A mobile platform's feed as it is published: LF line ends, a date for
+// every DTSTAMP, summaries with a language and a typographic apostrophe,
+// yearly series ended by a count (the 4th Thursday and the last Monday of
+// a month among them). The count runs from the series' start, so years
+// chosen after it neither restart nor stretch the series.
+TEST_F(HolidayTest, YearlySeriesEndedByACountGiveTheirDaysInLineEndedFeeds)
+{
+    const struct {
+        HolidayYears years;
+        std::vector<std::string> days;
+    } cases[] = {
+        {{2023, 2031},
+         {"2024-01-01", "2024-05-27", "2024-11-28", "2025-01-01", "2025-05-26", "2025-11-27", "2026-01-01",
+          "2026-05-25", "2026-07-03", "2026-11-26", "2027-01-01", "2027-11-25", "2028-01-01", "2028-11-23",
+          "2029-01-01", "2029-11-22"}},
+        {{2026, 2031},
+         {"2026-01-01", "2026-05-25", "2026-07-03", "2026-11-26", "2027-01-01", "2027-11-25", "2028-01-01",
+          "2028-11-23", "2029-01-01", "2029-11-22"}},
+        {{2029, 2029}, {"2029-01-01", "2029-11-22"}},
+        {{2030, 2035}, {}},
+        {{2000, 2023}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.years.First) + " to " + std::to_string(c.years.Last));
+        const HolidayReading reading = ReadHolidayFile(Fixture("counted_series.ics"), c.years);
+        EXPECT_EQ(Days(reading), c.days);
+        EXPECT_EQ(reading.Skipped, std::vector<std::string>{});
+    }
 }
 
 TEST_F(HolidayTest, PathologicalRulesAreStoppedByTheStepAndDayLimits)
