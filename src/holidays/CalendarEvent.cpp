@@ -401,10 +401,12 @@ std::string SkippedEventName(icalcomponent* event)
     std::string name;
     const char* summary = icalcomponent_get_summary(event);
     const char* uid = icalcomponent_get_uid(event);
+    // Appended rather than prefixed: GCC 12 warns, wrongly, of an overlapping
+    // copy in the inlined insert that a prefix makes at -O2.
     if (summary != nullptr && *summary != '\0')
-        name = "\"" + ShownText(summary, 60) + "\"";
+        name.append("\"").append(ShownText(summary, 60)).append("\"");
     else if (uid != nullptr && *uid != '\0')
-        name = "UID \"" + ShownText(uid, 60) + "\"";
+        name.append("UID \"").append(ShownText(uid, 60)).append("\"");
     else
         name = "an event without a summary";
     const icaltimetype start = icalcomponent_get_dtstart(event);
