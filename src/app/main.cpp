@@ -15,6 +15,7 @@
 #include "platform/qt/ContextMenuKey.h"
 #include "platform/qt/DesignFaces.h"
 #include "platform/qt/ErrorGuard.h"
+#include "platform/qt/FontConfigWarmUp.h"
 #include "platform/qt/SystemLocale.h"
 #include "platform/qt/TerminationSignals.h"
 #include "settings/ProgramState.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv)
         std::fputs("Miravel needs a graphical display, and none is set (DISPLAY is empty).\n", stderr);
         return 1;
     }
+    FontConfigWarmUp fontConfig;
     // Read before Qt takes its own options out of the command line.
     const bool startInTray = StartInTray(argc, argv);
     PreferX11WhereOffered();
@@ -111,6 +113,7 @@ int main(int argc, char** argv)
     MarkStartupPhase("single instance");
     // The main window decides when the program ends, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
+    fontConfig.Wait();
     RegisterMissingFaces();
     MarkStartupPhase("faces");
     InstallLocale(ReadSystemLocale());
