@@ -24,6 +24,10 @@
 #include <QApplication>
 #include <QWindow>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -95,6 +99,12 @@ int main(int argc, char** argv)
         std::fputs("Miravel needs a graphical display, and none is set (DISPLAY is empty).\n", stderr);
         return 1;
     }
+#if defined(__GLIBC__)
+    // The few threads of a run (the display's event reader, the session
+    // bus, the font configuration's reader) allocate little: sharing the
+    // main heap spares each an arena whose touched pages stay resident.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     FontConfigWarmUp fontConfig;
     // Read before Qt takes its own options out of the command line.
     const bool startInTray = StartInTray(argc, argv);
