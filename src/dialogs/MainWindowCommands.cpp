@@ -304,6 +304,7 @@ void MainWindowCommands::Timer1Timer()
 {
     MarkStartupPhase("first tray tick");
     ::Timer1Timer(State, Port, *this);
+    MarkStartupPhase("first tray picture");
 }
 
 int MainWindowCommands::TimerInterval() const
