@@ -3,6 +3,7 @@
 #include "dialogs/ImageButton.h"
 #include "dialogs/PictureBox.h"
 #include "dialogs/VisualLabel.h"
+#include "platform/qt/AccessibleParts.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -45,11 +46,7 @@ PaintedButtonAccessible::PaintedButtonAccessible(QWidget* widget)
 
 void PaintedButtonAccessible::Install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(PaintedButtonFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactoryOnce(PaintedButtonFactory);
 }
 
 QString PaintedButtonAccessible::text(QAccessible::Text t) const

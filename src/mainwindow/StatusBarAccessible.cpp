@@ -1,6 +1,7 @@
 #include "mainwindow/StatusBarAccessible.h"
 
 #include "mainwindow/StatusBar.h"
+#include "platform/qt/AccessibleParts.h"
 
 #include <array>
 
@@ -110,11 +111,7 @@ StatusBarAccessible::~StatusBarAccessible()
 
 void StatusBarAccessible::Install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(StatusBarFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactoryOnce(StatusBarFactory);
 }
 
 TStatusBar* StatusBarAccessible::Bar() const

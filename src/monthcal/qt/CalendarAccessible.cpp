@@ -404,23 +404,13 @@ std::vector<int> VisibleChildKeys(TmxCalendar& calendar)
 }  // namespace
 
 CalendarViewAccessible::CalendarViewAccessible(TmxCalendarView* view)
-    : QAccessibleWidget(view, QAccessible::Grouping)
+    : AccessibleWithParts(view, QAccessible::Grouping)
 {
-}
-
-CalendarViewAccessible::~CalendarViewAccessible()
-{
-    for (const auto& [key, part] : Parts)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
 }
 
 void CalendarViewAccessible::Install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(CalendarFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactoryOnce(CalendarFactory);
 }
 
 TmxCalendarView* CalendarViewAccessible::View() const
@@ -438,22 +428,16 @@ QString CalendarViewAccessible::text(QAccessible::Text t) const
 
 QAccessibleInterface* CalendarViewAccessible::Part(int key) const
 {
-    const auto found = Parts.find(key);
-    if (found != Parts.end())
-        return found->second;
     auto& self = const_cast<CalendarViewAccessible&>(*this);
-    QAccessibleInterface* part = nullptr;
-    if (key == TableKey)
-        part = new TablePart(self, key);
-    else if (key >= CellKeyBase)
-        part = new CellPart(self, key);
-    else if (key >= HeaderKeyBase)
-        part = new HeaderPart(self, key);
-    else
-        part = new PanelPart(self, key);
-    Parts.emplace(key, part);
-    QAccessible::registerAccessibleInterface(part);
-    return part;
+    return CachedPart(key, [&self, key]() -> QAccessibleInterface* {
+        if (key == TableKey)
+            return new TablePart(self, key);
+        if (key >= CellKeyBase)
+            return new CellPart(self, key);
+        if (key >= HeaderKeyBase)
+            return new HeaderPart(self, key);
+        return new PanelPart(self, key);
+    });
 }
 
 QAccessibleInterface* CalendarViewAccessible::Table() const
@@ -476,24 +460,6 @@ QAccessibleInterface* CalendarViewAccessible::child(int index) const
     return Part(keys[static_cast<std::size_t>(index)]);
 }
 
-int CalendarViewAccessible::indexOfChild(const QAccessibleInterface* part) const
-{
-    for (int index = 0; index < childCount(); ++index)
-        if (child(index) == part)
-            return index;
-    return -1;
-}
-
-QAccessibleInterface* CalendarViewAccessible::childAt(int x, int y) const
-{
-    for (int index = 0; index < childCount(); ++index) {
-        QAccessibleInterface* part = child(index);
-        if (part->rect().contains(x, y))
-            return part;
-    }
-    return nullptr;
-}
-
 QAccessibleInterface* CalendarViewAccessible::focusChild() const
 {
     if (!isValid() || !View()->hasFocus())
@@ -513,13 +479,5 @@ void CalendarViewAccessible::AnnounceDate() const
     const std::optional<DayCellPosition> at = reader.PositionOf(View()->Calendar().GetDate());
     if (!at)
         return;
-    QAccessibleInterface* cell = Part(CellKey(at->Row, reader.TableColumnOf(at->Column)));
-    QAccessible::State selected;
-    selected.selected = true;
-    QAccessibleStateChangeEvent selectionChanged(cell, selected);
-    QAccessible::updateAccessibility(&selectionChanged);
-    if (View()->hasFocus()) {
-        QAccessibleEvent focus(cell, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
+    AnnounceSelected(Part(CellKey(at->Row, reader.TableColumnOf(at->Column))), View()->hasFocus());
 }

@@ -1,7 +1,5 @@
 #pragma once
-#include <QAccessibleWidget>
-
-#include <map>
+#include "platform/qt/AccessibleParts.h"
 
 class TmxCalendarView;
 
@@ -10,16 +8,13 @@ class TmxCalendarView;
 // weekday headers, with the week-number column when it is shown. The
 // parts are made on first request and live as long as the view's
 // interface.
-class CalendarViewAccessible : public QAccessibleWidget {
+class CalendarViewAccessible : public AccessibleWithParts {
 public:
     explicit CalendarViewAccessible(TmxCalendarView* view);
-    ~CalendarViewAccessible() override;
 
     QString text(QAccessible::Text t) const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
 
     TmxCalendarView* View() const;
@@ -33,8 +28,4 @@ public:
 
     // Puts the factory for the view in place; once per program is enough.
     static void Install();
-
-private:
-    // Registered with Qt's accessibility cache, and deleted through it.
-    mutable std::map<int, QAccessibleInterface*> Parts;
 };

@@ -163,23 +163,13 @@ QAccessibleInterface* YearCalFactory(const QString& className, QObject* object)
 }  // namespace
 
 YearCalAccessible::YearCalAccessible(YearCalWidget* widget)
-    : QAccessibleWidget(widget, QAccessible::Grouping)
+    : AccessibleWithParts(widget, QAccessible::Grouping)
 {
-}
-
-YearCalAccessible::~YearCalAccessible()
-{
-    for (const auto& [key, part] : Parts)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(part));
 }
 
 void YearCalAccessible::Install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(YearCalFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactoryOnce(YearCalFactory);
 }
 
 YearCalWidget* YearCalAccessible::Widget() const
@@ -197,18 +187,12 @@ QString YearCalAccessible::text(QAccessible::Text t) const
 
 QAccessibleInterface* YearCalAccessible::Part(int key) const
 {
-    const auto found = Parts.find(key);
-    if (found != Parts.end())
-        return found->second;
     auto& self = const_cast<YearCalAccessible&>(*this);
-    QAccessibleInterface* part = nullptr;
-    if (key >= DayKeyFactor)
-        part = new DayPart(self, key);
-    else
-        part = new MonthPart(self, key);
-    Parts.emplace(key, part);
-    QAccessible::registerAccessibleInterface(part);
-    return part;
+    return CachedPart(key, [&self, key]() -> QAccessibleInterface* {
+        if (key >= DayKeyFactor)
+            return new DayPart(self, key);
+        return new MonthPart(self, key);
+    });
 }
 
 int YearCalAccessible::childCount() const
@@ -221,22 +205,6 @@ QAccessibleInterface* YearCalAccessible::child(int index) const
     if (index < 0 || index >= childCount())
         return nullptr;
     return Part(index + 1);
-}
-
-int YearCalAccessible::indexOfChild(const QAccessibleInterface* part) const
-{
-    for (int index = 0; index < childCount(); ++index)
-        if (child(index) == part)
-            return index;
-    return -1;
-}
-
-QAccessibleInterface* YearCalAccessible::childAt(int x, int y) const
-{
-    for (int index = 0; index < childCount(); ++index)
-        if (child(index)->rect().contains(x, y))
-            return child(index);
-    return nullptr;
 }
 
 QAccessibleInterface* YearCalAccessible::focusChild() const
@@ -252,13 +220,5 @@ void YearCalAccessible::AnnounceKeyDay() const
     if (!isValid() || !Widget()->Control().DayBox(Widget()->KeyDay()))
         return;
     const YearMonthDay day = BreakDate(Widget()->KeyDay());
-    QAccessibleInterface* part = Part(day.Month * DayKeyFactor + day.Day);
-    QAccessible::State selected;
-    selected.selected = true;
-    QAccessibleStateChangeEvent selectionChanged(part, selected);
-    QAccessible::updateAccessibility(&selectionChanged);
-    if (Widget()->hasFocus()) {
-        QAccessibleEvent focus(part, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
+    AnnounceSelected(Part(day.Month * DayKeyFactor + day.Day), Widget()->hasFocus());
 }

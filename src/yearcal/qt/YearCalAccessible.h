@@ -1,7 +1,5 @@
 #pragma once
-#include <QAccessibleWidget>
-
-#include <map>
+#include "platform/qt/AccessibleParts.h"
 
 class YearCalWidget;
 
@@ -9,16 +7,13 @@ class YearCalWidget;
 // one a month, each of the days of that month named by their full date,
 // with the keyboard's day focused and today marked. The parts are made on
 // first request and live as long as the widget's interface.
-class YearCalAccessible : public QAccessibleWidget {
+class YearCalAccessible : public AccessibleWithParts {
 public:
     explicit YearCalAccessible(YearCalWidget* widget);
-    ~YearCalAccessible() override;
 
     QString text(QAccessible::Text t) const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
 
     YearCalWidget* Widget() const;
@@ -29,8 +24,4 @@ public:
 
     // Puts the factory for the widget in place; once per program is enough.
     static void Install();
-
-private:
-    // Registered with Qt's accessibility cache, and deleted through it.
-    mutable std::map<int, QAccessibleInterface*> Parts;
 };
