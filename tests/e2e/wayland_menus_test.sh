@@ -16,6 +16,12 @@ source "$HERE/lib.sh" "$@"
 export LC_ALL=C
 LOG="$WORKDIR/native.log"
 WAYLAND_LOG=(/usr/bin/python3 "$HERE/wayland_log.py")
+# A failure shows what the program itself said, without the protocol log.
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$LOG" ] && grep -v -E '^\[ *[0-9]+\.[0-9]+\]' "$LOG" | tail -n 40 >&2
+  exit 1
+}
 
 # No on-screen keyboard over the windows.
 printf '[input-method]\npath=\n' > "$WORKDIR/weston.ini"
