@@ -2,6 +2,7 @@
 #include "app/DateCalcCommand.h"
 #include "app/DesktopIdentity.h"
 #include "app/HolidayImportCommand.h"
+#include "app/LeakCheckAtEnd.h"
 #include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
 #include "app/TestClock.h"
@@ -89,6 +90,8 @@ protected:
 int main(int argc, char** argv)
 {
     MarkStartupPhase("main");
+    // First in, last out: every other object of main is gone when it looks.
+    const LeakCheckAtEnd leakCheck;
     if (const auto answered = AnswerInformationRequest(argc, argv))
         return *answered;
     if (const std::optional<int> status = RunHolidayImportCommand(argc, argv))
