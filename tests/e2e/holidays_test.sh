@@ -25,6 +25,36 @@ write_settings() {
   for date in "$@"; do printf '%s\r\n' "$date" >> "$WORKDIR/mv.ini"; done
 }
 
+# Waits up to five seconds for the named dialog to close.
+dialog_closed() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^${1}\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Gives the named dialog the keys in "$@" until it closes. On a busy machine
+# a key may land before the dialog has the focus, or the file picker's
+# completion list may open late and take a key for itself.
+keys_until_closed() {
+  local name="$1"
+  shift
+  for _ in 1 2 3; do
+    "$@"
+    dialog_closed "$name" && return 0
+  done
+  return 1
+}
+
+# The file's name typed afresh over whatever the picker holds, and Return.
+type_file_name() {
+  xdotool key ctrl+a
+  xdotool type --delay 5 "$1"
+  sleep 0.2
+  xdotool key Return
+}
+
 # Picks "Import Holidays..." from the context menu of the status bar, the
 # file, and the default years.
 import_through_menu() {
@@ -36,11 +66,10 @@ import_through_menu() {
   xdotool key Up Up Return
   wait_for_window "Import Holidays" 20 >/dev/null || fail "no file picker"
   sleep 0.3
-  xdotool type --delay 5 "$file"
-  xdotool key Return
+  keys_until_closed "Import Holidays" type_file_name "$file" || fail "the file picker did not take $file"
   wait_for_window "Holiday Years" 20 >/dev/null || fail "no years dialog after choosing $file"
   sleep 0.3
-  xdotool key Return
+  keys_until_closed "Holiday Years" xdotool key Return || fail "the years dialog did not close"
   sleep 0.5
 }
 
