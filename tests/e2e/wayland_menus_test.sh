@@ -60,6 +60,9 @@ expect_popup_of() {
   popup=$(popups | tail -n 1)
   [[ "$popup" =~ ^"$title "-?[0-9]+" "-?[0-9]+" inside"$ ]] || fail "$what: the menu opened as \"$popup\""
   pass "$what: a pop-up of \"$title\" anchored at ${popup#"$title "}"
+  # Let the pop-up's first frame be answered before it is hidden (see the
+  # annual window's keys below).
+  sleep 0.3
   xdotool key Escape
   gone() { [ "$(closed_count)" -gt "$closed" ]; }
   poll 30 gone || fail "$what: Escape did not close the menu"
@@ -106,8 +109,13 @@ xdotool key shift+F10
 menu_open() { [ "$(popup_count)" -gt "$before" ]; }
 poll 30 menu_open || fail "Shift+F10 opened no menu for the annual window"
 # A menu opened by keys starts with no item chosen: Down chooses the first.
+# Return comes a moment later, as a hand gives it: Qt 6.4's Wayland client
+# may abort when a pop-up is hidden while the frame it has just drawn for
+# the Down is being answered.
 sleep 0.5
-xdotool key Down Return
+xdotool key Down
+sleep 0.3
+xdotool key Return
 annual_focused() { "${WAYLAND_LOG[@]}" focused "$LOG" "$ANNUAL_TITLE"; }
 poll 30 annual_focused || fail "the annual window did not open with the keyboard's focus"
 expect_popup_of "$ANNUAL_TITLE" "Shift+F10 in the annual window" key shift+F10
