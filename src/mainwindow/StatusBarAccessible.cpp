@@ -98,15 +98,8 @@ QAccessibleInterface* StatusBarFactory(const QString& className, QObject* object
 }  // namespace
 
 StatusBarAccessible::StatusBarAccessible(TStatusBar* bar)
-    : QAccessibleWidget(bar, QAccessible::StatusBar)
+    : AccessibleWithParts(bar, QAccessible::StatusBar)
 {
-}
-
-StatusBarAccessible::~StatusBarAccessible()
-{
-    for (QAccessibleInterface* panel : Panels)
-        if (panel != nullptr)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(panel));
 }
 
 void StatusBarAccessible::Install()
@@ -121,35 +114,15 @@ TStatusBar* StatusBarAccessible::Bar() const
 
 int StatusBarAccessible::childCount() const
 {
-    return static_cast<int>(Panels.size());
+    return PanelCount;
 }
 
 QAccessibleInterface* StatusBarAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
-    QAccessibleInterface*& panel = Panels.at(static_cast<std::size_t>(index));
-    if (panel == nullptr) {
-        panel = new PanelAccessible(const_cast<StatusBarAccessible&>(*this), index);
-        QAccessible::registerAccessibleInterface(panel);
-    }
-    return panel;
-}
-
-int StatusBarAccessible::indexOfChild(const QAccessibleInterface* part) const
-{
-    for (int index = 0; index < childCount(); ++index)
-        if (child(index) == part)
-            return index;
-    return -1;
-}
-
-QAccessibleInterface* StatusBarAccessible::childAt(int x, int y) const
-{
-    for (int index = 0; index < childCount(); ++index)
-        if (child(index)->rect().contains(x, y))
-            return child(index);
-    return nullptr;
+    return CachedPart(index,
+                      [this, index] { return new PanelAccessible(const_cast<StatusBarAccessible&>(*this), index); });
 }
 
 void StatusBarAccessible::AnnounceText(int panel, const QString& oldText, const QString& newText) const
