@@ -20,10 +20,24 @@ struct TimeParts {
     int Millisecond;
 };
 
+// The time of day in milliseconds, rounded half up, but never up into the
+// next day. Rounded by hand in the usual case: the status bar writes a time
+// at every start, and the maths library's rounding code lies far from
+// everything else that the start runs.
+int64_t MillisecondsOfDay(TDateTime date)
+{
+    const double scaled = TimeOfDay(date) * MillisecondsPerDay;
+    if (!(scaled >= 0 && scaled < MillisecondsPerDay))
+        return std::min<int64_t>(std::llround(scaled), MillisecondsPerDay - 1);
+    auto whole = static_cast<int64_t>(scaled);
+    if (scaled - static_cast<double>(whole) >= 0.5)
+        ++whole;
+    return std::min(whole, MillisecondsPerDay - 1);
+}
+
 TimeParts BreakTime(TDateTime date)
 {
-    // Rounded to the millisecond, but never up into the next day.
-    const int64_t ms = std::min<int64_t>(std::llround(TimeOfDay(date) * MillisecondsPerDay), MillisecondsPerDay - 1);
+    const int64_t ms = MillisecondsOfDay(date);
     return {static_cast<int>(ms / 3'600'000), static_cast<int>(ms / 60'000 % 60), static_cast<int>(ms / 1000 % 60),
             static_cast<int>(ms % 1000)};
 }

@@ -2,6 +2,10 @@
 
 #include "date/DateText.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -97,6 +101,32 @@ TEST_F(DateTextTest, TimeElements)
         {"hh:nn", Midnight, "00:00"},
         {"tt", Midnight, "12:00:00 AM"},
     });
+}
+
+// Milliseconds round half up to the nearest, as the library's rounding does,
+// over a whole day of fractions that fall on and beside the halves; the last
+// moments of a day stay on it.
+TEST_F(DateTextTest, MillisecondsRoundToTheNearestButNeverIntoTheNextDay)
+{
+    const auto reference = [](TDateTime date) {
+        const int64_t ms = std::min<int64_t>(std::llround(TimeOfDay(date) * 86'400'000), 86'399'999);
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", static_cast<int>(ms / 3'600'000),
+                      static_cast<int>(ms / 60'000 % 60), static_cast<int>(ms / 1000 % 60),
+                      static_cast<int>(ms % 1000));
+        return std::string(text);
+    };
+    for (const TDateTime day : {MakeDate(1899, 12, 30), Midnight, OldDate, MakeDate(9999, 12, 31)}) {
+        for (int64_t ms = 0; ms < 86'400'000; ms += 9973) {
+            for (const double offset : {0.0, 0.4999, 0.5, 0.5001, 0.9999}) {
+                const TDateTime date = day + (static_cast<double>(ms) + offset) / 86'400'000.0;
+                ASSERT_EQ(DateText("hh:nn:ss.zzz", date), reference(date)) << ms << " + " << offset;
+            }
+        }
+    }
+    EXPECT_EQ(DateText("hh:nn:ss.zzz", Midnight + 86'399'999.6 / 86'400'000.0), "23:59:59.999");
+    EXPECT_EQ(DateText("hh:nn:ss.zzz", Midnight + 0.4 / 86'400'000.0), "00:00:00.000");
+    EXPECT_EQ(DateText("hh:nn:ss.zzz", Midnight + 0.6 / 86'400'000.0), "00:00:00.001");
 }
 
 TEST_F(DateTextTest, HalvesOfTheDayAndTheTwelveHourForm)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <random>
 
@@ -33,6 +35,65 @@ TEST(ContrastRatio, MatchesTheSrgbReferenceValues)
     };
     for (const Case& c : cases)
         EXPECT_NEAR(ContrastRatio(c.First, c.Second), c.Expected, 0.01) << std::hex << c.First << " on " << c.Second;
+}
+
+// The ratio and the text colour as the textbook formulas give them with
+// the maths library's power and rounding, against which the table and the
+// whole-number blend must not differ.
+double ReferenceLinear(int channel)
+{
+    const double value = channel / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+double ReferenceRatio(TColor first, TColor second)
+{
+    const auto luminance = [](TColor c) {
+        return 0.2126 * ReferenceLinear(RedOf(c)) + 0.7152 * ReferenceLinear(GreenOf(c)) +
+               0.0722 * ReferenceLinear(BlueOf(c));
+    };
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+TEST(ContrastRatio, EveryChannelLevelMatchesThePowerFormula)
+{
+    for (int level = 0; level < 256; ++level) {
+        for (const TColor color :
+             {RGBColor(level, 0, 0), RGBColor(0, level, 0), RGBColor(0, 0, level), RGBColor(level, level, level)}) {
+            const double expected = ReferenceRatio(color, Black);
+            EXPECT_NEAR(ContrastRatio(color, Black), expected, expected * 1e-13) << std::hex << color;
+        }
+    }
+}
+
+TEST(ReadableTextColor, MovesTheColourAsTheRoundedBlendFormulaDoes)
+{
+    const auto blend = [](int from, int to, int step) {
+        return from + static_cast<int>(std::lround(static_cast<double>((to - from) * step) / 64));
+    };
+    const auto reference = [&](TColor text, TColor ground) {
+        if (text == ground || ReferenceRatio(text, ground) >= ReadableContrast)
+            return text;
+        const TColor toward = ReferenceRatio(Black, ground) >= ReferenceRatio(White, ground) ? Black : White;
+        for (int step = 1; step < 64; ++step) {
+            const TColor moved =
+                RGBColor(blend(RedOf(text), RedOf(toward), step), blend(GreenOf(text), GreenOf(toward), step),
+                         blend(BlueOf(text), BlueOf(toward), step));
+            if (ReferenceRatio(moved, ground) >= ReadableContrast)
+                return moved;
+        }
+        return toward;
+    };
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> channel(0, 255);
+    const auto any = [&] { return RGBColor(channel(random), channel(random), channel(random)); };
+    for (int round = 0; round < 20000; ++round) {
+        const TColor text = any();
+        const TColor ground = any();
+        ASSERT_EQ(ReadableTextColor(text, ground), reference(text, ground)) << std::hex << text << " on " << ground;
+    }
 }
 
 int Lightness(TColor color)
