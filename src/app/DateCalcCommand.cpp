@@ -18,7 +18,7 @@
 #include <QCoreApplication>
 
 #include <cctype>
-#include <iostream>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -100,11 +100,11 @@ int RunCalc(const CalcRequest& request, ProgramState& state)
         tools.Edit1KeyPress(key);
         const std::string& message = host.RightPanelText();
         if (message == InputErrorMessage || message == ConvertErrorMessage) {
-            std::cerr << message << ": " << text << '\n';
+            std::fprintf(stderr, "%s: %s\n", message.c_str(), text.c_str());
             return CalcFailed;
         }
     }
-    std::cout << CalcDateText(request.Form, host.GetDate()) << '\n';
+    std::printf("%s\n", CalcDateText(request.Form, host.GetDate()).c_str());
     return 0;
 }
 
@@ -117,7 +117,7 @@ int RunSpan(const SpanRequest& request, ProgramState& state)
     const TDateTime to = CommandLineDate(request.To);
     tools.MeasureSpan(from);
     tools.MeasureSpan(to);
-    std::cout << host.RightPanelText() << '\n';
+    std::printf("%s\n", host.RightPanelText().c_str());
     return 0;
 }
 
@@ -142,11 +142,11 @@ std::optional<int> RunDateCalcCommand(int argc, char** argv)
         LoadSettings(state);
         return calc ? RunCalc(*calc, state) : RunSpan(*span, state);
     } catch (const DateCalcUsageError& error) {
-        std::cerr << "miravel: " << error.what() << " (miravel --help shows the usage)\n";
+        std::fprintf(stderr, "miravel: %s (miravel --help shows the usage)\n", error.what());
         return UsageWrong;
     } catch (const std::exception& error) {
         // What the window would show in a message box.
-        std::cerr << "miravel: " << error.what() << '\n';
+        std::fprintf(stderr, "miravel: %s\n", error.what());
         return CalcFailed;
     }
 }

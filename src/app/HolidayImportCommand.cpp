@@ -14,8 +14,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,9 +56,9 @@ std::optional<HolidayMergeCounts> HandToRunningMiravel(const QString& settingsFi
 
 void PrintOutcome(const HolidayMergeCounts& counts, const std::vector<std::string>& skipped)
 {
-    std::cout << HolidayMergeText(counts) << '\n';
+    std::printf("%s\n", HolidayMergeText(counts).c_str());
     for (const std::string& line : HolidaySkippedLines(skipped))
-        std::cout << line << '\n';
+        std::printf("%s\n", line.c_str());
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ std::optional<int> RunHolidayImportCommand(int argc, char** argv)
     if (argc < 2 || std::strcmp(argv[1], ImportOption) != 0)
         return std::nullopt;
     if (argc < 3 || argc > 5) {
-        std::cerr << "Usage: miravel " << ImportOption << " FILE.ics [FIRST_YEAR [LAST_YEAR]]\n";
+        std::fprintf(stderr, "Usage: miravel %s FILE.ics [FIRST_YEAR [LAST_YEAR]]\n", ImportOption);
         return UsageWrong;
     }
     // The holiday reader is found beside the program, which an application
@@ -100,7 +100,7 @@ std::optional<int> RunHolidayImportCommand(int argc, char** argv)
         PrintOutcome(counts, holidays.Skipped);
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "miravel: " << error.what() << '\n';
+        std::fprintf(stderr, "miravel: %s\n", error.what());
         return ImportFailed;
     }
 }

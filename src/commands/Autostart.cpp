@@ -3,9 +3,12 @@
 #include "date/Errors.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -28,6 +31,21 @@ bool IsReservedInExec(char c)
 {
     // Characters that make an Exec argument need quotes.
     return std::strchr(" \t\n\"'\\><~|&;$*?#()`", c) != nullptr;
+}
+
+// The whole of a small text file, or nothing when it cannot be opened.
+// Read through the C library: a C++ stream would first set up the C++
+// locale with all its facets, which nothing else at start needs.
+std::optional<std::string> SmallFileText(const fs::path& file)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "r"), &std::fclose);
+    if (!stream)
+        return std::nullopt;
+    std::string text;
+    char block[4096];
+    for (size_t got; (got = std::fread(block, 1, sizeof block, stream.get())) > 0;)
+        text.append(block, got);
+    return text;
 }
 
 }  // namespace
@@ -53,8 +71,8 @@ fs::path AutostartEntryPath()
 
 bool AutostartEntryExists(const fs::path& entry)
 {
-    std::ifstream file(entry);
-    if (!file)
+    const std::optional<std::string> content = SmallFileText(entry);
+    if (!content)
         return false;
     const auto trimmed = [](const std::string& text) {
         const size_t first = text.find_first_not_of(" \t\r");
@@ -64,8 +82,12 @@ bool AutostartEntryExists(const fs::path& entry)
     // Only the keys of the main group count; other groups (actions) may
     // hold keys of the same name.
     bool mainGroup = false;
-    for (std::string line; std::getline(file, line);) {
-        line = trimmed(line);
+    for (size_t start = 0; start < content->size();) {
+        size_t end = content->find('\n', start);
+        if (end == std::string::npos)
+            end = content->size();
+        const std::string line = trimmed(content->substr(start, end - start));
+        start = end + 1;
         if (!line.empty() && line.front() == '[') {
             mainGroup = line == "[Desktop Entry]";
             continue;
