@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 // Icon styles of the tray (Settings.StdIcoOffset): three sets of the
@@ -18,7 +19,9 @@ struct TrayIconSource {
     };
     Kind From = Kind::Application;
     int Number = 0;
-    std::filesystem::path File;
+    // Only an icon from a file has one. Every tick makes a source, and an
+    // empty path would still run the C++ filesystem library's code.
+    std::optional<std::filesystem::path> File;
 
     bool operator==(const TrayIconSource&) const = default;
 };

@@ -333,10 +333,12 @@ void MainWindowCommands::ShowDayIcons(const std::string& tip, int applicationIco
     QIcon icon;
     switch (trayIcon.From) {
     case TrayIconSource::Kind::Library:
-        icon = library.Icon(trayIcon.Number);
+        // Mostly the window's picture again: decoded once, kept once.
+        icon = trayIcon.Number == applicationIconNumber ? dayIcon : library.Icon(trayIcon.Number);
         break;
     case TrayIconSource::Kind::File:
-        icon = IconFromFile(trayIcon.File);
+        if (trayIcon.File)
+            icon = IconFromFile(*trayIcon.File);
         break;
     case TrayIconSource::Kind::Application:
         break;

@@ -22,7 +22,8 @@ StartWithDesktopAction::StartWithDesktopAction(QWidget* messageParent)
 {
     setCheckable(true);
     connect(this, &QAction::triggered, this, [this] { Toggle(); });
-    Refresh();
+    // The mark is read when its menu opens, not here at start: nobody sees
+    // it before, and the start does without reading the autostart folder.
 }
 
 void StartWithDesktopAction::Refresh()

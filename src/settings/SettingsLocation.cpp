@@ -2,7 +2,10 @@
 
 #include "settings/SettingsFile.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <initializer_list>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -13,28 +16,42 @@ constexpr const char* ProgramFolderName = "miravel";
 
 bool IsAbsoluteFolder(const char* value)
 {
-    return value != nullptr && *value != '\0' && fs::path(value).is_absolute();
+    return value != nullptr && value[0] == '/';
+}
+
+// A folder and the names under it, with one separator between each.
+std::string Below(std::string folder, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        if (folder.back() != '/')
+            folder += '/';
+        folder += name;
+    }
+    return folder;
 }
 
 }  // namespace
 
-fs::path SettingsFilePath(bool currentFolderHasFile, const char* xdgConfigHome, const char* home)
+// In plain strings and with lstat: every start asks for this path, and the
+// C++ filesystem library's code, paged in for it alone, cost more memory
+// than the rest of the start's use of the C++ library.
+std::string SettingsFilePath(bool currentFolderHasFile, const char* xdgConfigHome, const char* home)
 {
     if (currentFolderHasFile)
         return SettingsFileName;
     if (IsAbsoluteFolder(xdgConfigHome))
-        return fs::path(xdgConfigHome) / ProgramFolderName / SettingsFileName;
+        return Below(xdgConfigHome, {ProgramFolderName, SettingsFileName});
     if (IsAbsoluteFolder(home))
-        return fs::path(home) / ".config" / ProgramFolderName / SettingsFileName;
+        return Below(home, {".config", ProgramFolderName, SettingsFileName});
     return SettingsFileName;
 }
 
-fs::path SettingsFilePath()
+std::string SettingsFilePath()
 {
-    std::error_code error;
     // Whatever is there under that name counts, a link or a folder too: the
     // user put it there, and reading or writing it says what is wrong.
-    const bool there = fs::exists(fs::symlink_status(SettingsFileName, error));
+    struct stat info {};
+    const bool there = ::lstat(SettingsFileName, &info) == 0;
     return SettingsFilePath(there, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 

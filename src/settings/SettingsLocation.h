@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 // Which settings file a run uses. A "mv.ini" in the current folder stays
@@ -10,10 +11,10 @@
 // absolute XDG_CONFIG_HOME nor an absolute HOME there is no config folder,
 // and the current folder's file is used after all.
 // A null pointer stands for an unset variable.
-std::filesystem::path SettingsFilePath(bool currentFolderHasFile, const char* xdgConfigHome, const char* home);
+std::string SettingsFilePath(bool currentFolderHasFile, const char* xdgConfigHome, const char* home);
 
 // The same, from this process's environment and current folder.
-std::filesystem::path SettingsFilePath();
+std::string SettingsFilePath();
 
 // Makes the folders missing on the way to a file, for the user alone (as
 // the config folders of a home are). Returns the error of the first folder

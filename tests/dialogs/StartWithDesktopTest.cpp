@@ -95,6 +95,7 @@ TEST(StartWithDesktop, AFailedRemovalSaysWhyAndLeavesTheMarkOn)
     // Something that counts as the entry but cannot be removed.
     fs::create_directories(AutostartEntryPath() / "inside");
     MenuWithItem menu;
+    emit menu.Menu.aboutToShow();
     ASSERT_TRUE(menu.Item->isChecked());
     const MessageBoxCatcher message;
     menu.Item->trigger();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -22,6 +23,9 @@ TEST(SettingsFilePath, TheCurrentFoldersFileElseTheConfigFolders)
         {true, nullptr, nullptr, "mv.ini"},
         {false, "/cfg", "/home/u", "/cfg/miravel/mv.ini"},
         {false, "/cfg", nullptr, "/cfg/miravel/mv.ini"},
+        {false, "/cfg/", nullptr, "/cfg/miravel/mv.ini"},  // no doubled separator
+        {false, "/", nullptr, "/miravel/mv.ini"},
+        {false, nullptr, "/home/u/", "/home/u/.config/miravel/mv.ini"},
         {false, nullptr, "/home/u", "/home/u/.config/miravel/mv.ini"},
         {false, "", "/home/u", "/home/u/.config/miravel/mv.ini"},
         {false, "cfg", "/home/u", "/home/u/.config/miravel/mv.ini"},  // only absolute paths count
@@ -34,7 +38,7 @@ TEST(SettingsFilePath, TheCurrentFoldersFileElseTheConfigFolders)
         SCOPED_TRACE(testing::Message() << "file here " << c.CurrentFolderHasFile << ", XDG_CONFIG_HOME "
                                         << (c.XdgConfigHome ? c.XdgConfigHome : "(unset)") << ", HOME "
                                         << (c.Home ? c.Home : "(unset)"));
-        EXPECT_EQ(SettingsFilePath(c.CurrentFolderHasFile, c.XdgConfigHome, c.Home), fs::path(c.Expected));
+        EXPECT_EQ(SettingsFilePath(c.CurrentFolderHasFile, c.XdgConfigHome, c.Home), c.Expected);
     }
 }
 
@@ -71,6 +75,20 @@ TEST_F(SettingsFolder, MakesEveryMissingFolderForTheUserAlone)
 
     EXPECT_FALSE(MakeFoldersFor(file)) << "all there already";
     EXPECT_FALSE(MakeFoldersFor("mv.ini")) << "the current folder needs nothing";
+}
+
+// Anything under the name counts, a link to nothing too: the user put it
+// there, and reading or writing it says what is wrong with it.
+TEST_F(SettingsFolder, AnythingNamedLikeTheFileInTheCurrentFolderIsUsed)
+{
+    const fs::path before = fs::current_path();
+    fs::current_path(Root);
+    const std::string without = SettingsFilePath();
+    fs::create_symlink(Root / "nowhere", Root / "mv.ini");
+    const std::string withLink = SettingsFilePath();
+    fs::current_path(before);
+    EXPECT_EQ(without, SettingsFilePath(false, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+    EXPECT_EQ(withLink, "mv.ini");
 }
 
 TEST_F(SettingsFolder, AFileInTheWayIsAnError)
