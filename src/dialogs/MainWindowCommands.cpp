@@ -110,30 +110,20 @@ void MainWindowCommands::HandTrayMenuToHost()
 
 void MainWindowCommands::CreateContextMenu(const QList<QWidget*>& contextMenuWidgets)
 {
-    PopupMenu2 = new QMenu(&Window);
-    GoOut1 = PopupMenu2->addAction(Caption(MenuCaption::AnnualCalendar));
-    DateCodetoDate1 = PopupMenu2->addAction(Caption(MenuCaption::DayOfYear));
+    const auto item = [this](const char* caption, const char* name) {
+        auto* action = new QAction(Caption(caption), this);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    GoOut1 = item(MenuCaption::AnnualCalendar, "GoOut1");
+    DateCodetoDate1 = item(MenuCaption::DayOfYear, "DateCodetoDate1");
     DateCodetoDate1->setToolTip(Caption(MenuCaption::DayOfYearHint));
-    PopupMenu2->setToolTipsVisible(true);
-    SendToTray2 = PopupMenu2->addAction(Caption(MenuCaption::SendToTrayDesign));
-    PopupMenu2->addSeparator();  // N4
-    Print1 = PopupMenu2->addAction(Caption(MenuCaption::Print));
-    Bitmap1 = PopupMenu2->addAction(Caption(MenuCaption::Bitmap));
-    PopupMenu2->addSeparator();  // N3
-    Extra1 = PopupMenu2->addAction(Caption(MenuCaption::Options));
-    ImportHolidays1 = PopupMenu2->addAction(Caption(MenuCaption::ImportHolidays));
-    PopupMenu2->addSeparator();
-    StartWithDesktop1 = AddStartWithDesktopItem(*PopupMenu2, &Window);
-    GoOut1->setObjectName(QStringLiteral("GoOut1"));
-    DateCodetoDate1->setObjectName(QStringLiteral("DateCodetoDate1"));
-    SendToTray2->setObjectName(QStringLiteral("SendToTray2"));
-    Print1->setObjectName(QStringLiteral("Print1"));
-    Bitmap1->setObjectName(QStringLiteral("Bitmap1"));
-    Extra1->setObjectName(QStringLiteral("Extra1"));
-    ImportHolidays1->setObjectName(QStringLiteral("ImportHolidays1"));
-    StartWithDesktop1->setObjectName(QStringLiteral("StartWithDesktop1"));
+    SendToTray2 = item(MenuCaption::SendToTrayDesign, "SendToTray2");
+    Print1 = item(MenuCaption::Print, "Print1");
+    Bitmap1 = item(MenuCaption::Bitmap, "Bitmap1");
+    Extra1 = item(MenuCaption::Options, "Extra1");
+    ImportHolidays1 = item(MenuCaption::ImportHolidays, "ImportHolidays1");
 
-    connect(PopupMenu2, &QMenu::aboutToShow, this, Guarded(&Window, [this] { PopupMenu2Popup(); }));
     connect(GoOut1, &QAction::triggered, this, Guarded(&Window, [this] { AnnualCalendar1Click(); }));
     connect(DateCodetoDate1, &QAction::triggered, this, Guarded(&Window, [this] { DateCodetoDate1Click(); }));
     connect(SendToTray2, &QAction::triggered, this, Guarded(&Window, [this] { SendToTray2Click(); }));
@@ -149,6 +139,26 @@ void MainWindowCommands::CreateContextMenu(const QList<QWidget*>& contextMenuWid
         connect(host, &QWidget::customContextMenuRequested, this,
                 [this, host](const QPoint& pos) { PopUpContextMenu(host->mapToGlobal(pos)); });
     }
+}
+
+QMenu* MainWindowCommands::ContextMenu()
+{
+    // Made when first asked for: most days the menu never opens, and a
+    // start without it runs none of the menus' code.
+    if (PopupMenu2 != nullptr)
+        return PopupMenu2;
+    PopupMenu2 = new QMenu(&Window);
+    PopupMenu2->addActions({GoOut1, DateCodetoDate1, SendToTray2});
+    PopupMenu2->setToolTipsVisible(true);
+    PopupMenu2->addSeparator();  // N4
+    PopupMenu2->addActions({Print1, Bitmap1});
+    PopupMenu2->addSeparator();  // N3
+    PopupMenu2->addActions({Extra1, ImportHolidays1});
+    PopupMenu2->addSeparator();
+    StartWithDesktop1 = AddStartWithDesktopItem(*PopupMenu2, &Window);
+    StartWithDesktop1->setObjectName(QStringLiteral("StartWithDesktop1"));
+    connect(PopupMenu2, &QMenu::aboutToShow, this, Guarded(&Window, [this] { PopupMenu2Popup(); }));
+    return PopupMenu2;
 }
 
 void MainWindowCommands::CreateTimer()
@@ -290,7 +300,7 @@ void MainWindowCommands::TrayNotify(TrayButton button)
 
 void MainWindowCommands::PopUpContextMenu(const QPoint& globalPos)
 {
-    PopupMenu2->popup(globalPos);
+    ContextMenu()->popup(globalPos);
 }
 
 void MainWindowCommands::PopUpTrayMenu(const QPoint& globalPos)

@@ -42,7 +42,9 @@ public:
     QAction* About1 = nullptr;
     QAction* Exit1 = nullptr;
 
-    QMenu* PopupMenu2 = nullptr;  // the window's context menu
+    // The window's context menu, made the first time it is asked for; its
+    // commands are there from the start.
+    QMenu* ContextMenu();
     QAction* GoOut1 = nullptr;
     QAction* DateCodetoDate1 = nullptr;
     QAction* SendToTray2 = nullptr;
@@ -109,6 +111,7 @@ public:
 
 private:
     void CreateTrayMenu();
+    // The context menu's commands, and the widgets it opens on.
     void CreateContextMenu(const QList<QWidget*>& contextMenuWidgets);
     void CreateTimer();
     // What the tray commands work on; a missing tray is told once.
@@ -120,6 +123,7 @@ private:
     bool ResourceLibraryPresent() const override;
     void ShowDayIcons(const std::string& tip, int applicationIconNumber, const TrayIconSource& trayIcon) override;
 
+    QMenu* PopupMenu2 = nullptr;  // the window's context menu, once made
     QWidget& Window;
     MainWindowPort& Port;
     OptionsHost& Options;

@@ -112,6 +112,13 @@ void TForm1::CreateControls()
 void TForm1::CreateMenus()
 {
     Commands = new MainWindowCommands(*this, *this, *this, *this, State, {StatusBar1});
+}
+
+QMenu* TForm1::MonthSelectorMenu()
+{
+    // Made when the caption is first clicked: a start runs no menu code.
+    if (MonthSelector != nullptr)
+        return MonthSelector;
     MonthSelector = new QMenu(this);
     const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
                                   "July",    "August",   "September", "October", "November", "December"};
@@ -119,6 +126,9 @@ void TForm1::CreateMenus()
         QAction* month = MonthSelector->addAction(QString::fromLatin1(months[tag - 1]));
         month->setData(tag);
     }
+    connect(MonthSelector, &QMenu::triggered, this,
+            Guarded(this, [this](QAction* month) { Tools.January1Click(month->data().toInt()); }));
+    return MonthSelector;
 }
 
 void TForm1::FormCreate()

@@ -40,7 +40,6 @@ public:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
-    QMenu* MonthSelector = nullptr;
     // The tray icon, both pop-up menus (PopupMenu1, PopupMenu2), Timer1 and
     // the commands behind them.
     MainWindowCommands* Commands = nullptr;
@@ -109,6 +108,9 @@ protected:
 private:
     void CreateControls();
     void CreateMenus();
+    // The month menu of the calendar's caption, made when first asked for.
+    QMenu* MonthSelectorMenu();
+    QMenu* MonthSelector = nullptr;
     void ConnectDateTools();
     // Returns true when the key press is consumed.
     bool PreviewKey(QWidget* receiver, QKeyEvent& event);

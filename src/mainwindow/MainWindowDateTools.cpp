@@ -19,8 +19,6 @@ void TForm1::ConnectDateTools()
     connect(Button3, &QPushButton::clicked, this, Guarded(this, [this] { Tools.Button3Click(); }));
     connect(StatusBar1, &TStatusBar::Pressed, this,
             Guarded(this, [this](Qt::MouseButtons buttons) { Tools.FormMouseDown(MouseButtonsOf(buttons)); }));
-    connect(MonthSelector, &QMenu::triggered, this,
-            Guarded(this, [this](QAction* month) { Tools.January1Click(month->data().toInt()); }));
 
     TmxCalendar& calendar = MonthCalendar1->Calendar();
     calendar.OnClick = [this](TPanel&) { RunGuarded(this, [this] { Tools.MonthCalendar1Click(); }); };
@@ -167,7 +165,7 @@ void TForm1::SetUnitButtonCaption(const std::string& caption)
 
 void TForm1::PopUpMonthSelectorAtCursor()
 {
-    MonthSelector->popup(QCursor::pos());
+    MonthSelectorMenu()->popup(QCursor::pos());
 }
 
 HoursProjection TForm1::HrsProj(double hours, double hoursPerDay, double hoursDone)

@@ -197,7 +197,7 @@ TEST_F(WindowKeysTest, ShiftF10OpensTheFocusedWindowsContextMenu)
     };
     {
         SCOPED_TRACE("main calendar");
-        shiftF10Opens(Form->MonthCalendar1, Form->Commands->PopupMenu2);
+        shiftF10Opens(Form->MonthCalendar1, Form->Commands->ContextMenu());
     }
     Windows->AnnualCalendarCommand(nullptr);
     TForm2& annual = *Windows->AnnualWindow();

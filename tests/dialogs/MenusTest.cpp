@@ -51,7 +51,7 @@ protected:
     ~Menus() override
     {
         Commands->PopupMenu1->hide();
-        Commands->PopupMenu2->hide();
+        Commands->ContextMenu()->hide();
         Form.reset();
         SetClock({});
     }
@@ -73,11 +73,22 @@ TEST_F(Menus, BothMenusHoldTheirItemsInOrder)
 {
     EXPECT_EQ(Captions(*Commands->PopupMenu1),
               QStringList({"Send To Tray", "Annual Calendar", "-", "About", "-", "Exit"}));
-    EXPECT_EQ(Captions(Commands->PopupMenu2->actions()),
+    EXPECT_EQ(Captions(Commands->ContextMenu()->actions()),
               QStringList({"Annual Calendar", "Day of Year", "Send To Tray", "-", "Print", "Bitmap", "-", "Options",
                            "Import Holidays...", "-", "Start with Desktop"}));
     EXPECT_EQ(Commands->DateCodetoDate1->toolTip(), "Day of Year to Date");
-    EXPECT_TRUE(Commands->PopupMenu2->toolTipsVisible());
+    EXPECT_TRUE(Commands->ContextMenu()->toolTipsVisible());
+}
+
+// The window's menus cost a start nothing: each is made when first wanted,
+// and only once.
+TEST_F(Menus, TheWindowsMenusAreMadeWhenFirstWanted)
+{
+    EXPECT_TRUE(Form->findChildren<QMenu*>().isEmpty());
+    QMenu* const menu = Commands->ContextMenu();
+    EXPECT_EQ(Form->findChildren<QMenu*>(), QList<QMenu*>{menu});
+    EXPECT_EQ(Commands->ContextMenu(), menu);
+    EXPECT_TRUE(Commands->ImportHolidays1 != nullptr) << "the commands are there from the start";
 }
 
 TEST_F(Menus, ContextMenuOpensOnTheWindowTheCalendarAndTheStatusBar)
@@ -87,10 +98,10 @@ TEST_F(Menus, ContextMenuOpensOnTheWindowTheCalendarAndTheStatusBar)
     for (QWidget* widget : {static_cast<QWidget*>(Form.get()), static_cast<QWidget*>(Form->StatusBar1),
                             static_cast<QWidget*>(Form->MonthCalendar1)}) {
         ContextMenuOn(widget, QPoint(10, 5));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Commands->PopupMenu2->isVisible(); }, 2000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Commands->ContextMenu()->isVisible(); }, 2000))
             << widget->metaObject()->className();
-        EXPECT_EQ(Commands->PopupMenu2->pos(), widget->mapToGlobal(QPoint(10, 5)));
-        Commands->PopupMenu2->hide();
+        EXPECT_EQ(Commands->ContextMenu()->pos(), widget->mapToGlobal(QPoint(10, 5)));
+        Commands->ContextMenu()->hide();
     }
 }
 
