@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QPixmapCache>
 
 #include <cstdio>
 #include <optional>
@@ -355,4 +356,8 @@ void MainWindowCommands::ShowDayIcons(const std::string& tip, int applicationIco
     }
     TrayIcon->Icon = icon.isNull() ? QApplication::windowIcon() : icon;
     TrayIcon->Modify();
+    // Qt's pixmap cache keeps the pictures an icon was drawn from, so the
+    // icons just replaced (the program's own at start, yesterday's since)
+    // would stay in memory for good, another day's each day.
+    QPixmapCache::clear();
 }
