@@ -15,6 +15,7 @@
 #include "outside/ResourceLibrary.h"
 #include "outside/UtilityLibrary.h"
 #include "platform/DisplayPlatform.h"
+#include "platform/FreedMemory.h"
 #include "platform/StartupTrace.h"
 #include "platform/qt/ErrorGuard.h"
 #include "platform/qt/IconPictures.h"
@@ -360,4 +361,7 @@ void MainWindowCommands::ShowDayIcons(const std::string& tip, int applicationIco
     // icons just replaced (the program's own at start, yesterday's since)
     // would stay in memory for good, another day's each day.
     QPixmapCache::clear();
+    // The first pictures end the start, and a day's change is rare: both
+    // good moments to hand back what the work before them freed.
+    ReturnFreedMemory();
 }
