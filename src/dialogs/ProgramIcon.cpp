@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
@@ -17,9 +18,14 @@ constexpr int LargestWindowIconSize = 64;
 // The picture in one PNG file of the icon theme; null when it cannot be read.
 // The format is named so that Qt does not load every image plug-in it has to
 // ask which of them reads the file.
+// The file is read unbuffered: a picture of a few kilobytes gains nothing
+// from Qt's read buffer, whose code the start would page in for it alone.
 QPixmap ThemePicture(const QString& file)
 {
-    QImageReader reader(file, "png");
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    QImageReader reader(&input, "png");
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
 }
