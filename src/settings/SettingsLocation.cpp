@@ -33,8 +33,7 @@ std::string Below(std::string folder, std::initializer_list<const char*> names)
 }  // namespace
 
 // In plain strings and with lstat: every start asks for this path, and the
-// C++ filesystem library's code, paged in for it alone, cost more memory
-// than the rest of the start's use of the C++ library.
+// C++ filesystem library's code would be paged in for it alone.
 std::string SettingsFilePath(bool currentFolderHasFile, const char* xdgConfigHome, const char* home)
 {
     if (currentFolderHasFile)
