@@ -13,10 +13,10 @@ namespace {
 
 // The days walked: every day of 1990 to 2030, so no single date's path is
 // measured alone.
-const TDateTime FirstDay = MakeDate(1990, 1, 1);
-const TDateTime LastDay = MakeDate(2030, 12, 31);
+const DateTime FirstDay = MakeDate(1990, 1, 1);
+const DateTime LastDay = MakeDate(2030, 12, 31);
 
-TDateTime NextDay(TDateTime date)
+DateTime NextDay(DateTime date)
 {
     return date < LastDay ? date + 1 : FirstDay;
 }
@@ -41,7 +41,7 @@ BENCHMARK(BM_MakeDate);
 
 void BM_BreakDate(benchmark::State& state)
 {
-    TDateTime date = FirstDay;
+    DateTime date = FirstDay;
     for (auto _ : state) {
         benchmark::DoNotOptimize(BreakDate(date));
         date = NextDay(date);
@@ -54,7 +54,7 @@ void BM_DayAndWeekText(benchmark::State& state)
     const int weekMode = static_cast<int>(state.range(0));
     std::string dayOfYear;
     std::string weekNumber;
-    TDateTime date = FirstDay;
+    DateTime date = FirstDay;
     for (auto _ : state) {
         DayAndWeekText(date, weekMode, dayOfYear, weekNumber);
         benchmark::DoNotOptimize(weekNumber.data());
@@ -66,7 +66,7 @@ BENCHMARK(BM_DayAndWeekText)->Arg(1)->Arg(2);
 void BM_DateTextShort(benchmark::State& state)
 {
     const std::string picture = CurrentLocale().ShortDatePicture;
-    TDateTime date = FirstDay;
+    DateTime date = FirstDay;
     for (auto _ : state) {
         benchmark::DoNotOptimize(DateText(picture, date));
         date = NextDay(date);
@@ -77,7 +77,7 @@ BENCHMARK(BM_DateTextShort);
 void BM_DateTextLong(benchmark::State& state)
 {
     const std::string picture = CurrentLocale().LongDatePicture;
-    TDateTime date = FirstDay;
+    DateTime date = FirstDay;
     for (auto _ : state) {
         benchmark::DoNotOptimize(DateText(picture, date));
         date = NextDay(date);

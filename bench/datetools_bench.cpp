@@ -16,12 +16,12 @@ namespace {
 // A window that only keeps the calendar's date and the right panel.
 class BenchHost : public DateToolsHost {
 public:
-    TDateTime Date = 0;
+    DateTime Date = 0;
     std::string Right;
 
-    TDateTime GetDate() const override { return Date; }
-    void SetDate(TDateTime date) override { Date = date; }
-    void SetSelectionStart(TDateTime date) override { Date = date; }
+    DateTime GetDate() const override { return Date; }
+    void SetDate(DateTime date) override { Date = date; }
+    void SetSelectionStart(DateTime date) override { Date = date; }
     void SetMonth(int) override {}
     void SetFirstDayOfWeek(FirstDayOfWeek) override {}
     void FocusCalendar() override {}
@@ -41,13 +41,13 @@ public:
     void SelectAllInput() override {}
     void SetUnitButtonCaption(const std::string&) override {}
     void PopUpMonthSelectorAtCursor() override {}
-    HoursProjection HrsProj(double, double, double) override { return {}; }
+    HoursProjection ProjectHours(double, double, double) override { return {}; }
 };
 
 // A hundred years, and a thousand listed dates spread over them.
-const TDateTime SpanStart = MakeDate(1950, 1, 1);
-const TDateTime SpanEnd = MakeDate(2049, 12, 31);
-const TDateTime StepStart = MakeDate(1950, 1, 2);
+const DateTime SpanStart = MakeDate(1950, 1, 1);
+const DateTime SpanEnd = MakeDate(2049, 12, 31);
+const DateTime StepStart = MakeDate(1950, 1, 2);
 constexpr int ListedCount = 1000;
 constexpr int StepCount = 10000;
 
@@ -58,14 +58,14 @@ ProgramState MakeState()
     state.WeekendExclusion = ExcludeSaturday | ExcludeSunday;
     for (int i = 0; i < ListedCount; ++i)
         state.ExclusionDates.push_back(ShortDateText(SpanStart + 3 + i * 36.5));
-    state.Settings.SpanExclude = true;
-    state.Settings.AddExclude = true;
+    state.Settings.SkipWhenMeasuring = true;
+    state.Settings.SkipWhenStepping = true;
     return state;
 }
 
 // The rule as written: the weekend bits, then every listed date parsed
 // again for the day.
-bool ListedAsWritten(const ProgramState& state, TDateTime date)
+bool ListedAsWritten(const ProgramState& state, DateTime date)
 {
     bool excluded = false;
     for (const std::string& entry : state.ExclusionDates)
@@ -74,7 +74,7 @@ bool ListedAsWritten(const ProgramState& state, TDateTime date)
     return excluded;
 }
 
-bool WeekendAsWritten(const ProgramState& state, TDateTime date)
+bool WeekendAsWritten(const ProgramState& state, DateTime date)
 {
     const int weekday = WeekdayNumber(date);
     return (weekday == 1 && (state.WeekendExclusion & ExcludeSunday) != 0) ||
@@ -86,7 +86,7 @@ bool WeekendAsWritten(const ProgramState& state, TDateTime date)
 long double SpanAsWritten(const ProgramState& state)
 {
     long double work = state.Settings.SpanExclusion;
-    for (TDateTime day = SpanStart; day <= SpanEnd; day += 1) {
+    for (DateTime day = SpanStart; day <= SpanEnd; day += 1) {
         const bool listed = ListedAsWritten(state, day);
         if (!WeekendAsWritten(state, day) && !listed)
             work += 1;
@@ -94,9 +94,9 @@ long double SpanAsWritten(const ProgramState& state)
     return work;
 }
 
-TDateTime StepAsWritten(const ProgramState& state)
+DateTime StepAsWritten(const ProgramState& state)
 {
-    TDateTime date = StepStart;
+    DateTime date = StepStart;
     for (int left = StepCount; left != 0;) {
         date += 1;
         if (!WeekendAsWritten(state, date) && !ListedAsWritten(state, date))
@@ -150,7 +150,7 @@ void BM_Step10000WorkingDays(benchmark::State& run)
             state.ExclusionDatesCache = ExclusionCache();
         host.Date = StepStart;
         tools.StepDays(StepCount);
-        const TDateTime end = host.Date;
+        const DateTime end = host.Date;
         benchmark::DoNotOptimize(end);
     }
     run.counters["end"] = host.Date;
@@ -160,10 +160,10 @@ BENCHMARK(BM_Step10000WorkingDays)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond
 void BM_Step10000WorkingDaysAsWritten(benchmark::State& run)
 {
     const ProgramState state = MakeState();
-    TDateTime end = 0;
+    DateTime end = 0;
     for (auto _ : run) {
         end = StepAsWritten(state);
-        const TDateTime reached = end;
+        const DateTime reached = end;
         benchmark::DoNotOptimize(reached);
     }
     run.counters["end"] = end;

@@ -1,7 +1,7 @@
 // The month calendar's rebuild and one paint of its view.
 #include "date/Clock.h"
 #include "date/DateTime.h"
-#include "mainwindow/MonthCalendar1Design.h"
+#include "mainwindow/MonthViewDesign.h"
 #include "monthcal/qt/CalendarView.h"
 
 #include <QApplication>
@@ -22,8 +22,8 @@ void FixToday()
 void BM_UpdateCalendarUnchanged(benchmark::State& state)
 {
     FixToday();
-    TmxCalendar calendar;
-    ApplyMonthCalendar1Design(calendar);
+    MonthCalendar calendar;
+    ApplyMonthViewDesign(calendar);
     calendar.SetBounds(0, 0, 250, 181);
     calendar.Loaded();
     for (auto _ : state)
@@ -36,11 +36,11 @@ BENCHMARK(BM_UpdateCalendarUnchanged);
 void BM_UpdateCalendarNewMonth(benchmark::State& state)
 {
     FixToday();
-    TmxCalendar calendar;
-    ApplyMonthCalendar1Design(calendar);
+    MonthCalendar calendar;
+    ApplyMonthViewDesign(calendar);
     calendar.SetBounds(0, 0, 250, 181);
     calendar.Loaded();
-    const TDateTime months[2] = {MakeDate(2002, 12, 14), MakeDate(2003, 2, 14)};
+    const DateTime months[2] = {MakeDate(2002, 12, 14), MakeDate(2003, 2, 14)};
     int next = 0;
     for (auto _ : state) {
         calendar.StoreDate(months[next]);
@@ -54,8 +54,8 @@ BENCHMARK(BM_UpdateCalendarNewMonth);
 void BM_PaintView(benchmark::State& state)
 {
     FixToday();
-    TmxCalendarView view;
-    ApplyMonthCalendar1Design(view.Calendar());
+    MonthCalendarView view;
+    ApplyMonthViewDesign(view.Calendar());
     view.resize(250, 181);
     view.Calendar().Loaded();
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);

@@ -16,7 +16,7 @@
 
 namespace {
 
-TDateTime AwkwardValue(uint8_t choice)
+DateTime AwkwardValue(uint8_t choice)
 {
     constexpr double awkward[] = {std::numeric_limits<double>::quiet_NaN(),
                                   std::numeric_limits<double>::infinity(),
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 8)
         return 0;
-    TDateTime date = 0;
+    DateTime date = 0;
     if (data[0] < 16)
         date = AwkwardValue(data[1]);
     else

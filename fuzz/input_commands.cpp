@@ -36,9 +36,9 @@ public:
     std::string Input;
     double ProjectedDays = 0;
 
-    TDateTime GetDate() const override { return static_cast<TDateTime>(Day); }
-    void SetDate(TDateTime date) override { Day = CheckedDay(date); }
-    void SetSelectionStart(TDateTime date) override { Day = CheckedDay(date); }
+    DateTime GetDate() const override { return static_cast<DateTime>(Day); }
+    void SetDate(DateTime date) override { Day = CheckedDay(date); }
+    void SetSelectionStart(DateTime date) override { Day = CheckedDay(date); }
     void SetMonth(int month) override { FUZZ_CHECK(month >= 1 && month <= 12, "month " + std::to_string(month)); }
     void SetFirstDayOfWeek(FirstDayOfWeek) override {}
     void FocusCalendar() override {}
@@ -58,10 +58,10 @@ public:
     void SelectAllInput() override {}
     void SetUnitButtonCaption(const std::string&) override {}
     void PopUpMonthSelectorAtCursor() override {}
-    HoursProjection HrsProj(double, double, double) override { return {true, ProjectedDays}; }
+    HoursProjection ProjectHours(double, double, double) override { return {true, ProjectedDays}; }
 
 private:
-    static int64_t CheckedDay(TDateTime date)
+    static int64_t CheckedDay(DateTime date)
     {
         FUZZ_CHECK(std::isfinite(date), "the calendar was handed " + std::to_string(date));
         const double day = std::trunc(date);
@@ -97,9 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ProgramState state;
     FuzzHost host;
     DateTools tools(state, host);
-    state.Settings.WeekButton = (data[0] & 1) != 0;
-    state.Settings.AddExclude = (data[0] & 2) != 0;
-    state.Settings.SpanExclude = (data[0] & 4) != 0;
+    state.Settings.StepInWeeks = (data[0] & 1) != 0;
+    state.Settings.SkipWhenStepping = (data[0] & 2) != 0;
+    state.Settings.SkipWhenMeasuring = (data[0] & 4) != 0;
     state.WeekendExclusion = (data[0] >> 3) & 3;
     uint32_t start = 0;
     std::memcpy(&start, data + 1, sizeof start);
@@ -118,14 +118,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Guarded([&] { tools.MeasureSpan(host.GetDate()); });
         } else if (text == "#F10") {
             VirtualKey key = VirtualKey::F10;
-            Guarded([&] { tools.MonthCalendar1KeyDown(key); });
+            Guarded([&] { tools.KeyDown(key); });
         } else if (text.rfind("#W", 0) == 0) {
             const int angle = static_cast<int>(std::strtol(text.c_str() + 2, nullptr, 10) % 100000);
             Guarded([&] { tools.MouseWheelTurned(angle); });
         } else {
             host.Input = text;
             char enter = EnterChar;
-            Guarded([&] { tools.Edit1KeyPress(enter); });
+            Guarded([&] { tools.CommandBoxKey(enter); });
         }
     }
     return 0;

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     try {
-        const TDateTime date = FmtStrToDate(picture, text);
+        const DateTime date = FmtStrToDate(picture, text);
         FUZZ_CHECK(std::isfinite(date) && date == std::trunc(date), "a parsed date is no whole day: " + text);
         FUZZ_CHECK(WholeDays(date) >= FirstValidDay && WholeDays(date) <= LastValidDay,
                    "a parsed date lies outside the years 1 to 9999: " + text);

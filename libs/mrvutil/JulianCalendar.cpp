@@ -35,7 +35,7 @@ JulianDay FromJulianDayNumber(int64_t julianDayNumber)
 
 }  // namespace
 
-TDateTime JulianCalendarDate(TDateTime date)
+DateTime JulianCalendarDate(DateTime date)
 {
     if (!std::isfinite(date))
         return date;

@@ -12,4 +12,4 @@
 //
 // A value outside the years 1 to 9999, or no number at all, comes back
 // unchanged.
-TDateTime JulianCalendarDate(TDateTime date);
+DateTime JulianCalendarDate(DateTime date);

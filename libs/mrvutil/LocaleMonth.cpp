@@ -15,7 +15,7 @@ Qt::DayOfWeek QtDayOf(int weekdayNumber)
 
 }  // namespace
 
-LocaleMonth MonthForLocale(TDateTime date, TDateTime today, const QLocale& locale)
+LocaleMonth MonthForLocale(DateTime date, DateTime today, const QLocale& locale)
 {
     std::array<bool, 8> weekend{};
     weekend.fill(true);

@@ -12,4 +12,4 @@ struct LocaleMonth {
     MonthPictureTexts Texts;
 };
 
-LocaleMonth MonthForLocale(TDateTime date, TDateTime today, const QLocale& locale);
+LocaleMonth MonthForLocale(DateTime date, DateTime today, const QLocale& locale);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-MonthPage BuildMonthPage(TDateTime date, TDateTime today, int firstWeekday, const std::array<bool, 8>& weekendDays)
+MonthPage BuildMonthPage(DateTime date, DateTime today, int firstWeekday, const std::array<bool, 8>& weekendDays)
 {
     MonthPage page;
     const YearMonthDay shown = BreakDate(date);
@@ -15,7 +15,7 @@ MonthPage BuildMonthPage(TDateTime date, TDateTime today, int firstWeekday, cons
         page.WeekendColumns[column] = weekendDays[page.ColumnWeekdays[column]];
     }
 
-    const TDateTime first = MakeDate(shown.Year, shown.Month, 1);
+    const DateTime first = MakeDate(shown.Year, shown.Month, 1);
     const YearMonthDay todayParts = BreakDate(today);
     const bool todayInMonth = todayParts.Year == shown.Year && todayParts.Month == shown.Month;
     const int days = MonthDays(shown.Year, shown.Month);

@@ -29,4 +29,4 @@ struct MonthPage {
 // Saturday) and are numbered the way the program numbers weeks beginning on
 // that day (firstWeekday 2 gives ISO weeks); weekendDays[w] marks weekday w
 // (index 0 unused).
-MonthPage BuildMonthPage(TDateTime date, TDateTime today, int firstWeekday, const std::array<bool, 8>& weekendDays);
+MonthPage BuildMonthPage(DateTime date, DateTime today, int firstWeekday, const std::array<bool, 8>& weekendDays);

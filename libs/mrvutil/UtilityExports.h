@@ -4,7 +4,7 @@
  * export names. The program loads the library for each use, looks a name up,
  * calls it through one of the pointer types below and frees the library.
  *
- * A date is a TDateTime: a double counting days from 30 December 1899, the
+ * A date is a DateTime: a double counting days from 30 December 1899, the
  * fraction being the time of day.
  *
  * Calling convention: stdcall where the platform has one (32-bit Windows),

@@ -45,7 +45,7 @@ bool IsIsoDate(const std::string& text)
 }
 
 // A date of the command line: yyyy-mm-dd, or the locale's short date.
-TDateTime CommandLineDate(const std::string& text)
+DateTime CommandLineDate(const std::string& text)
 {
     const std::string& localPicture = CurrentLocale().ShortDatePicture;
     try {
@@ -57,22 +57,22 @@ TDateTime CommandLineDate(const std::string& text)
 }
 
 // The date in the form the left status panel has for it.
-std::string CalcDateText(CalcDateForm form, TDateTime date)
+std::string CalcDateText(CalcDateForm form, DateTime date)
 {
-    TSettings settings;
+    UserSettings settings;
     switch (form) {
     case CalcDateForm::Iso:
-        settings.Statusformat = 5;
-        settings.UDF = IsoPicture;
+        settings.StatusForm = 5;
+        settings.OwnDatePicture = IsoPicture;
         break;
     case CalcDateForm::Short:
-        settings.Statusformat = 1;
+        settings.StatusForm = 1;
         break;
     case CalcDateForm::Long:
-        settings.Statusformat = 4;
+        settings.StatusForm = 4;
         break;
     case CalcDateForm::JulianDay:
-        settings.Statusformat = 2;
+        settings.StatusForm = 2;
         break;
     }
     return StatusDateText(settings, date, {}).Text.value_or(std::string());
@@ -97,7 +97,7 @@ int RunCalc(const CalcRequest& request, ProgramState& state)
         host.SetRightPanelText("");
         host.SetInputText(text);
         char key = EnterChar;
-        tools.Edit1KeyPress(key);
+        tools.CommandBoxKey(key);
         const std::string& message = host.RightPanelText();
         if (message == InputErrorMessage || message == ConvertErrorMessage) {
             std::fprintf(stderr, "%s: %s\n", message.c_str(), text.c_str());
@@ -113,8 +113,8 @@ int RunSpan(const SpanRequest& request, ProgramState& state)
 {
     HeadlessDateHost host;
     DateTools tools(state, host);
-    const TDateTime from = CommandLineDate(request.From);
-    const TDateTime to = CommandLineDate(request.To);
+    const DateTime from = CommandLineDate(request.From);
+    const DateTime to = CommandLineDate(request.To);
     tools.MeasureSpan(from);
     tools.MeasureSpan(to);
     std::printf("%s\n", host.RightPanelText().c_str());

@@ -1,25 +1,25 @@
 #include "app/HeadlessDateHost.h"
 
-#include "mainwindow/MonthCalendar1Design.h"
+#include "mainwindow/MonthViewDesign.h"
 #include "mainwindow/StatusText.h"
 #include "outside/UtilityLibrary.h"
 
 HeadlessDateHost::HeadlessDateHost()
 {
-    ApplyMonthCalendar1Design(Calendar);
+    ApplyMonthViewDesign(Calendar);
 }
 
-TDateTime HeadlessDateHost::GetDate() const
+DateTime HeadlessDateHost::GetDate() const
 {
     return Calendar.GetDate();
 }
 
-void HeadlessDateHost::SetDate(TDateTime date)
+void HeadlessDateHost::SetDate(DateTime date)
 {
     Calendar.SetDate(date);
 }
 
-void HeadlessDateHost::SetSelectionStart(TDateTime date)
+void HeadlessDateHost::SetSelectionStart(DateTime date)
 {
     Calendar.SetSelectionStart(date);
 }
@@ -40,7 +40,7 @@ std::string HeadlessDateHost::FormatDayWeekPanel(const std::string& dayOfYearTex
     return ::FormatDayWeekPanel(dayOfYearText, weekNumberText);
 }
 
-HoursProjection HeadlessDateHost::HrsProj(double hours, double hoursPerDay, double hoursDone)
+HoursProjection HeadlessDateHost::ProjectHours(double hours, double hoursPerDay, double hoursDone)
 {
-    return UtilityLibrary().HrsProj(hours, hoursPerDay, hoursDone);
+    return UtilityLibrary().ProjectHours(hours, hoursPerDay, hoursDone);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "datetools/DateToolsHost.h"
-#include "monthcal/Calendar.h"
+#include "monthcal/MonthCalendar.h"
 
 #include <string>
 
@@ -16,9 +16,9 @@ public:
     // The right status panel as the last command left it.
     const std::string& RightPanelText() const { return RightPanel; }
 
-    TDateTime GetDate() const override;
-    void SetDate(TDateTime date) override;
-    void SetSelectionStart(TDateTime date) override;
+    DateTime GetDate() const override;
+    void SetDate(DateTime date) override;
+    void SetSelectionStart(DateTime date) override;
     void SetMonth(int month) override;
     void SetFirstDayOfWeek(FirstDayOfWeek firstDay) override;
     void FocusCalendar() override {}
@@ -39,10 +39,10 @@ public:
     void SetUnitButtonCaption(const std::string&) override {}
     void PopUpMonthSelectorAtCursor() override {}
 
-    HoursProjection HrsProj(double hours, double hoursPerDay, double hoursDone) override;
+    HoursProjection ProjectHours(double hours, double hoursPerDay, double hoursDone) override;
 
 private:
-    TmxCalendar Calendar;
+    MonthCalendar Calendar;
     std::string Input;
     std::string RightPanel;
 };

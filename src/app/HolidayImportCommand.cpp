@@ -38,7 +38,7 @@ HolidayYears YearsFrom(int argc, char** argv)
 // Hands the days to a Miravel that runs for the same settings file; its
 // close would otherwise write its own list over the import. Returns its
 // counts, or nothing when no such Miravel answers.
-std::optional<HolidayMergeCounts> HandToRunningMiravel(const QString& settingsFile, const std::vector<TDateTime>& dates)
+std::optional<HolidayMergeCounts> HandToRunningMiravel(const QString& settingsFile, const std::vector<DateTime>& dates)
 {
     const std::string request = HolidayHandoffRequest({SettingsFileIdentity(settingsFile).toStdString(), dates});
     // Qt's notes on the way (no runtime folder set, and the like) are not

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QSessionManager>
 
-void EndWithTheSession(QApplication& application, TerminationSignals& endSignals, TForm1& form)
+void EndWithTheSession(QApplication& application, TerminationSignals& endSignals, MainWindow& form)
 {
     QObject::connect(&endSignals, &TerminationSignals::Received, &form, [&form] { form.CloseUnattended(); });
     // The session manager asks every program to keep its data before the

@@ -9,7 +9,7 @@
 
 namespace {
 
-TDateTime DateFromFile(const QString& path)
+DateTime DateFromFile(const QString& path)
 {
     const QDate systemToday = QDate::currentDate();
     QFile file(path);

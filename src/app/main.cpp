@@ -134,13 +134,13 @@ int main(int argc, char** argv)
 
     ProgramState state;
     const bool testClock = InstallTestClockFromEnvironment();
-    TForm1 form(state);
+    MainWindow form(state);
     MarkStartupPhase("window");
     if (testClock)
         form.Commands->WatchDayEvery(TestClockDayWatchInterval);
     // Closing the main window ends the program, also while it sits hidden
     // in the tray with other windows open.
-    QObject::connect(&form, &TForm1::Closed, &application, [] { QCoreApplication::exit(0); });
+    QObject::connect(&form, &MainWindow::Closed, &application, [] { QCoreApplication::exit(0); });
     // A later start is answered as a left click on the tray icon.
     QObject::connect(&instance, &SingleInstance::ShowRequested, &form,
                      Guarded(&form, [&form] { form.Commands->TrayNotify(MainWindowCommands::TrayButton::Left); }));
@@ -148,7 +148,7 @@ int main(int argc, char** argv)
     // this run's close keeps it.
     const std::string settingsFile = SettingsFileIdentity(SettingsFileForThisRun()).toStdString();
     instance.SetRequestHandler([&state, &form, settingsFile](const std::string& line) {
-        return AnswerHolidayHandoff(line, settingsFile, [&state, &form](const std::vector<TDateTime>& dates) {
+        return AnswerHolidayHandoff(line, settingsFile, [&state, &form](const std::vector<DateTime>& dates) {
             return MergeHandedHolidays(dates, state, form);
         });
     });

@@ -4,7 +4,7 @@
 #include "commands/MenuCaptions.h"
 #include "settings/ProgramState.h"
 
-void AnnualCalendarCommand(ProgramState& state, TDateTime mainDate, AnnualWindowHost& windows)
+void AnnualCalendarCommand(ProgramState& state, DateTime mainDate, AnnualWindowHost& windows)
 {
     if (AnnualWindowPort* window = windows.ExistingAnnualWindow()) {
         if (window->IsWindowVisible()) {

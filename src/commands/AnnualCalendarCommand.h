@@ -28,4 +28,4 @@ public:
 // a hidden one with the year it was left at, and the first time makes it
 // showing the year of the main calendar's date. The span measurement is not
 // touched: a span waiting for its end keeps its start.
-void AnnualCalendarCommand(ProgramState& state, TDateTime mainDate, AnnualWindowHost& windows);
+void AnnualCalendarCommand(ProgramState& state, DateTime mainDate, AnnualWindowHost& windows);

@@ -34,12 +34,12 @@ std::optional<AnnualYear> StepYear(const std::string& yearBoxText, int step)
     const std::optional<int32_t> typed = ReadWholeNumber(yearBoxText);
     if (!typed)
         return std::nullopt;
-    const int64_t stepped = int64_t{TDRYearCal::ShownYear(*typed)} + step;
+    const int64_t stepped = int64_t{YearCalendar::ShownYear(*typed)} + step;
     if (!HasDates(stepped))
         return std::nullopt;
     const auto year = static_cast<int32_t>(stepped);
     // The control would read a year below 100 as one of the 1900s.
-    if (TDRYearCal::ShownYear(year) != year)
+    if (YearCalendar::ShownYear(year) != year)
         return std::nullopt;
     return YearOf(year);
 }
@@ -49,22 +49,22 @@ std::optional<AnnualYear> EnterYear(const std::string& yearBoxText)
     const std::optional<int32_t> typed = ReadWholeNumber(yearBoxText);
     if (!typed)
         return std::nullopt;
-    const int32_t year = TDRYearCal::ShownYear(*typed);
+    const int32_t year = YearCalendar::ShownYear(*typed);
     if (!HasDates(year))
         return std::nullopt;
     return YearOf(year);
 }
 
-AnnualYear FirstAnnualYear(TDateTime mainDate)
+AnnualYear FirstAnnualYear(DateTime mainDate)
 {
     std::string text = DateText("yyyy", mainDate);
     // Four digits always read as a number.
     return {ReadWholeNumber(text).value_or(0), std::move(text)};
 }
 
-TStartDay StartingDayFor(const TSettings& settings)
+WeekStart StartingDayFor(const UserSettings& settings)
 {
-    return settings.Fdow == 1 ? sdSunday : sdMonday;
+    return settings.FirstDay == 1 ? sdSunday : sdMonday;
 }
 
 AnnualCalendarClicks::AnnualCalendarClicks(ProgramState& state, DateToolsHost& host)
@@ -74,15 +74,15 @@ AnnualCalendarClicks::AnnualCalendarClicks(ProgramState& state, DateToolsHost& h
 {
 }
 
-void AnnualCalendarClicks::MouseDown(TShiftState shift)
+void AnnualCalendarClicks::MouseDown(ShiftState shift)
 {
     // The second press of a double click brings no click after it, so it
     // would leave the link armed for some later, plain click.
-    if (shift.Has(TShiftFlag::ssShift) && !shift.Has(TShiftFlag::ssDouble))
+    if (shift.Has(ShiftFlag::Shift) && !shift.Has(ShiftFlag::Double))
         LinkOnce = true;
 }
 
-void AnnualCalendarClicks::Click(TDateTime selectedDate)
+void AnnualCalendarClicks::Click(DateTime selectedDate)
 {
     if (Link || LinkOnce) {
         Host.SetDate(selectedDate);
@@ -95,7 +95,7 @@ void AnnualCalendarClicks::Click(TDateTime selectedDate)
     LinkOnce = false;
 }
 
-void AnnualCalendarClicks::DblClick(TDateTime selectedDate)
+void AnnualCalendarClicks::DblClick(DateTime selectedDate)
 {
     Tools.MeasureSpan(selectedDate);
 }

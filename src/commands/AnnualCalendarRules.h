@@ -2,7 +2,7 @@
 #include "date/DateTime.h"
 #include "datetools/DateTools.h"
 #include "monthcal/Mouse.h"
-#include "yearcal/TDRYearCal.h"
+#include "yearcal/YearCalendar.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +10,7 @@
 
 class DateToolsHost;
 struct ProgramState;
-struct TSettings;
+struct UserSettings;
 
 // The annual window's caption for the text of its year box.
 std::string AnnualCaption(const std::string& yearText);
@@ -38,10 +38,10 @@ std::optional<AnnualYear> EnterYear(const std::string& yearBoxText);
 
 // The year the window shows when it is first made: that of the main
 // calendar's date, written "yyyy".
-AnnualYear FirstAnnualYear(TDateTime mainDate);
+AnnualYear FirstAnnualYear(DateTime mainDate);
 
 // The year control's first weekday column for the settings.
-TStartDay StartingDayFor(const TSettings& settings);
+WeekStart StartingDayFor(const UserSettings& settings);
 
 // Clicks on the year calendar. With the link on, or once after a press
 // with Shift held, a click moves the main calendar to the clicked day; a
@@ -54,9 +54,9 @@ public:
     bool Linked() const { return Link; }
     void ToggleLink() { Link = !Link; }
     // Any button pressed with Shift held links the next click.
-    void MouseDown(TShiftState shift);
-    void Click(TDateTime selectedDate);
-    void DblClick(TDateTime selectedDate);
+    void MouseDown(ShiftState shift);
+    void Click(DateTime selectedDate);
+    void DblClick(DateTime selectedDate);
 
 private:
     ProgramState& State;

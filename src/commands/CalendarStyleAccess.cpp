@@ -2,7 +2,7 @@
 
 #include <utility>
 
-TColor CalendarStyleColor(const TmxCalendar& calendar, CalendarStyle style)
+ColorNumber CalendarStyleColor(const MonthCalendar& calendar, CalendarStyle style)
 {
     switch (style) {
     case CalendarStyle::Today:
@@ -21,7 +21,7 @@ TColor CalendarStyleColor(const TmxCalendar& calendar, CalendarStyle style)
     return calendar.DayColor();
 }
 
-void SetCalendarStyleColor(TmxCalendar& calendar, CalendarStyle style, TColor color)
+void SetCalendarStyleColor(MonthCalendar& calendar, CalendarStyle style, ColorNumber color)
 {
     switch (style) {
     case CalendarStyle::Today:
@@ -45,7 +45,7 @@ void SetCalendarStyleColor(TmxCalendar& calendar, CalendarStyle style, TColor co
     }
 }
 
-const Font& CalendarStyleFont(const TmxCalendar& calendar, CalendarStyle style)
+const Font& CalendarStyleFont(const MonthCalendar& calendar, CalendarStyle style)
 {
     switch (style) {
     case CalendarStyle::Today:
@@ -64,7 +64,7 @@ const Font& CalendarStyleFont(const TmxCalendar& calendar, CalendarStyle style)
     return calendar.DayFont();
 }
 
-Font& CalendarStyleFont(TmxCalendar& calendar, CalendarStyle style)
+Font& CalendarStyleFont(MonthCalendar& calendar, CalendarStyle style)
 {
     return const_cast<Font&>(CalendarStyleFont(std::as_const(calendar), style));
 }

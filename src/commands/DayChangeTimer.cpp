@@ -9,9 +9,9 @@ std::string TrayTip(const std::string& weekNumberText)
     return "Week " + weekNumberText;
 }
 
-void Timer1Timer(ProgramState& state, MainWindowPort& window, DayChangePort& tray)
+void DayWatchTick(ProgramState& state, MainWindowPort& window, DayChangePort& tray)
 {
-    const TDateTime today = Today();
+    const DateTime today = Today();
     const int day = BreakDate(today).Day;
     // The shared day and week texts belong to the calendar's date; the tip
     // gets a week text of its own.
@@ -26,7 +26,7 @@ void Timer1Timer(ProgramState& state, MainWindowPort& window, DayChangePort& tra
     window.UpdateStatusDate();
     if (tray.ResourceLibraryPresent()) {
         tray.ShowDayIcons(TrayTip(weekNumberText), ApplicationIconNumber(today),
-                          ChooseTrayIcon(today, state.Settings.StdIcoOffset, state.Settings.UDIcoPath));
+                          ChooseTrayIcon(today, state.Settings.IconStyleOffset, state.Settings.UserIconFolderPath));
     }
     state.LastIconDay = day;
 }

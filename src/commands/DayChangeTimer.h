@@ -33,4 +33,4 @@ std::string TrayTip(const std::string& weekNumberText);
 // of the month with the last refresh; on a new day, or when asked, it moves
 // the calendar to today, refreshes the left status panel and remakes both
 // icons. Without the resource library the icons and the tip stay as they are.
-void Timer1Timer(ProgramState& state, MainWindowPort& window, DayChangePort& tray);
+void DayWatchTick(ProgramState& state, MainWindowPort& window, DayChangePort& tray);

@@ -16,7 +16,7 @@ constexpr int HighestDayNumber = 366;
 
 }  // namespace
 
-DayNumberFields DayNumberFieldsFor(TDateTime date, int weekMode)
+DayNumberFields DayNumberFieldsFor(DateTime date, int weekMode)
 {
     DayNumberFields fields;
     fields.YearText = DateText("yyyy", date);
@@ -25,9 +25,9 @@ DayNumberFields DayNumberFieldsFor(TDateTime date, int weekMode)
     return fields;
 }
 
-std::optional<TDateTime> DayNumberDate(const std::string& dayText, const std::string& yearText)
+std::optional<DateTime> DayNumberDate(const std::string& dayText, const std::string& yearText)
 {
-    const TDateTime newYear = MakeDate(LeadingWholeNumber(yearText), 1, 1);
+    const DateTime newYear = MakeDate(LeadingWholeNumber(yearText), 1, 1);
     const int32_t day = LeadingWholeNumber(dayText);
     if (day < 0 || day > HighestDayNumber)
         return std::nullopt;
@@ -35,7 +35,7 @@ std::optional<TDateTime> DayNumberDate(const std::string& dayText, const std::st
     const int64_t date = WholeDays(newYear) + day - 1;
     if (date < FirstValidDay || date > LastValidDay)
         throw EConvertError(InvalidDateMessage);
-    return static_cast<TDateTime>(date);
+    return static_cast<DateTime>(date);
 }
 
 std::string DayNumberPanelText(const std::string& dayOfYearText, const std::string& weekNumberText)
@@ -46,7 +46,7 @@ std::string DayNumberPanelText(const std::string& dayOfYearText, const std::stri
 DayNumberOutcome ConvertDayNumber(ProgramState& state, DateToolsHost& host, const std::string& dayText,
                                   const std::string& yearText)
 {
-    const std::optional<TDateTime> date = DayNumberDate(dayText, yearText);
+    const std::optional<DateTime> date = DayNumberDate(dayText, yearText);
     if (!date)
         return DayNumberOutcome::Unchanged;
     host.SetDate(*date);

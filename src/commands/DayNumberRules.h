@@ -17,13 +17,13 @@ struct DayNumberFields {
     std::string YearText;
     std::string DayText;
 };
-DayNumberFields DayNumberFieldsFor(TDateTime date, int weekMode);
+DayNumberFields DayNumberFieldsFor(DateTime date, int weekMode);
 
 // Day n of the year in the year box (1 January + n - 1: day 0 is
 // 31 December of the year before). Both boxes are read as their leading
 // whole number. None when n is negative or above 366; raises EConvertError
 // when the year (or the day it leads to) lies outside 1 to 9999.
-std::optional<TDateTime> DayNumberDate(const std::string& dayText, const std::string& yearText);
+std::optional<DateTime> DayNumberDate(const std::string& dayText, const std::string& yearText);
 
 // The right panel after a conversion: "Day: 060       Week: 9".
 std::string DayNumberPanelText(const std::string& dayOfYearText, const std::string& weekNumberText);

@@ -30,7 +30,7 @@ ExclusionBox FillExclusionBox(const std::vector<std::string>& dates)
     return box;
 }
 
-void AddExcludedDate(TDateTime date, ExclusionBox& box, std::vector<std::string>& dates)
+void AddExcludedDate(DateTime date, ExclusionBox& box, std::vector<std::string>& dates)
 {
     const std::string text = ShortDateText(date);
     const auto shown = std::find(box.Items.begin(), box.Items.end(), text);

@@ -25,7 +25,7 @@ ExclusionBox FillExclusionBox(const std::vector<std::string>& dates);
 
 // Adds a date, in the short date picture, unless the box already shows that
 // exact text; either way the entry with that text ends up selected.
-void AddExcludedDate(TDateTime date, ExclusionBox& box, std::vector<std::string>& dates);
+void AddExcludedDate(DateTime date, ExclusionBox& box, std::vector<std::string>& dates);
 
 // Removes the selected entry from the box and the last list entry with the
 // same text, then selects the first entry left. With nothing selected the

@@ -12,13 +12,13 @@ constexpr int IndicatorMargin = 2;
 int IconStyleOffset(IconPreview preview)
 {
     switch (preview) {
-    case IconPreview::Ico1:
+    case IconPreview::Style0Preview:
         return 0;
-    case IconPreview::Ico2:
+    case IconPreview::Style1Preview:
         return 200;
-    case IconPreview::Ico3:
+    case IconPreview::Style2Preview:
         return 300;
-    case IconPreview::UDIco:
+    case IconPreview::UserIconPreview:
         return UserIconFolderStyle;
     }
     return 0;
@@ -30,32 +30,33 @@ IconPreview ChosenPreview(int stdIcoOffset)
         if (IconStyleOffset(preview) == stdIcoOffset)
             return preview;
     }
-    return IconPreview::Ico1;
+    return IconPreview::Style0Preview;
 }
 
-TPoint PreviewPlace(IconPreview preview)
+Point PreviewPlace(IconPreview preview)
 {
     switch (preview) {
-    case IconPreview::Ico1:
+    case IconPreview::Style0Preview:
         return {14, PreviewTop};
-    case IconPreview::Ico2:
+    case IconPreview::Style1Preview:
         return {40, PreviewTop};
-    case IconPreview::Ico3:
+    case IconPreview::Style2Preview:
         return {66, PreviewTop};
-    case IconPreview::UDIco:
+    case IconPreview::UserIconPreview:
         return {92, PreviewTop};
     }
     return {14, PreviewTop};
 }
 
-TPoint IndicatorPlace(IconPreview preview)
+Point IndicatorPlace(IconPreview preview)
 {
-    const TPoint place = PreviewPlace(preview);
+    const Point place = PreviewPlace(preview);
     return {place.X - IndicatorMargin, place.Y - IndicatorMargin};
 }
 
-std::array<int, 3> PreviewIconNumbers(TDateTime today)
+std::array<int, 3> PreviewIconNumbers(DateTime today)
 {
     const int number = SundayShiftedDay(today);
-    return {number, number + IconStyleOffset(IconPreview::Ico2), number + IconStyleOffset(IconPreview::Ico3)};
+    return {number, number + IconStyleOffset(IconPreview::Style1Preview),
+            number + IconStyleOffset(IconPreview::Style2Preview)};
 }

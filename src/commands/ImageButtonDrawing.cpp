@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-void DrawImageButton(Canvas& canvas, TSize picture, const std::string& caption, int look)
+void DrawImageButton(Canvas& canvas, PixelSize picture, const std::string& caption, int look)
 {
     const int x = std::max(0, (picture.Width - canvas.TextWidth(caption)) / 2);
-    const TBox whole{0, 0, picture.Width, picture.Height};
-    const TColor ink = look == Marked ? clRed : clWindow;
+    const EdgeRect whole{0, 0, picture.Width, picture.Height};
+    const ColorNumber ink = look == Marked ? clRed : clWindow;
     canvas.SetBrushColor(clActiveCaption);
     // Released keeps the face the press painted, so a press and release
     // leave the button looking as it did before.

@@ -13,9 +13,9 @@ enum ImageButtonLook : int {
 };
 
 // The colours of a painted button's face.
-inline constexpr TColor clActiveCaption = SystemColor(COLOR_ACTIVECAPTION);
+inline constexpr ColorNumber clActiveCaption = SystemColor(COLOR_ACTIVECAPTION);
 
 // Paints a caption into a picture of the given size in one of the looks,
 // with the canvas's own font. A caption wider than the picture starts at
 // its left edge and runs off the right one.
-void DrawImageButton(Canvas& canvas, TSize picture, const std::string& caption, int look);
+void DrawImageButton(Canvas& canvas, PixelSize picture, const std::string& caption, int look);

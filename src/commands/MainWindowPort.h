@@ -19,8 +19,8 @@ public:
     virtual void BringWindowToFront() = 0;
 
     // The month calendar's date.
-    virtual TDateTime GetDate() const = 0;
-    virtual void SetDate(TDateTime date) = 0;
+    virtual DateTime GetDate() const = 0;
+    virtual void SetDate(DateTime date) = 0;
     // The left status panel's date in the form the settings choose.
     virtual void UpdateStatusDate() = 0;
     // A message in the right status panel, there until the next refresh.

@@ -1,8 +1,8 @@
 #include "commands/OptionsCommand.h"
 
-void ApplyOptionsToCalendar(const TSettings& settings, TmxCalendar& calendar)
+void ApplyOptionsToCalendar(const UserSettings& settings, MonthCalendar& calendar)
 {
-    calendar.SetFirstDayOfWeek(settings.Fdow == 1 ? fdSunday : fdMonday);
-    const TmxCalendarOptions options = calendar.Options();
-    calendar.SetOptions(settings.ShowWkNums ? options.With(coShowWeeks) : options.Without(coShowWeeks));
+    calendar.SetFirstDayOfWeek(settings.FirstDay == 1 ? fdSunday : fdMonday);
+    const CalendarOptions options = calendar.Options();
+    calendar.SetOptions(settings.ShowWeekNumbers ? options.With(coShowWeeks) : options.Without(coShowWeeks));
 }

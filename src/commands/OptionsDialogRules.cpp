@@ -20,7 +20,7 @@ std::size_t StyleIndex(CalendarStyle style)
 
 int StatusButtonFor(int statusformat)
 {
-    return statusformat >= TagTDT && statusformat <= TagUDFDF ? statusformat : TagSD;
+    return statusformat >= TagDayCount && statusformat <= TagOwnPicture ? statusformat : TagShortDate;
 }
 
 OptionsDialogRules::OptionsDialogRules(ProgramState& state, OptionsHost& host, OptionsPickers& pickers)
@@ -30,39 +30,39 @@ OptionsDialogRules::OptionsDialogRules(ProgramState& state, OptionsHost& host, O
 {
 }
 
-OptionsControls OptionsDialogRules::FormCreate()
+OptionsControls OptionsDialogRules::OpeningState()
 {
-    const TSettings& settings = State.Settings;
-    const TDateTime today = Today();
+    const UserSettings& settings = State.Settings;
+    const DateTime today = Today();
     DayOfMonth = BreakDate(today).Day;
 
     OptionsControls controls;
-    controls.ChosenIcon = ChosenPreview(settings.StdIcoOffset);
+    controls.ChosenIcon = ChosenPreview(settings.IconStyleOffset);
     controls.SatLook = WeekendButtonLook(State.WeekendExclusion, ExcludeSaturday);
     controls.SunLook = WeekendButtonLook(State.WeekendExclusion, ExcludeSunday);
     controls.PickerDate = today;
-    controls.ExDates = FillExclusionBox(State.ExclusionDates);
-    controls.StatusButton = StatusButtonFor(settings.Statusformat);
-    controls.UdfText = settings.UDF;
+    controls.ExcludedDatesBox = FillExclusionBox(State.ExclusionDates);
+    controls.StatusButton = StatusButtonFor(settings.StatusForm);
+    controls.OwnPictureText = settings.OwnDatePicture;
     controls.IsoWeek = settings.IsoWeek;
-    controls.SundayFirst = settings.Fdow == 1;
-    controls.ShowWeekNumbers = settings.ShowWkNums;
-    controls.SpanExclude = settings.SpanExclude;
-    controls.AddExclude = settings.AddExclude;
+    controls.SundayFirst = settings.FirstDay == 1;
+    controls.ShowWeekNumbers = settings.ShowWeekNumbers;
+    controls.SkipWhenMeasuring = settings.SkipWhenMeasuring;
+    controls.SkipWhenStepping = settings.SkipWhenStepping;
     // The box starts cleared, so only turning it on is a click.
-    if (controls.AddExclude)
-        CheckBox1Click(true);
-    const TmxCalendar& calendar = Host.MainCalendar();
+    if (controls.SkipWhenStepping)
+        SetSkipWhenStepping(true);
+    const MonthCalendar& calendar = Host.MainCalendar();
     for (CalendarStyle style : CalendarStyles) {
         controls.LabelColors[StyleIndex(style)] = CalendarStyleColor(calendar, style);
         controls.LabelFonts[StyleIndex(style)] = CalendarStyleFont(calendar, style);
     }
     controls.IconNumbers = PreviewIconNumbers(today);
-    controls.UserIcon = UserIconFile(settings.UDIcoPath, DayOfMonth);
+    controls.UserIcon = UserIconFile(settings.UserIconFolderPath, DayOfMonth);
     return controls;
 }
 
-void OptionsDialogRules::FormClose(const OptionsControls& controls)
+void OptionsDialogRules::Closing(const OptionsControls& controls)
 {
     std::vector<std::string>& dates = State.ExclusionDates;
     dates.erase(std::remove(dates.begin(), dates.end(), std::string()), dates.end());
@@ -71,63 +71,63 @@ void OptionsDialogRules::FormClose(const OptionsControls& controls)
 
 void OptionsDialogRules::TakeBack(const OptionsControls& controls)
 {
-    TSettings& settings = State.Settings;
-    settings.UDF = controls.UdfText;
-    settings.Fdow = controls.SundayFirst ? 1 : 2;
-    settings.AddExclude = controls.AddExclude;
-    settings.SpanExclude = controls.SpanExclude;
-    settings.ShowWkNums = controls.ShowWeekNumbers;
+    UserSettings& settings = State.Settings;
+    settings.OwnDatePicture = controls.OwnPictureText;
+    settings.FirstDay = controls.SundayFirst ? 1 : 2;
+    settings.SkipWhenStepping = controls.SkipWhenStepping;
+    settings.SkipWhenMeasuring = controls.SkipWhenMeasuring;
+    settings.ShowWeekNumbers = controls.ShowWeekNumbers;
 }
 
-void OptionsDialogRules::SDClick(int tag)
+void OptionsDialogRules::ChooseStatusForm(int tag)
 {
-    State.Settings.Statusformat = tag;
+    State.Settings.StatusForm = tag;
     Host.UpdateStatusDate();
 }
 
-int OptionsDialogRules::UDFEnter(const std::string& typed, int selectedButton)
+int OptionsDialogRules::ApplyOwnPicture(const std::string& typed, int selectedButton)
 {
-    State.Settings.UDF = typed;
+    State.Settings.OwnDatePicture = typed;
     Host.UpdateStatusDate();
     // The focus moves to the picture's button, which a focus selects.
-    if (selectedButton != TagUDFDF)
-        SDClick(TagUDFDF);
-    return TagUDFDF;
+    if (selectedButton != TagOwnPicture)
+        ChooseStatusForm(TagOwnPicture);
+    return TagOwnPicture;
 }
 
-void OptionsDialogRules::IsoWeekClick(bool on)
+void OptionsDialogRules::SetIsoWeek(bool on)
 {
     State.Settings.IsoWeek = on;
 }
 
-void OptionsDialogRules::CheckBox1Click(bool on)
+void OptionsDialogRules::SetSkipWhenStepping(bool on)
 {
     Host.SetGoButtonItalic(on);
 }
 
-ImageButtonLook OptionsDialogRules::SatClick()
+ImageButtonLook OptionsDialogRules::ToggleSaturday()
 {
     return ToggleWeekendDay(State.WeekendExclusion, ExcludeSaturday);
 }
 
-ImageButtonLook OptionsDialogRules::SunClick()
+ImageButtonLook OptionsDialogRules::ToggleSunday()
 {
     return ToggleWeekendDay(State.WeekendExclusion, ExcludeSunday);
 }
 
-void OptionsDialogRules::AddExDClick(TDateTime pickerDate, ExclusionBox& box)
+void OptionsDialogRules::AddPickedDate(DateTime pickerDate, ExclusionBox& box)
 {
     AddExcludedDate(pickerDate, box, State.ExclusionDates);
 }
 
-void OptionsDialogRules::RmvExDClick(ExclusionBox& box)
+void OptionsDialogRules::RemoveChosenDate(ExclusionBox& box)
 {
     RemoveSelectedDate(box, State.ExclusionDates);
 }
 
-std::optional<TColor> OptionsDialogRules::ChooseColour(CalendarStyle style)
+std::optional<ColorNumber> OptionsDialogRules::ChooseColour(CalendarStyle style)
 {
-    const std::optional<TColor> chosen = Pickers.ChooseColour(LastColour);
+    const std::optional<ColorNumber> chosen = Pickers.ChooseColour(LastColour);
     if (!chosen)
         return std::nullopt;
     LastColour = *chosen;
@@ -144,9 +144,9 @@ std::optional<Font> OptionsDialogRules::ChooseFont(CalendarStyle style, const Fo
     return chosen;
 }
 
-void OptionsDialogRules::IconClick(IconPreview preview)
+void OptionsDialogRules::ChooseIconStyle(IconPreview preview)
 {
-    State.Settings.StdIcoOffset = IconStyleOffset(preview);
+    State.Settings.IconStyleOffset = IconStyleOffset(preview);
     Host.RefreshTrayIcon();
 }
 
@@ -156,6 +156,6 @@ std::optional<std::filesystem::path> OptionsDialogRules::ChooseUserIconFolder()
     // A cancel keeps the folder the user had.
     if (!folder || folder->empty())
         return std::nullopt;
-    State.Settings.UDIcoPath = *folder;
+    State.Settings.UserIconFolderPath = *folder;
     return UserIconFile(*folder, DayOfMonth);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "monthcal/Calendar.h"
+#include "monthcal/MonthCalendar.h"
 
 // The main window as the options dialog sees it: the month calendar whose
 // colours, fonts, first day and week column it sets, the left status
@@ -9,7 +9,7 @@ class OptionsHost {
 public:
     virtual ~OptionsHost() = default;
 
-    virtual TmxCalendar& MainCalendar() = 0;
+    virtual MonthCalendar& MainCalendar() = 0;
     // States the calendar's date in the left panel in the chosen form.
     virtual void UpdateStatusDate() = 0;
     // "Go!" is italic while stepping skips excluded days; its other styles stay.

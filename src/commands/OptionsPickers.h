@@ -12,7 +12,7 @@ class OptionsPickers {
 public:
     virtual ~OptionsPickers() = default;
 
-    virtual std::optional<TColor> ChooseColour(TColor start) = 0;
+    virtual std::optional<ColorNumber> ChooseColour(ColorNumber start) = 0;
     virtual std::optional<Font> ChooseFont(const Font& start) = 0;
     virtual std::optional<std::string> ChooseFolder(const std::string& title) = 0;
 };

@@ -33,7 +33,7 @@ void TrayLeftButton(const TrayCommandTargets& targets)
     ShowAnnualWhenMeantToBeShown(targets);
 }
 
-std::string SendToTray1Click(const TrayCommandTargets& targets)
+std::string TrayToggleWindow(const TrayCommandTargets& targets)
 {
     if (targets.Window.IsWindowVisible()) {
         SendWindowsAway(targets);
@@ -45,7 +45,7 @@ std::string SendToTray1Click(const TrayCommandTargets& targets)
     return MenuCaption::SendToTray;
 }
 
-void SendToTray2Click(const TrayCommandTargets& targets)
+void SendToTray(const TrayCommandTargets& targets)
 {
     SendWindowsAway(targets);
 }

@@ -23,7 +23,7 @@ void TrayLeftButton(const TrayCommandTargets& targets);
 // visible, brings them back otherwise. Gives the item's new caption.
 // Without a tray the main window is minimised instead of hidden, so there is
 // always a way back to it.
-std::string SendToTray1Click(const TrayCommandTargets& targets);
+std::string TrayToggleWindow(const TrayCommandTargets& targets);
 
 // The context menu's item: hides the windows (minimises without a tray).
-void SendToTray2Click(const TrayCommandTargets& targets);
+void SendToTray(const TrayCommandTargets& targets);

@@ -40,18 +40,18 @@ std::filesystem::path UserIconFile(const std::string& folder, int number)
     return std::filesystem::path(folder) / (std::to_string(number) + ".ico");
 }
 
-int SundayShiftedDay(TDateTime today)
+int SundayShiftedDay(DateTime today)
 {
     const int day = BreakDate(today).Day;
     return WeekdayNumber(today) == 1 ? day + SundayShift : day;
 }
 
-int ApplicationIconNumber(TDateTime today)
+int ApplicationIconNumber(DateTime today)
 {
     return BreakDate(today).Day;
 }
 
-TrayIconSource ChooseTrayIcon(TDateTime today, int style, const std::string& userIconFolder, const FileExists& exists)
+TrayIconSource ChooseTrayIcon(DateTime today, int style, const std::string& userIconFolder, const FileExists& exists)
 {
     const YearMonthDay date = BreakDate(today);
     if (style != UserIconFolderStyle) {

@@ -27,10 +27,10 @@ struct TrayIconSource {
 };
 
 // The day of the month, moved up by 31 on a Sunday: the Sunday set.
-int SundayShiftedDay(TDateTime today);
+int SundayShiftedDay(DateTime today);
 
 // The application's own icon: the plain day number in the library.
-int ApplicationIconNumber(TDateTime today);
+int ApplicationIconNumber(DateTime today);
 
 // The user's icon file of a number in a folder: "<number>.ico"; the empty
 // path when no folder is set.
@@ -43,7 +43,7 @@ using FileExists = std::function<bool(const std::filesystem::path&)>;
 // file, then the plain day's file, then falls back to the application's
 // icon. An empty folder means the user has no icons of their own.
 TrayIconSource ChooseTrayIcon(
-    TDateTime today, int style, const std::string& userIconFolder,
+    DateTime today, int style, const std::string& userIconFolder,
     const FileExists& exists = [](const std::filesystem::path& path) {
         std::error_code error;
         return std::filesystem::is_regular_file(path, error);

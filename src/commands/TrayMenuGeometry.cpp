@@ -10,10 +10,10 @@ int TrayMenuItemWidth(int annualCaptionTextWidth)
     return TrayMenuMeasuredWidth(annualCaptionTextWidth) + TrayMenuGeometry::CheckMarkAllowance;
 }
 
-std::vector<TBox> TrayMenuItemBoxes(const std::vector<TrayMenuItemKind>& kinds, int width, int commandHeight,
-                                    int separatorHeight)
+std::vector<EdgeRect> TrayMenuItemBoxes(const std::vector<TrayMenuItemKind>& kinds, int width, int commandHeight,
+                                        int separatorHeight)
 {
-    std::vector<TBox> boxes;
+    std::vector<EdgeRect> boxes;
     boxes.reserve(kinds.size());
     int top = 0;
     for (const TrayMenuItemKind kind : kinds) {
@@ -24,7 +24,7 @@ std::vector<TBox> TrayMenuItemBoxes(const std::vector<TrayMenuItemKind>& kinds, 
     return boxes;
 }
 
-int TrayMenuItemAt(const std::vector<TBox>& boxes, int y)
+int TrayMenuItemAt(const std::vector<EdgeRect>& boxes, int y)
 {
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         if (y >= boxes[index].Top && y < boxes[index].Bottom)
@@ -33,7 +33,7 @@ int TrayMenuItemAt(const std::vector<TBox>& boxes, int y)
     return -1;
 }
 
-SeparatorLines TrayMenuSeparatorLines(const TBox& item, int annualCaptionTextWidth)
+SeparatorLines TrayMenuSeparatorLines(const EdgeRect& item, int annualCaptionTextWidth)
 {
     // Integer division truncates toward zero, as the line's place asks.
     const int y = (item.Top + item.Bottom - 2) / 2;

@@ -9,10 +9,10 @@
 namespace TrayMenuGeometry {
 inline constexpr int ItemFillLeft = 21;
 inline constexpr int CaptionLeft = 25;
-inline constexpr TBox SideBand{0, 0, 20, 100};
+inline constexpr EdgeRect SideBand{0, 0, 20, 100};
 // The day name runs upwards from here: the top-left corner of its first
 // letter before the quarter turn.
-inline constexpr TPoint SideBandTextOrigin{0, 88};
+inline constexpr Point SideBandTextOrigin{0, 88};
 // The band's font is this many pixels taller than the menu's.
 inline constexpr int SideBandFontGrowth = 2;
 // Room the platform keeps beside an owner-drawn item's own width (a check
@@ -28,10 +28,10 @@ int TrayMenuMeasuredWidth(int annualCaptionTextWidth);
 int TrayMenuItemWidth(int annualCaptionTextWidth);
 
 // The rectangles of the items, stacked from the top.
-std::vector<TBox> TrayMenuItemBoxes(const std::vector<TrayMenuItemKind>& kinds, int width, int commandHeight,
-                                    int separatorHeight);
+std::vector<EdgeRect> TrayMenuItemBoxes(const std::vector<TrayMenuItemKind>& kinds, int width, int commandHeight,
+                                        int separatorHeight);
 // The item under a point's y, or -1.
-int TrayMenuItemAt(const std::vector<TBox>& boxes, int y);
+int TrayMenuItemAt(const std::vector<EdgeRect>& boxes, int y);
 
 // A separator is a dark line with a light line one pixel below, from the
 // caption's left to a right end that follows the annual item's caption.
@@ -42,4 +42,4 @@ struct SeparatorLines {
     int HighlightY = 0;
     bool operator==(const SeparatorLines&) const = default;
 };
-SeparatorLines TrayMenuSeparatorLines(const TBox& item, int annualCaptionTextWidth);
+SeparatorLines TrayMenuSeparatorLines(const EdgeRect& item, int annualCaptionTextWidth);

@@ -16,25 +16,25 @@ const std::string SplitPicture = "mm/dd/yyyy";
 // The helpers below work on the numbers behind SplitDate's texts. For years
 // 1 to 9999 BreakDate gives the same numbers without rendering and reading.
 
-DateParts SplitDate(TDateTime date)
+DateParts SplitDate(DateTime date)
 {
     const std::string text = DateText(SplitPicture, date);
     const std::string_view view = text;
     return {std::string(view.substr(3, 2)), std::string(view.substr(0, 2)), std::string(view.substr(6, 4))};
 }
 
-TDateTime StartOfYear(TDateTime date)
+DateTime StartOfYear(DateTime date)
 {
     return MakeDate(BreakDate(date).Year, 1, 1);
 }
 
-TDateTime WithYear(TDateTime date, int year)
+DateTime WithYear(DateTime date, int year)
 {
     const YearMonthDay numbers = BreakDate(date);
     return MakeDate(year, numbers.Month, numbers.Day);
 }
 
-YmdTexts DateDifferenceYmd(TDateTime earlier, TDateTime later)
+YmdTexts DateDifferenceYmd(DateTime earlier, DateTime later)
 {
     const YearMonthDay from = BreakDate(earlier);
     YearMonthDay to = BreakDate(later);
@@ -48,12 +48,12 @@ YmdTexts DateDifferenceYmd(TDateTime earlier, TDateTime later)
         months = to.Month - from.Month;
     }
     const int years = to.Year - from.Year;
-    const TDateTime anchor = AddMonths(earlier, 12 * years + months);
+    const DateTime anchor = AddMonths(earlier, 12 * years + months);
     const auto days = static_cast<long long>(std::trunc(later - anchor));
     return {std::to_string(years), std::to_string(months), std::to_string(days)};
 }
 
-long JulianDayNumber(TDateTime date)
+long JulianDayNumber(DateTime date)
 {
     const YearMonthDay n = BreakDate(date);
     // Fliegel and Van Flandern's formula; every division truncates.

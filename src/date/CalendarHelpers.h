@@ -15,12 +15,12 @@ struct YmdTexts {
     std::string Days;
 };
 
-DateParts SplitDate(TDateTime date);
+DateParts SplitDate(DateTime date);
 // 1 January of the date's year, fraction 0.
-TDateTime StartOfYear(TDateTime date);
+DateTime StartOfYear(DateTime date);
 // The same month and day in another year; raises EConvertError for
 // 29 February in a common year.
-TDateTime WithYear(TDateTime date, int year);
+DateTime WithYear(DateTime date, int year);
 // Whole years, months and days from earlier to later.
-YmdTexts DateDifferenceYmd(TDateTime earlier, TDateTime later);
-long JulianDayNumber(TDateTime date);
+YmdTexts DateDifferenceYmd(DateTime earlier, DateTime later);
+long JulianDayNumber(DateTime date);

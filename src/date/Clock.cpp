@@ -12,7 +12,7 @@ DateClock& InstalledClock()
     return clock;
 }
 
-TDateTime SystemLocalDate()
+DateTime SystemLocalDate()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -26,7 +26,7 @@ TDateTime SystemLocalDate()
 
 }  // namespace
 
-TDateTime Today()
+DateTime Today()
 {
     const DateClock& clock = InstalledClock();
     // A clock that hands back a time of day still gives today's date alone.

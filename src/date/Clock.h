@@ -4,10 +4,10 @@
 #include <functional>
 
 // Today's date comes from here, so tests can fix it.
-using DateClock = std::function<TDateTime()>;
+using DateClock = std::function<DateTime()>;
 
 // The current local date, fraction 0.
-TDateTime Today();
+DateTime Today();
 
 // Replaces the clock; an empty clock restores the system's local date.
 void SetClock(DateClock clock);

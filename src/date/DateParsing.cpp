@@ -130,7 +130,7 @@ YearReading ReadYear(const std::string& field)
 
 }  // namespace
 
-TDateTime FmtStrToDate(const std::string& picture, const std::string& text)
+DateTime FmtStrToDate(const std::string& picture, const std::string& text)
 {
     const DateFields fields = CollectFields(picture, text);
     const IntegerReading day = ReadInteger(fields.Day);
@@ -139,7 +139,7 @@ TDateTime FmtStrToDate(const std::string& picture, const std::string& text)
 
     // A date that cannot be made is reported as such even when the text
     // was also malformed.
-    const TDateTime date = MakeDate(year.Year, month, day.Value);
+    const DateTime date = MakeDate(year.Year, month, day.Value);
     if (!day.Valid || year.Malformed)
         throw Exception(MalformedDateMessage);
     return date;

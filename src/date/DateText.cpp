@@ -24,7 +24,7 @@ struct TimeParts {
 // next day. Rounded by hand in the usual case: the status bar writes a time
 // at every start, and the maths library's rounding code lies far from
 // everything else that the start runs.
-int64_t MillisecondsOfDay(TDateTime date)
+int64_t MillisecondsOfDay(DateTime date)
 {
     const double scaled = TimeOfDay(date) * MillisecondsPerDay;
     if (!(scaled >= 0 && scaled < MillisecondsPerDay))
@@ -35,7 +35,7 @@ int64_t MillisecondsOfDay(TDateTime date)
     return std::min(whole, MillisecondsPerDay - 1);
 }
 
-TimeParts BreakTime(TDateTime date)
+TimeParts BreakTime(DateTime date)
 {
     const int64_t ms = MillisecondsOfDay(date);
     return {static_cast<int>(ms / 3'600'000), static_cast<int>(ms / 60'000 % 60), static_cast<int>(ms / 1000 % 60),
@@ -66,7 +66,7 @@ int Hour12(int hour)
 // elements that stand for a whole picture of the locale.
 class DateWriter {
 public:
-    DateWriter(const LocaleValues& locale, TDateTime date)
+    DateWriter(const LocaleValues& locale, DateTime date)
         : locale_(locale)
         , date_(BreakDate(date))
         , weekday_(WeekdayNumber(date))
@@ -240,7 +240,7 @@ private:
 
 }  // namespace
 
-std::string DateText(const std::string& picture, TDateTime date)
+std::string DateText(const std::string& picture, DateTime date)
 {
     std::string out;
     out.reserve(picture.size() + 16);
@@ -248,7 +248,7 @@ std::string DateText(const std::string& picture, TDateTime date)
     return out;
 }
 
-std::string ShortDateText(TDateTime date)
+std::string ShortDateText(DateTime date)
 {
     return DateText(CurrentLocale().ShortDatePicture, date);
 }

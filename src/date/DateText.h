@@ -5,6 +5,6 @@
 
 // Renders a date by a picture (d, m, y, h, n, s, z, t, c, am/pm, a/p, ampm,
 // aaa, e, g, "/", ":", quoted text). An empty picture acts as c.
-std::string DateText(const std::string& picture, TDateTime date);
+std::string DateText(const std::string& picture, DateTime date);
 // The date by the locale's short date picture.
-std::string ShortDateText(TDateTime date);
+std::string ShortDateText(DateTime date);

@@ -35,30 +35,30 @@ int MonthDays(int year, int month)
     return month == 2 && LeapYear(year) ? 29 : Lengths[month - 1];
 }
 
-TDateTime MakeDate(int year, int month, int day)
+DateTime MakeDate(int year, int month, int day)
 {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > MonthDays(year, month))
         throw EConvertError(InvalidDateMessage);
     const sys_days date{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
                         std::chrono::day{static_cast<unsigned>(day)}};
-    return static_cast<TDateTime>((date - DayZero).count());
+    return static_cast<DateTime>((date - DayZero).count());
 }
 
-YearMonthDay BreakDate(TDateTime date)
+YearMonthDay BreakDate(DateTime date)
 {
     const year_month_day ymd{DayZero + days{WholeDays(date)}};
     return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
             static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
-int WeekdayNumber(TDateTime date)
+int WeekdayNumber(DateTime date)
 {
     const int64_t shifted = WholeDays(date) + DaysBeforeYearOne;
     const int64_t remainder = ((shifted % 7) + 7) % 7;  // non-negative before year 1 too
     return static_cast<int>(remainder) + 1;
 }
 
-TDateTime AddMonths(TDateTime date, int months)
+DateTime AddMonths(DateTime date, int months)
 {
     const YearMonthDay start = BreakDate(date);
     int year = start.Year + months / 12;
@@ -72,21 +72,21 @@ TDateTime AddMonths(TDateTime date, int months)
     return CombineDayAndTime(WholeDays(MakeDate(year, month, day)), TimeOfDay(date));
 }
 
-int64_t WholeDays(TDateTime date)
+int64_t WholeDays(DateTime date)
 {
     if (std::isnan(date))
         return 0;
     return static_cast<int64_t>(std::clamp(std::trunc(date), -WholeDayLimit, WholeDayLimit));
 }
 
-double TimeOfDay(TDateTime date)
+double TimeOfDay(DateTime date)
 {
     if (!std::isfinite(date))
         return 0;
     return std::fabs(date - std::trunc(date));
 }
 
-TDateTime CombineDayAndTime(int64_t day, double timeOfDay)
+DateTime CombineDayAndTime(int64_t day, double timeOfDay)
 {
     const auto whole = static_cast<double>(day);
     return day < 0 ? whole - timeOfDay : whole + timeOfDay;

@@ -16,15 +16,15 @@ int WeekdayIndex(int firstDay, int weekday)
     return static_cast<int>(((offset % 7) + 7) % 7) + 1;
 }
 
-int WeekMode(const TSettings& settings)
+int WeekMode(const UserSettings& settings)
 {
-    return settings.IsoWeek ? 2 : settings.Fdow;
+    return settings.IsoWeek ? 2 : settings.FirstDay;
 }
 
-void DayAndWeekText(TDateTime date, int weekMode, std::string& dayOfYearText, std::string& weekNumberText)
+void DayAndWeekText(DateTime date, int weekMode, std::string& dayOfYearText, std::string& weekNumberText)
 {
     const int year = BreakDate(date).Year;
-    const TDateTime yearStart = StartOfYear(date);
+    const DateTime yearStart = StartOfYear(date);
     const auto dayOfYear = static_cast<int>(WholeDays(date) - WholeDays(yearStart) + 1);
 
     const std::string padded = "00" + std::to_string(dayOfYear);

@@ -13,7 +13,7 @@ const std::string& UnitButtonCaption(bool weekButton);
 
 // The date tools of the main window: stepping the date, the input box's
 // commands, span measurement and the navigation by keys, wheel and month
-// menu. The handlers bear the names of the window events that call them.
+// menu. Each handler is named for what the user did or what it does.
 class DateTools {
 public:
     DateTools(ProgramState& state, DateToolsHost& host);
@@ -23,44 +23,44 @@ public:
     // stepping skips them), selects it, refreshes both status panels and
     // empties the input box. StepDays(0) is the refresh.
     void StepDays(long double n);
-    void Button1Click();
-    void Button2Click();
+    void ToggleStepUnit();
+    void RunCommand();
     // Enter runs the command, Escape refreshes; both are consumed.
-    void Edit1KeyPress(char& key);
+    void CommandBoxKey(char& key);
 
     // --- The input box's commands ----------------------------------------
     void ProcessInput();
 
     // --- Spans ------------------------------------------------------------
     // The start of a span, or its end when a start is waiting.
-    void MeasureSpan(TDateTime date);
-    void Button3Click();
+    void MeasureSpan(DateTime date);
+    void StartSpan();
     void BeginSpanSelection();
-    void FormMouseDown(MouseButtons held);
+    void WindowPressed(MouseButtons held);
 
     // --- Navigation -------------------------------------------------------
-    void MonthCalendar1Click();
-    void MonthCalendar1DblClick();
-    void MonthCalendar1KeyPress(char& key);
-    void MonthCalendar1KeyDown(VirtualKey& key);
+    void CalendarClicked();
+    void CalendarDoubleClicked();
+    void CharacterTyped(char& key);
+    void KeyDown(VirtualKey& key);
     // Both return true: the wheel message counts as handled.
-    bool FormMouseWheelUp();
-    bool FormMouseWheelDown();
+    bool WheelUp();
+    bool WheelDown();
     // A turn of the wheel in eighths of a degree: one month per whole notch.
     void MouseWheelTurned(int angleDelta);
-    void MonthCalendar1HeaderClick();
-    void January1Click(int tag);
+    void CaptionClicked();
+    void MonthChosen(int month);
 
     // Day and week texts of the calendar's date, then both panels.
     void StatusRefresh();
 
 private:
-    void RefreshFor(TDateTime date);
+    void RefreshFor(DateTime date);
     void OffsetForm(const std::string& text);
     void SettingsForm(const std::string& text);
     void ProjectionForm(const std::string& text);
     void YearForm(const std::string& text);
-    long double CountSpanDays(TDateTime start, TDateTime end);
+    long double CountSpanDays(DateTime start, DateTime end);
     void MoveMonth(int months);
 
     ProgramState& State;

@@ -24,9 +24,9 @@ public:
     virtual ~DateToolsHost() = default;
 
     // The month calendar. Dates handed in always lie in years 1..9999.
-    virtual TDateTime GetDate() const = 0;
-    virtual void SetDate(TDateTime date) = 0;
-    virtual void SetSelectionStart(TDateTime date) = 0;
+    virtual DateTime GetDate() const = 0;
+    virtual void SetDate(DateTime date) = 0;
+    virtual void SetSelectionStart(DateTime date) = 0;
     virtual void SetMonth(int month) = 0;
     virtual void SetFirstDayOfWeek(FirstDayOfWeek firstDay) = 0;
     virtual void FocusCalendar() = 0;
@@ -56,5 +56,5 @@ public:
     virtual void PopUpMonthSelectorAtCursor() = 0;
 
     // Loads the utility library, calls "HrsProj" when it has it, frees it.
-    virtual HoursProjection HrsProj(double hours, double hoursPerDay, double hoursDone) = 0;
+    virtual HoursProjection ProjectHours(double hours, double hoursPerDay, double hoursDone) = 0;
 };

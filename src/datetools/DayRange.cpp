@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-TDateTime CheckedDate(long double date)
+DateTime CheckedDate(long double date)
 {
     // Far outside the valid days but small enough to convert without loss
     // of the whole part; the exact test runs on the converted value, whose
@@ -12,7 +12,7 @@ TDateTime CheckedDate(long double date)
     constexpr long double Coarse = 1e8L;
     if (!std::isfinite(date) || std::fabs(date) > Coarse)
         throw EConvertError(InvalidDateMessage);
-    const auto converted = static_cast<TDateTime>(date);
+    const auto converted = static_cast<DateTime>(date);
     const double day = std::trunc(converted);
     if (day < static_cast<double>(FirstValidDay) || day > static_cast<double>(LastValidDay))
         throw EConvertError(InvalidDateMessage);

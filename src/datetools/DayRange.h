@@ -11,4 +11,4 @@ inline constexpr int64_t ValidDayCount = LastValidDay - FirstValidDay + 1;
 // The date itself when the day it falls on lies in years 1..9999; otherwise
 // EConvertError "Invalid argument to date encode", the error every date
 // that cannot be made raises.
-TDateTime CheckedDate(long double date);
+DateTime CheckedDate(long double date);

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool IsExcludedWeekend(const ProgramState& state, TDateTime date)
+bool IsExcludedWeekend(const ProgramState& state, DateTime date)
 {
     const int weekday = WeekdayNumber(date);
     return (weekday == 7 && (state.WeekendExclusion & ExcludeSaturday) != 0) ||
@@ -15,7 +15,7 @@ bool IsExcludedWeekend(const ProgramState& state, TDateTime date)
 
 }  // namespace
 
-bool IsExcludedDay(ProgramState& state, TDateTime date)
+bool IsExcludedDay(ProgramState& state, DateTime date)
 {
     if (IsExcludedWeekend(state, date))
         return true;
@@ -29,7 +29,7 @@ bool IsExcludedDay(ProgramState& state, TDateTime date)
     return table.IsExcluded(WholeDays(date));
 }
 
-DayExclusion ExclusionOf(ProgramState& state, TDateTime date)
+DayExclusion ExclusionOf(ProgramState& state, DateTime date)
 {
     if (IsExcludedWeekend(state, date))
         return DayExclusion::Weekend;

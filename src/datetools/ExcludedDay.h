@@ -9,10 +9,10 @@ struct ProgramState;
 // date that does not parse raises its error for any day the weekend bits
 // leave to the list. The list is parsed once and reused until it, the
 // picture or today's date changes.
-bool IsExcludedDay(ProgramState& state, TDateTime date);
+bool IsExcludedDay(ProgramState& state, DateTime date);
 
 // Why a day is excluded, for a reader of the calendar: the weekend bits
 // come first, then the list. A list entry that does not parse leaves the
 // list out of the answer instead of raising.
 enum class DayExclusion { None, Weekend, ListedDate };
-DayExclusion ExclusionOf(ProgramState& state, TDateTime date);
+DayExclusion ExclusionOf(ProgramState& state, DateTime date);

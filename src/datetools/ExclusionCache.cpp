@@ -17,7 +17,7 @@ constexpr int Saturday = 7;
 
 int WeekdayOfDay(int64_t day)
 {
-    return WeekdayNumber(static_cast<TDateTime>(day));
+    return WeekdayNumber(static_cast<DateTime>(day));
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ ExclusionTable::ExclusionTable(int weekendExclusion, const std::vector<std::stri
     ListedDays.reserve(dates.size());
     for (const std::string& entry : dates) {
         try {
-            const TDateTime date = FmtStrToDate(picture, entry);
+            const DateTime date = FmtStrToDate(picture, entry);
             const auto day = static_cast<int64_t>(date);
             if (!IsWeekendExcluded(WeekdayOfDay(day)))
                 ListedDays.push_back(day);
@@ -131,7 +131,7 @@ std::optional<int64_t> ExclusionTable::WalkWorkingDays(int64_t start, int64_t co
 const ExclusionTable& ExclusionCache::Current(int weekendExclusion, const std::vector<std::string>& dates)
 {
     const LocaleValues& locale = CurrentLocale();
-    const TDateTime today = Today();
+    const DateTime today = Today();
     const bool unchanged = Made && MadeFrom.WeekendExclusion == weekendExclusion && MadeFrom.Today == today &&
                            MadeFrom.Picture == locale.ShortDatePicture &&
                            MadeFrom.MonthAbbreviations == locale.MonthAbbreviations && MadeFrom.Dates == dates;

@@ -63,7 +63,7 @@ private:
         std::vector<std::string> Dates;
         std::string Picture;
         std::array<std::string, 12> MonthAbbreviations;
-        TDateTime Today = 0;
+        DateTime Today = 0;
     };
 
     bool Made = false;

@@ -65,7 +65,7 @@ std::vector<std::string> ThreeFields(std::string_view text, char separator)
 
 // Moving a date of years 1..9999 by more months than those years hold
 // always leaves them; anything smaller is left to AddMonths to judge.
-TDateTime ShiftedByMonths(TDateTime date, int64_t months)
+DateTime ShiftedByMonths(DateTime date, int64_t months)
 {
     constexpr int64_t MonthsOfAllYears = 12 * 9999;
     if (months > MonthsOfAllYears || months < -MonthsOfAllYears)
@@ -73,7 +73,7 @@ TDateTime ShiftedByMonths(TDateTime date, int64_t months)
     return AddMonths(date, static_cast<int>(months));
 }
 
-TDateTime ShiftedByDays(TDateTime date, int64_t days)
+DateTime ShiftedByDays(DateTime date, int64_t days)
 {
     return CheckedDate(static_cast<long double>(date) + static_cast<long double>(days));
 }
@@ -91,7 +91,7 @@ void DateTools::ProcessInput()
     const bool separator = HasDateSeparator(text);
 
     if (const RealReading number = ReadReal(text); number.Valid) {
-        StepDays(State.Settings.WeekButton ? 7 * number.Value : number.Value);
+        StepDays(State.Settings.StepInWeeks ? 7 * number.Value : number.Value);
         return;
     }
     if (Contains(text, ",")) {
@@ -100,7 +100,7 @@ void DateTools::ProcessInput()
     }
     if (separator) {
         try {
-            const TDateTime date = FmtStrToDate(CurrentLocale().ShortDatePicture, text);
+            const DateTime date = FmtStrToDate(CurrentLocale().ShortDatePicture, text);
             Host.SetDate(date);
             StepDays(0);
         } catch (const EConvertError&) {
@@ -137,9 +137,9 @@ void DateTools::OffsetForm(const std::string& text)
 
     // Both moves are worked out before the calendar changes, so a move
     // that leaves years 1..9999 changes nothing.
-    const TDateTime start = Host.GetDate();
-    const TDateTime date = sign > 0 ? ShiftedByDays(ShiftedByMonths(start, months), days)
-                                    : ShiftedByMonths(ShiftedByDays(start, days), months);
+    const DateTime start = Host.GetDate();
+    const DateTime date = sign > 0 ? ShiftedByDays(ShiftedByMonths(start, months), days)
+                                   : ShiftedByMonths(ShiftedByDays(start, days), months);
     Host.SetDate(date);
     StepDays(0);
 }
@@ -151,7 +151,7 @@ void DateTools::YearForm(const std::string& text)
     const int year = ReadInteger(Characters(text, 2, 4)).Value;
     if (year < FirstJumpYear || year > LastJumpYear)
         return;
-    TDateTime date = Host.GetDate();
+    DateTime date = Host.GetDate();
     const YearMonthDay day = BreakDate(date);
     if (day.Month == 2 && day.Day == 29 && !LeapYear(year))
         date -= 1;
@@ -167,15 +167,15 @@ void DateTools::SettingsForm(const std::string& text)
         const long double value = ReadReal(Characters(text, SettingValueStart, 6)).Value;
         State.Settings.SpanExclusion = value == 0 ? 0 : -1;
     } else if (Contains(text, "JD")) {
-        State.Settings.Statusformat = 3;  // the utility library's Julian date
+        State.Settings.StatusForm = 3;  // the utility library's Julian date
     } else if (Contains(text, "FDOW")) {
         const std::string day = Characters(text, SettingValueStart, 6);
         if (Contains(day, "MON")) {
             Host.SetFirstDayOfWeek(FirstDayOfWeek::Monday);
-            State.Settings.Fdow = 2;
+            State.Settings.FirstDay = 2;
         } else if (Contains(day, "SUN")) {
             Host.SetFirstDayOfWeek(FirstDayOfWeek::Sunday);
-            State.Settings.Fdow = 1;
+            State.Settings.FirstDay = 1;
         }
     }
     StepDays(0);
@@ -188,7 +188,7 @@ void DateTools::ProjectionForm(const std::string& text)
 {
     const std::vector<std::string> fields = ThreeFields(text, '\'');
     const auto value = [&](std::size_t i) { return NarrowToDouble(ReadReal(fields[i]).Value); };
-    const HoursProjection projection = Host.HrsProj(value(0), value(1), value(2));
+    const HoursProjection projection = Host.ProjectHours(value(0), value(1), value(2));
     if (!projection.LibraryLoaded)
         return;
     StepDays(projection.Days.value_or(0));

@@ -16,7 +16,7 @@ constexpr const char* StartExcludedSuffix = " Strt Excl";
 
 }  // namespace
 
-void DateTools::MonthCalendar1Click()
+void DateTools::CalendarClicked()
 {
     // While a span waits for its end the right panel keeps the prompt.
     if (State.SpanSelecting)
@@ -25,12 +25,12 @@ void DateTools::MonthCalendar1Click()
     Host.FocusCalendar();
 }
 
-void DateTools::MonthCalendar1DblClick()
+void DateTools::CalendarDoubleClicked()
 {
     MeasureSpan(Host.GetDate());
 }
 
-void DateTools::MonthCalendar1KeyPress(char& key)
+void DateTools::CharacterTyped(char& key)
 {
     if (key == EscapeChar && State.SpanSelecting) {
         key = NoChar;
@@ -72,7 +72,7 @@ void DateTools::MoveMonth(int months)
     DayAndWeekText(Host.GetDate(), WeekMode(State.Settings), State.DayOfYearText, State.WeekNumberText);
 }
 
-void DateTools::MonthCalendar1KeyDown(VirtualKey& key)
+void DateTools::KeyDown(VirtualKey& key)
 {
     switch (key) {
     case VirtualKey::Home:
@@ -95,13 +95,13 @@ void DateTools::MonthCalendar1KeyDown(VirtualKey& key)
     }
 }
 
-bool DateTools::FormMouseWheelUp()
+bool DateTools::WheelUp()
 {
     Host.SetDate(AddMonths(Host.GetDate(), 1));
     return true;
 }
 
-bool DateTools::FormMouseWheelDown()
+bool DateTools::WheelDown()
 {
     Host.SetDate(AddMonths(Host.GetDate(), -1));
     return true;
@@ -111,18 +111,18 @@ void DateTools::MouseWheelTurned(int angleDelta)
 {
     for (int notches = Wheel.Add(angleDelta); notches != 0; notches += notches > 0 ? -1 : 1) {
         if (notches > 0)
-            FormMouseWheelUp();
+            WheelUp();
         else
-            FormMouseWheelDown();
+            WheelDown();
     }
 }
 
-void DateTools::MonthCalendar1HeaderClick()
+void DateTools::CaptionClicked()
 {
     Host.PopUpMonthSelectorAtCursor();
 }
 
-void DateTools::January1Click(int tag)
+void DateTools::MonthChosen(int month)
 {
-    Host.SetMonth(tag);
+    Host.SetMonth(month);
 }

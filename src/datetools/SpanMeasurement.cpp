@@ -25,7 +25,7 @@ constexpr const char* NoExclusionsHint = "No exclusions";
 
 }  // namespace
 
-void DateTools::MeasureSpan(TDateTime date)
+void DateTools::MeasureSpan(DateTime date)
 {
     if (!State.SpanSelecting) {
         Host.SetLeftPanelWidth(LeftPanelWidth);
@@ -39,19 +39,19 @@ void DateTools::MeasureSpan(TDateTime date)
 
     // The span is worked out in full before any state changes, so a count
     // that fails leaves the waiting start as it was.
-    TDateTime start = State.SpanStart;
-    TDateTime end = date;
+    DateTime start = State.SpanStart;
+    DateTime end = date;
     if (start > end)
         std::swap(start, end);
     const long double days = std::trunc(CountSpanDays(start, end));
     const long double weeks = days / 7;
-    const TSettings& settings = State.Settings;
+    const UserSettings& settings = State.Settings;
 
     std::string result;
-    if (weeks > settings.SpanThreshold && !settings.SpanExclude) {
+    if (weeks > settings.SpanThreshold && !settings.SkipWhenMeasuring) {
         const YmdTexts ymd = DateDifferenceYmd(start, end);
         result = ymd.Years + "y " + ymd.Months + "m " + ymd.Days + "d";
-    } else if (!settings.SpanExclude) {
+    } else if (!settings.SkipWhenMeasuring) {
         result = WholeNumberText(days) + " days or " + OneDecimalText(weeks) + " wks";
     } else {
         result = WholeNumberText(days) + " Working Days";
@@ -62,7 +62,7 @@ void DateTools::MeasureSpan(TDateTime date)
     State.LastSpanDays = NarrowToDouble(days);
     Host.SetLeftPanelText(ShortDateText(start) + SpanJoin + ShortDateText(end));
     Host.SetRightPanelText(result);
-    if (!settings.SpanExclude)
+    if (!settings.SkipWhenMeasuring)
         Host.SetStatusBarHint(NoExclusionsHint);
     State.SpanSelecting = false;
     State.InclusiveNext = false;
@@ -72,16 +72,16 @@ void DateTools::MeasureSpan(TDateTime date)
 // The days of start..end: the calendar days less one end by default
 // (SpanExclusion -1), or the working days among them, each with one more
 // after F10.
-long double DateTools::CountSpanDays(TDateTime start, TDateTime end)
+long double DateTools::CountSpanDays(DateTime start, DateTime end)
 {
-    const TSettings& settings = State.Settings;
+    const UserSettings& settings = State.Settings;
     long double days = static_cast<long double>(end) - start + 1 + settings.SpanExclusion;
     long double work = settings.SpanExclusion;
     if (State.InclusiveNext) {
         work = 0;
         days += 1;
     }
-    if (!settings.SpanExclude)
+    if (!settings.SkipWhenMeasuring)
         return days;
     const ExclusionTable& table = State.ExclusionDatesCache.Current(State.WeekendExclusion, State.ExclusionDates);
     // The count asks the list about every day of the span, weekend days
@@ -90,14 +90,14 @@ long double DateTools::CountSpanDays(TDateTime start, TDateTime end)
     return work + static_cast<long double>(table.WorkingDays(WholeDays(start), WholeDays(end)));
 }
 
-void DateTools::Button3Click()
+void DateTools::StartSpan()
 {
     const std::string text = Host.InputText();
     if (!HasDateSeparator(text)) {
         MeasureSpan(Host.GetDate());
         return;
     }
-    TDateTime date;
+    DateTime date;
     try {
         date = FmtStrToDate(CurrentLocale().ShortDatePicture, text);
     } catch (const EConvertError&) {
@@ -116,7 +116,7 @@ void DateTools::BeginSpanSelection()
     Host.FocusInput();
 }
 
-void DateTools::FormMouseDown(MouseButtons held)
+void DateTools::WindowPressed(MouseButtons held)
 {
     if (held.Middle)
         BeginSpanSelection();

@@ -12,7 +12,7 @@ namespace {
 // The day n working days away from start, or EConvertError when that day
 // lies outside years 1..9999. A count that is not whole is cut toward zero
 // first: a fraction of a working day cannot be stepped over.
-TDateTime WalkOverExcludedDays(ProgramState& state, TDateTime start, long double n)
+DateTime WalkOverExcludedDays(ProgramState& state, DateTime start, long double n)
 {
     if (!std::isfinite(n))
         throw EConvertError(InvalidDateMessage);
@@ -30,7 +30,7 @@ TDateTime WalkOverExcludedDays(ProgramState& state, TDateTime start, long double
         table.WalkWorkingDays(WholeDays(start), static_cast<int64_t>(length), whole > 0 ? 1 : -1);
     if (!end)
         throw EConvertError(InvalidDateMessage);
-    return static_cast<TDateTime>(*end);
+    return static_cast<DateTime>(*end);
 }
 
 }  // namespace
@@ -50,17 +50,17 @@ DateTools::DateTools(ProgramState& state, DateToolsHost& host)
 
 void DateTools::StepDays(long double n)
 {
-    const TDateTime start = Host.GetDate();
+    const DateTime start = Host.GetDate();
     // Everything that can fail runs before the first change.
-    const TDateTime date = State.Settings.AddExclude ? WalkOverExcludedDays(State, start, n)
-                                                     : CheckedDate(static_cast<long double>(start) + n);
+    const DateTime date = State.Settings.SkipWhenStepping ? WalkOverExcludedDays(State, start, n)
+                                                          : CheckedDate(static_cast<long double>(start) + n);
     Host.SetDate(date);
     Host.SetSelectionStart(date);
     RefreshFor(date);
     Host.SetInputText("");
 }
 
-void DateTools::RefreshFor(TDateTime date)
+void DateTools::RefreshFor(DateTime date)
 {
     DayAndWeekText(date, WeekMode(State.Settings), State.DayOfYearText, State.WeekNumberText);
     Host.UpdateStatusDate();
@@ -72,19 +72,19 @@ void DateTools::StatusRefresh()
     RefreshFor(Host.GetDate());
 }
 
-void DateTools::Button1Click()
+void DateTools::ToggleStepUnit()
 {
-    State.Settings.WeekButton = !State.Settings.WeekButton;
-    Host.SetUnitButtonCaption(UnitButtonCaption(State.Settings.WeekButton));
+    State.Settings.StepInWeeks = !State.Settings.StepInWeeks;
+    Host.SetUnitButtonCaption(UnitButtonCaption(State.Settings.StepInWeeks));
     Host.FocusInput();
 }
 
-void DateTools::Button2Click()
+void DateTools::RunCommand()
 {
     ProcessInput();
 }
 
-void DateTools::Edit1KeyPress(char& key)
+void DateTools::CommandBoxKey(char& key)
 {
     if (key == EnterChar) {
         key = NoChar;

@@ -1,7 +1,7 @@
 #include "dialogs/AnnualWindow.h"
 
-#include "commands/DRYearCal1Design.h"
 #include "commands/MenuCaptions.h"
+#include "commands/YearViewDesign.h"
 #include "dialogs/PlainEntryEdit.h"
 #include "outside/ResourceLibrary.h"
 #include "platform/qt/ErrorGuard.h"
@@ -17,9 +17,9 @@ namespace {
 
 // The strip and what lies on it, relative to the strip's top-left corner.
 constexpr QSize StripSize(425, 36);
-constexpr QRect Button1Place(86, 9, 60, 19);
-constexpr QRect Edit1Place(189, 5, 48, 24);
-constexpr QRect Button2Place(279, 9, 60, 19);
+constexpr QRect PreviousYearButtonPlace(86, 9, 60, 19);
+constexpr QRect YearBoxPlace(189, 5, 48, 24);
+constexpr QRect NextYearButtonPlace(279, 9, 60, 19);
 // The resource library's picture, of which the strip shows the top-left part.
 constexpr const char* StripPictureName = "BITMAP_0";
 constexpr QSize StripPictureSize(435, 64);
@@ -41,7 +41,8 @@ QFont YearBoxFont()
 
 }  // namespace
 
-TForm2::TForm2(ProgramState& state, DateToolsHost& mainWindow, QWidget* owner, const QStringList& libraryFolders)
+AnnualWindow::AnnualWindow(ProgramState& state, DateToolsHost& mainWindow, QWidget* owner,
+                           const QStringList& libraryFolders)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , State(state)
     , Clicks(state, mainWindow)
@@ -54,69 +55,68 @@ TForm2::TForm2(ProgramState& state, DateToolsHost& mainWindow, QWidget* owner, c
     setFixedSize(DesignClientWidth, DesignClientHeight);
     CreateControls();
     ConnectControls();
-    RunGuarded(this, [&] { FormCreate(libraryFolders); });
+    RunGuarded(this, [&] { Initialise(libraryFolders); });
 }
 
-void TForm2::CreateControls()
+void AnnualWindow::CreateControls()
 {
-    DRYearCal1 = new YearCalWidget(this);
-    ApplyDRYearCal1Design(DRYearCal1->Control());
+    YearView = new YearCalWidget(this);
+    ApplyYearViewDesign(YearView->Control());
 
-    AnnCalBack = new QLabel(this);
-    AnnCalBack->setFixedSize(StripSize);
-    AnnCalBack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    StripPicture = new QLabel(this);
+    StripPicture->setFixedSize(StripSize);
+    StripPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The buttons and the year box lie on the strip.
-    Button1 = new QPushButton(QStringLiteral("<"), this);
-    Button1->setFont(BoldFont(font()));
-    Button1->resize(Button1Place.size());
-    Edit1 = new PlainEntryEdit(this);
-    Edit1->setFont(YearBoxFont());
-    Edit1->resize(Edit1Place.size());
-    Button2 = new QPushButton(QStringLiteral(">"), this);
-    Button2->setFont(BoldFont(font()));
-    Button2->resize(Button2Place.size());
-    Button1->setAccessibleName(QStringLiteral("Previous year"));
-    Edit1->setAccessibleName(QStringLiteral("Year"));
-    Button2->setAccessibleName(QStringLiteral("Next year"));
+    PreviousYearButton = new QPushButton(QStringLiteral("<"), this);
+    PreviousYearButton->setFont(BoldFont(font()));
+    PreviousYearButton->resize(PreviousYearButtonPlace.size());
+    YearBox = new PlainEntryEdit(this);
+    YearBox->setFont(YearBoxFont());
+    YearBox->resize(YearBoxPlace.size());
+    NextYearButton = new QPushButton(QStringLiteral(">"), this);
+    NextYearButton->setFont(BoldFont(font()));
+    NextYearButton->resize(NextYearButtonPlace.size());
+    PreviousYearButton->setAccessibleName(QStringLiteral("Previous year"));
+    YearBox->setAccessibleName(QStringLiteral("Year"));
+    NextYearButton->setAccessibleName(QStringLiteral("Next year"));
     // The year calendar is a tab stop of its own: its days take the keys.
-    setTabOrder(DRYearCal1, Button1);
+    setTabOrder(YearView, PreviousYearButton);
     // Enter presses the focused button, as Space does.
-    Button1->setAutoDefault(true);
-    Button2->setAutoDefault(true);
-    setTabOrder(Button1, Edit1);
-    setTabOrder(Edit1, Button2);
-    Button1->setFocus();
+    PreviousYearButton->setAutoDefault(true);
+    NextYearButton->setAutoDefault(true);
+    setTabOrder(PreviousYearButton, YearBox);
+    setTabOrder(YearBox, NextYearButton);
+    PreviousYearButton->setFocus();
 
-    PopupMenu1 = new QMenu(this);
-    LinktoMainCalendar1 = PopupMenu1->addAction(QStringLiteral("Link to Main Calendar"));
-    LinktoMainCalendar1->setCheckable(true);
-    LinktoMainCalendar1->setChecked(Clicks.Linked());
+    LinkMenu = new QMenu(this);
+    LinkItem = LinkMenu->addAction(QStringLiteral("Link to Main Calendar"));
+    LinkItem->setCheckable(true);
+    LinkItem->setChecked(Clicks.Linked());
     setContextMenuPolicy(Qt::CustomContextMenu);
 
     ArrangeUnderYearCal();
-    DRYearCal1->installEventFilter(this);
+    YearView->installEventFilter(this);
 }
 
-void TForm2::ConnectControls()
+void AnnualWindow::ConnectControls()
 {
-    connect(Button1, &QPushButton::clicked, this, Guarded(this, [this] { Button1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, Guarded(this, [this] { Button2Click(); }));
-    connect(LinktoMainCalendar1, &QAction::triggered, this, Guarded(this, [this] { LinktoMainCalendar1Click(); }));
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](QPoint at) { PopupMenu1->popup(mapToGlobal(at)); });
-    Edit1->installEventFilter(this);
+    connect(PreviousYearButton, &QPushButton::clicked, this, Guarded(this, [this] { ShowPreviousYear(); }));
+    connect(NextYearButton, &QPushButton::clicked, this, Guarded(this, [this] { ShowNextYear(); }));
+    connect(LinkItem, &QAction::triggered, this, Guarded(this, [this] { ToggleLink(); }));
+    connect(this, &QWidget::customContextMenuRequested, this, [this](QPoint at) { LinkMenu->popup(mapToGlobal(at)); });
+    YearBox->installEventFilter(this);
 
     // The year control guards its own events.
-    TDRYearCal& calendar = DRYearCal1->Control();
-    calendar.OnMouseDown = [this](TDRYearCal&, TMouseButton, TShiftState shift, int, int, TDateTime) {
+    YearCalendar& calendar = YearView->Control();
+    calendar.OnMouseDown = [this](YearCalendar&, MouseButton, ShiftState shift, int, int, DateTime) {
         Clicks.MouseDown(shift);
     };
-    calendar.OnClick = [this](TDRYearCal&, TDateTime selectedDate) { Clicks.Click(selectedDate); };
-    calendar.OnDblClick = [this](TDRYearCal&, TDateTime selectedDate) { Clicks.DblClick(selectedDate); };
+    calendar.OnClick = [this](YearCalendar&, DateTime selectedDate) { Clicks.Click(selectedDate); };
+    calendar.OnDblClick = [this](YearCalendar&, DateTime selectedDate) { Clicks.DblClick(selectedDate); };
 }
 
-void TForm2::FormCreate(const QStringList& libraryFolders)
+void AnnualWindow::Initialise(const QStringList& libraryFolders)
 {
     // Without the library the strip stays blank.
     QPixmap picture = ResourceLibrary(libraryFolders).Picture(StripPictureName);
@@ -124,112 +124,112 @@ void TForm2::FormCreate(const QStringList& libraryFolders)
         return;
     if (picture.size() != StripPictureSize)
         picture = picture.scaled(StripPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    AnnCalBack->setPixmap(picture.copy(QRect(QPoint(0, 0), StripSize)));
+    StripPicture->setPixmap(picture.copy(QRect(QPoint(0, 0), StripSize)));
 }
 
-void TForm2::ArrangeUnderYearCal()
+void AnnualWindow::ArrangeUnderYearCal()
 {
     // With the designed face the control is 426 x 448 and the window its
     // designed 426 x 484. Other faces draw it larger or smaller: the strip
     // follows right under it, and the window never gets narrower than the
     // strip's controls need.
-    const int width = std::max(DesignClientWidth, DRYearCal1->width());
-    const int stripTop = DRYearCal1->height();
-    DRYearCal1->move((width - DRYearCal1->width()) / 2, 0);
+    const int width = std::max(DesignClientWidth, YearView->width());
+    const int stripTop = YearView->height();
+    YearView->move((width - YearView->width()) / 2, 0);
     const QPoint strip((width - DesignClientWidth) / 2, stripTop);
-    AnnCalBack->move(strip);
-    Button1->move(strip + Button1Place.topLeft());
-    Edit1->move(strip + Edit1Place.topLeft());
-    Button2->move(strip + Button2Place.topLeft());
+    StripPicture->move(strip);
+    PreviousYearButton->move(strip + PreviousYearButtonPlace.topLeft());
+    YearBox->move(strip + YearBoxPlace.topLeft());
+    NextYearButton->move(strip + NextYearButtonPlace.topLeft());
     setFixedSize(width, stripTop + StripSize.height());
 }
 
-void TForm2::ShowYear(int32_t year, const std::string& yearText, const std::string& caption)
+void AnnualWindow::ShowYear(int32_t year, const std::string& yearText, const std::string& caption)
 {
-    DRYearCal1->Control().SetYear(year);
-    Edit1->setText(QString::fromStdString(yearText));
+    YearView->Control().SetYear(year);
+    YearBox->setText(QString::fromStdString(yearText));
     setWindowTitle(QString::fromStdString(caption));
 }
 
-bool TForm2::IsWindowVisible() const
+bool AnnualWindow::IsWindowVisible() const
 {
     return isVisible();
 }
 
-void TForm2::ShowWindow()
+void AnnualWindow::ShowWindow()
 {
     show();
     raise();
 }
 
-void TForm2::HideWindow()
+void AnnualWindow::HideWindow()
 {
     hide();
 }
 
-void TForm2::showEvent(QShowEvent* event)
+void AnnualWindow::showEvent(QShowEvent* event)
 {
     // The designed place may leave part of the window off a small screen
     // (or one at a large scale); the whole window goes on it.
     MoveWhollyOnScreen(*this);
     QWidget::showEvent(event);
-    RunGuarded(this, [this] { FormShow(); });
+    RunGuarded(this, [this] { Shown(); });
 }
 
-void TForm2::FormShow()
+void AnnualWindow::Shown()
 {
-    DRYearCal1->Control().SetStartingDay(StartingDayFor(State.Settings));
+    YearView->Control().SetStartingDay(StartingDayFor(State.Settings));
 }
 
-void TForm2::closeEvent(QCloseEvent* event)
+void AnnualWindow::closeEvent(QCloseEvent* event)
 {
-    RunGuarded(this, [this] { FormClose(); });
+    RunGuarded(this, [this] { Closing(); });
     event->accept();  // a close only hides the window
 }
 
-void TForm2::FormClose()
+void AnnualWindow::Closing()
 {
     State.AnnualWindowShown = false;
 }
 
-void TForm2::Button1Click()
+void AnnualWindow::ShowPreviousYear()
 {
     StepYearBy(-1);
 }
 
-void TForm2::Button2Click()
+void AnnualWindow::ShowNextYear()
 {
     StepYearBy(+1);
 }
 
-void TForm2::StepYearBy(int step)
+void AnnualWindow::StepYearBy(int step)
 {
-    const std::optional<AnnualYear> year = StepYear(Edit1->text().toStdString(), step);
+    const std::optional<AnnualYear> year = StepYear(YearBox->text().toStdString(), step);
     if (year)
         ShowYear(year->Year, year->Text, AnnualCaption(year->Text));
 }
 
-void TForm2::Edit1KeyPress()
+void AnnualWindow::ShowTypedYear()
 {
-    const std::optional<AnnualYear> year = EnterYear(Edit1->text().toStdString());
+    const std::optional<AnnualYear> year = EnterYear(YearBox->text().toStdString());
     if (year)
         ShowYear(year->Year, year->Text, AnnualCaption(year->Text));
 }
 
-void TForm2::LinktoMainCalendar1Click()
+void AnnualWindow::ToggleLink()
 {
     Clicks.ToggleLink();
-    LinktoMainCalendar1->setChecked(Clicks.Linked());
+    LinkItem->setChecked(Clicks.Linked());
 }
 
-bool TForm2::eventFilter(QObject* watched, QEvent* event)
+bool AnnualWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == DRYearCal1 && event->type() == QEvent::Resize) {
+    if (watched == YearView && event->type() == QEvent::Resize) {
         ArrangeUnderYearCal();
-    } else if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+    } else if (watched == YearBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            RunGuarded(this, [this] { Edit1KeyPress(); });
+            RunGuarded(this, [this] { ShowTypedYear(); });
             return true;
         }
     }

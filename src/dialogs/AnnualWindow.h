@@ -21,7 +21,7 @@ struct ProgramState;
 // and ">" or typed into the year box, over the picture strip of the
 // resource library. Its pop-up menu links clicks to the main calendar.
 // Closing it only hides it.
-class TForm2 : public QWidget, public AnnualWindowPort {
+class AnnualWindow : public QWidget, public AnnualWindowPort {
     Q_OBJECT
 public:
     // The window's design values. Its size follows the year control, whose
@@ -32,17 +32,17 @@ public:
     static constexpr int DesignClientHeight = 484;
 
     // The strip picture comes from the resource library in those folders.
-    TForm2(ProgramState& state, DateToolsHost& mainWindow, QWidget* owner,
-           const QStringList& libraryFolders = PluginFolders());
+    AnnualWindow(ProgramState& state, DateToolsHost& mainWindow, QWidget* owner,
+                 const QStringList& libraryFolders = PluginFolders());
 
-    // The controls keep their design names.
-    YearCalWidget* DRYearCal1 = nullptr;
-    QLabel* AnnCalBack = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* LinktoMainCalendar1 = nullptr;
+    // The controls.
+    YearCalWidget* YearView = nullptr;
+    QLabel* StripPicture = nullptr;
+    QPushButton* PreviousYearButton = nullptr;
+    QLineEdit* YearBox = nullptr;
+    QPushButton* NextYearButton = nullptr;
+    QMenu* LinkMenu = nullptr;
+    QAction* LinkItem = nullptr;
 
     // Shows a year: the year control's year, the year box and the caption.
     void ShowYear(int32_t year, const std::string& yearText, const std::string& caption);
@@ -60,14 +60,14 @@ protected:
 private:
     void CreateControls();
     void ConnectControls();
-    void FormCreate(const QStringList& libraryFolders);
-    void FormShow();
-    void FormClose();
-    void Button1Click();
-    void Button2Click();
+    void Initialise(const QStringList& libraryFolders);
+    void Shown();
+    void Closing();
+    void ShowPreviousYear();
+    void ShowNextYear();
     void StepYearBy(int step);
-    void Edit1KeyPress();
-    void LinktoMainCalendar1Click();
+    void ShowTypedYear();
+    void ToggleLink();
     // Puts the strip and its controls under the year control, centred, and
     // sizes the window to hold both.
     void ArrangeUnderYearCal();

@@ -11,13 +11,13 @@ constexpr int FrameWidth = 2;
 
 }  // namespace
 
-TCompactDropDownStyle::TCompactDropDownStyle()
+CompactDropDownStyle::CompactDropDownStyle()
     : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
 {
 }
 
-QRect TCompactDropDownStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-                                            const QWidget* widget) const
+QRect CompactDropDownStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                                           const QWidget* widget) const
 {
     if (control != CC_ComboBox)
         return QProxyStyle::subControlRect(control, option, part, widget);

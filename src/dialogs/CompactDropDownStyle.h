@@ -5,10 +5,10 @@
 // boxes of the dialogs were laid out for: an 80-pixel box keeps room for a
 // short date with a four-digit year. Everything else is drawn by the
 // application's style.
-class TCompactDropDownStyle : public QProxyStyle {
+class CompactDropDownStyle : public QProxyStyle {
     Q_OBJECT
 public:
-    TCompactDropDownStyle();
+    CompactDropDownStyle();
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget = nullptr) const override;

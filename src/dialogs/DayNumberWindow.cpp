@@ -14,7 +14,7 @@ constexpr int InitialYear = 2002;
 
 }  // namespace
 
-TForm4::TForm4(ProgramState& state, DateToolsHost& host, QWidget& mainWindow)
+DayNumberWindow::DayNumberWindow(ProgramState& state, DateToolsHost& host, QWidget& mainWindow)
     : QWidget(&mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , State(state)
     , Host(host)
@@ -26,27 +26,27 @@ TForm4::TForm4(ProgramState& state, DateToolsHost& host, QWidget& mainWindow)
     setFont(font);
     setFixedSize(DesignClientWidth, DesignClientHeight);
     CreateControls();
-    connect(Button1, &QPushButton::clicked, this, Guarded(this, [this] { Button1Click(); }));
-    Edit1->installEventFilter(this);
+    connect(ConvertButton, &QPushButton::clicked, this, Guarded(this, [this] { Convert(); }));
+    DayOfYearBox->installEventFilter(this);
 }
 
-void TForm4::CreateControls()
+void DayNumberWindow::CreateControls()
 {
-    Bevel1 = new QFrame(this);
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(0, 0, 181, 25);
-    Edit1 = new PlainEntryEdit(QStringLiteral("001"), this);
-    Edit1->setGeometry(2, 2, 41, 21);
-    Edit2 = new QLineEdit(QString::number(InitialYear), this);
-    Edit2->setGeometry(48, 2, 41, 21);
-    UpDown1 = new UpDownButtons(Edit2, InitialYear, this);
-    UpDown1->setGeometry(89, 2, 13, 21);
-    Button1 = new QPushButton(QStringLiteral("Convert"), this);
-    Button1->setGeometry(104, 2, 75, 21);
-    Button1->setAutoDefault(true);  // Enter presses it when it has the focus, as Space does
+    Frame = new QFrame(this);
+    Frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Frame->setGeometry(0, 0, 181, 25);
+    DayOfYearBox = new PlainEntryEdit(QStringLiteral("001"), this);
+    DayOfYearBox->setGeometry(2, 2, 41, 21);
+    YearBox = new QLineEdit(QString::number(InitialYear), this);
+    YearBox->setGeometry(48, 2, 41, 21);
+    YearStepper = new UpDownButtons(YearBox, InitialYear, this);
+    YearStepper->setGeometry(89, 2, 13, 21);
+    ConvertButton = new QPushButton(QStringLiteral("Convert"), this);
+    ConvertButton->setGeometry(104, 2, 75, 21);
+    ConvertButton->setAutoDefault(true);  // Enter presses it when it has the focus, as Space does
 }
 
-void TForm4::showEvent(QShowEvent* event)
+void DayNumberWindow::showEvent(QShowEvent* event)
 {
     // Wherever the main window has gone since, the window opens over it.
     CentreOverMainWindow();
@@ -54,27 +54,27 @@ void TForm4::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void TForm4::CentreOverMainWindow()
+void DayNumberWindow::CentreOverMainWindow()
 {
     const QRect main = MainWindow.frameGeometry();
     const QSize outer = frameGeometry().size();
     move(main.left() + (main.width() - outer.width()) / 2, main.top() + (main.height() - outer.height()) / 2);
 }
 
-void TForm4::Button1Click()
+void DayNumberWindow::Convert()
 {
     Conversion(true);
 }
 
-bool TForm4::Edit1KeyPress()
+bool DayNumberWindow::ConvertOnEnter()
 {
     return Conversion(false);
 }
 
-bool TForm4::Conversion(bool focusCalendar)
+bool DayNumberWindow::Conversion(bool focusCalendar)
 {
     const DayNumberOutcome outcome =
-        ConvertDayNumber(State, Host, Edit1->text().toStdString(), Edit2->text().toStdString());
+        ConvertDayNumber(State, Host, DayOfYearBox->text().toStdString(), YearBox->text().toStdString());
     if (outcome == DayNumberOutcome::Unchanged)
         return false;
     if (outcome == DayNumberOutcome::Moved) {
@@ -87,13 +87,13 @@ bool TForm4::Conversion(bool focusCalendar)
     return true;
 }
 
-bool TForm4::eventFilter(QObject* watched, QEvent* event)
+bool DayNumberWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+    if (watched == DayOfYearBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             bool used = false;
-            RunGuarded(this, [&] { used = Edit1KeyPress(); });
+            RunGuarded(this, [&] { used = ConvertOnEnter(); });
             return used;
         }
     }

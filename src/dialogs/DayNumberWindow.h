@@ -12,20 +12,20 @@ struct ProgramState;
 // "Day No. to Date": a day of the year and a year, converted into a date
 // that the main calendar moves to. The window hides after each conversion
 // and is reused; it opens centred over the main window.
-class TForm4 : public QWidget {
+class DayNumberWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int DesignClientWidth = 181;
     static constexpr int DesignClientHeight = 25;
 
-    TForm4(ProgramState& state, DateToolsHost& host, QWidget& mainWindow);
+    DayNumberWindow(ProgramState& state, DateToolsHost& host, QWidget& mainWindow);
 
-    // The controls keep their design names.
-    QFrame* Bevel1 = nullptr;
-    QLineEdit* Edit1 = nullptr;  // the day of the year
-    QLineEdit* Edit2 = nullptr;  // the year
-    UpDownButtons* UpDown1 = nullptr;
-    QPushButton* Button1 = nullptr;
+    // The controls.
+    QFrame* Frame = nullptr;
+    QLineEdit* DayOfYearBox = nullptr;  // the day of the year
+    QLineEdit* YearBox = nullptr;       // the year
+    UpDownButtons* YearStepper = nullptr;
+    QPushButton* ConvertButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -33,9 +33,9 @@ protected:
 
 private:
     void CreateControls();
-    void Button1Click();
+    void Convert();
     // Returns true when the Enter key is used up.
-    bool Edit1KeyPress();
+    bool ConvertOnEnter();
     // Returns true when the day number was converted.
     bool Conversion(bool focusCalendar);
     void CentreOverMainWindow();

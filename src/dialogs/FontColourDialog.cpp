@@ -18,7 +18,7 @@ namespace {
 
 struct NamedColour {
     const char* Name;
-    TColor Value;
+    ColorNumber Value;
 };
 
 constexpr std::array<NamedColour, 16> BasicColours{{
@@ -44,12 +44,12 @@ const QString CustomColourName = QStringLiteral("Custom");
 const QString OtherColourName = QStringLiteral("Other...");
 
 // Entries carry their colour number; "Other..." carries none.
-QVariant ColourData(TColor colour)
+QVariant ColourData(ColorNumber colour)
 {
     return QVariant::fromValue(static_cast<uint>(colour));
 }
 
-QIcon Swatch(TColor colour, const QPalette& palette)
+QIcon Swatch(ColorNumber colour, const QPalette& palette)
 {
     QPixmap picture(16, 12);
     picture.fill(ToQColor(colour, palette));
@@ -88,7 +88,7 @@ FontColourDialog::FontColourDialog(const Font& start, QWidget* parent)
     layout->addWidget(Buttons);
 }
 
-void FontColourDialog::SelectColour(TColor colour)
+void FontColourDialog::SelectColour(ColorNumber colour)
 {
     int index = Colour->findData(ColourData(colour));
     if (index < 0) {
@@ -111,7 +111,7 @@ void FontColourDialog::ColourActivated(int index)
         return;
     }
     // "Other...": the platform's colour dialog, starting at the colour shown.
-    const auto shown = static_cast<TColor>(Colour->itemData(LastColourIndex).toUInt());
+    const auto shown = static_cast<ColorNumber>(Colour->itemData(LastColourIndex).toUInt());
     QColorDialog picker(ToQColor(shown, palette()), this);
     if (ExecOwnerModal(picker) == QDialog::Accepted) {
         const QColor chosen = picker.selectedColor();
@@ -138,6 +138,6 @@ Font FontColourDialog::Chosen() const
     if (chosen.strikeOut())
         styles = styles.With(FontStyle::StrikeOut);
     result.SetStyle(styles);
-    result.SetColor(static_cast<TColor>(Colour->currentData().toUInt()));
+    result.SetColor(static_cast<ColorNumber>(Colour->currentData().toUInt()));
     return result;
 }

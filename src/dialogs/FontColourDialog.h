@@ -26,7 +26,7 @@ public:
 private:
     // Selects the entry of that colour, adding it as the custom entry when
     // the list lacks it.
-    void SelectColour(TColor colour);
+    void SelectColour(ColorNumber colour);
     void ColourActivated(int index);
 
     Font Start;

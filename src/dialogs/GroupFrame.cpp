@@ -10,13 +10,13 @@ constexpr int CaptionPadding = 2;
 
 }  // namespace
 
-TGroupFrame::TGroupFrame(const QString& caption, QRect place, QWidget* parent)
+GroupFrame::GroupFrame(const QString& caption, QRect place, QWidget* parent)
     : QGroupBox(caption, parent)
 {
     setGeometry(place);
 }
 
-void TGroupFrame::paintEvent(QPaintEvent*)
+void GroupFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();

@@ -5,10 +5,10 @@
 // runs through the middle of the caption, which sits on the frame's top
 // edge near the left. Qt's own styles put the frame below the caption, where
 // it would cut through controls placed just under the caption.
-class TGroupFrame : public QGroupBox {
+class GroupFrame : public QGroupBox {
     Q_OBJECT
 public:
-    TGroupFrame(const QString& caption, QRect place, QWidget* parent);
+    GroupFrame(const QString& caption, QRect place, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -95,7 +95,7 @@ std::vector<std::string> ImportHolidays(const std::filesystem::path& file, const
     return std::move(result.Skipped);
 }
 
-HolidayMergeCounts MergeHandedHolidays(const std::vector<TDateTime>& dates, ProgramState& state, MainWindowPort& window)
+HolidayMergeCounts MergeHandedHolidays(const std::vector<DateTime>& dates, ProgramState& state, MainWindowPort& window)
 {
     const HolidayMergeCounts counts = MergeHolidayDates(state.ExclusionDates, dates);
     ShowCountsInRightPanel(counts, window);

@@ -46,5 +46,4 @@ std::vector<std::string> ImportHolidays(const std::filesystem::path& file, const
 // Merges days that a command-line import handed to this run into the
 // excluded dates and shows the counts in the right status panel, as an
 // import from the menu does. Returns the counts.
-HolidayMergeCounts MergeHandedHolidays(const std::vector<TDateTime>& dates, ProgramState& state,
-                                       MainWindowPort& window);
+HolidayMergeCounts MergeHandedHolidays(const std::vector<DateTime>& dates, ProgramState& state, MainWindowPort& window);

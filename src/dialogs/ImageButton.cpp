@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-TImageButton::TImageButton(const QString& caption, QRect place, QWidget* parent)
+ImageButton::ImageButton(const QString& caption, QRect place, QWidget* parent)
     : QWidget(parent)
     , CaptionText(caption.toStdString())
     , Surface(place.width(), place.height(), parent != nullptr ? parent->palette() : QPalette(),
@@ -22,7 +22,7 @@ TImageButton::TImageButton(const QString& caption, QRect place, QWidget* parent)
     PaintedButtonAccessible::Install();
 }
 
-void TImageButton::DrawImageButton(int look)
+void ImageButton::DrawImageButton(int look)
 {
     LastLook = look;
     Looks = {Looks.back(), look};
@@ -32,7 +32,7 @@ void TImageButton::DrawImageButton(int look)
     update();
 }
 
-void TImageButton::paintEvent(QPaintEvent*)
+void ImageButton::paintEvent(QPaintEvent*)
 {
     // Painted at the screen's pixel ratio, not stretched to it. A look may
     // draw over the one before it, so a new picture takes the last two.
@@ -49,12 +49,12 @@ void TImageButton::paintEvent(QPaintEvent*)
         DrawFocusFrame(painter, *this);
 }
 
-void TImageButton::mousePressEvent(QMouseEvent* event)
+void ImageButton::mousePressEvent(QMouseEvent* event)
 {
     emit Pressed(event->button());
 }
 
-void TImageButton::mouseReleaseEvent(QMouseEvent* event)
+void ImageButton::mouseReleaseEvent(QMouseEvent* event)
 {
     // A click is a left button let go over the picture; it comes before the
     // release, as the platform's pictures report them.
@@ -63,14 +63,14 @@ void TImageButton::mouseReleaseEvent(QMouseEvent* event)
     emit Released(event->button());
 }
 
-void TImageButton::PressByKeyboard()
+void ImageButton::PressByKeyboard()
 {
     emit Pressed(Qt::LeftButton);
     emit Clicked();
     emit Released(Qt::LeftButton);
 }
 
-void TImageButton::keyPressEvent(QKeyEvent* event)
+void ImageButton::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     const bool space = key == Qt::Key_Space && event->modifiers() == Qt::NoModifier;
@@ -82,13 +82,13 @@ void TImageButton::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void TImageButton::focusInEvent(QFocusEvent* event)
+void ImageButton::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     update();
 }
 
-void TImageButton::focusOutEvent(QFocusEvent* event)
+void ImageButton::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     update();

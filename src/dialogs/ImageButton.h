@@ -10,10 +10,10 @@
 // A picture the program paints as a button (DrawImageButton). It keeps what
 // was painted until the next paint into it, and reports presses and
 // releases of any mouse button and left-button clicks.
-class TImageButton : public QWidget {
+class ImageButton : public QWidget {
     Q_OBJECT
 public:
-    TImageButton(const QString& caption, QRect place, QWidget* parent);
+    ImageButton(const QString& caption, QRect place, QWidget* parent);
 
     // Paints the caption in one of the looks of ImageButtonLook.
     void DrawImageButton(int look);

@@ -57,10 +57,10 @@ MainWindowCommands::MainWindowCommands(QWidget& window, MainWindowPort& port, Da
     CreateTrayMenu();
     CreateContextMenu(contextMenuWidgets);
     CreateTimer();
-    TrayIcon = new TTrayIcon(this);
-    connect(TrayIcon, &TTrayIcon::LeftButtonDown, this, Guarded(&Window, [this] { TrayNotify(TrayButton::Left); }));
-    connect(TrayIcon, &TTrayIcon::RightButtonDown, this, Guarded(&Window, [this] { TrayNotify(TrayButton::Right); }));
-    connect(TrayIcon, &TTrayIcon::MiddleButtonDown, this, Guarded(&Window, [this] { TrayNotify(TrayButton::Middle); }));
+    Tray = new TrayIcon(this);
+    connect(Tray, &TrayIcon::LeftButtonDown, this, Guarded(&Window, [this] { TrayNotify(TrayButton::Left); }));
+    connect(Tray, &TrayIcon::RightButtonDown, this, Guarded(&Window, [this] { TrayNotify(TrayButton::Right); }));
+    connect(Tray, &TrayIcon::MiddleButtonDown, this, Guarded(&Window, [this] { TrayNotify(TrayButton::Middle); }));
     if (TrayHostDrawsMenu(QGuiApplication::platformName().toStdString()))
         HandTrayMenuToHost();
 }
@@ -68,29 +68,29 @@ MainWindowCommands::MainWindowCommands(QWidget& window, MainWindowPort& port, Da
 MainWindowCommands::~MainWindowCommands()
 {
     // The tray menu is a window of its own; it goes with the commands.
-    delete PopupMenu1;
+    delete TrayMenu;
 }
 
 void MainWindowCommands::CreateTrayMenu()
 {
-    PopupMenu1 = new TTrayMenu();
-    SendToTray1 = PopupMenu1->AddItem(Caption(MenuCaption::SendToTrayDesign));
-    AnnualCalendar1 = PopupMenu1->AddItem(Caption(MenuCaption::AnnualCalendar));
-    PopupMenu1->AddSeparator();  // N2
-    About1 = PopupMenu1->AddItem(Caption(MenuCaption::About));
-    PopupMenu1->AddSeparator();  // N1
-    Exit1 = PopupMenu1->AddItem(Caption(MenuCaption::Exit));
-    PopupMenu1->SetMeasureItem(AnnualCalendar1);
-    SendToTray1->setObjectName(QStringLiteral("SendToTray1"));
-    AnnualCalendar1->setObjectName(QStringLiteral("AnnualCalendar1"));
-    About1->setObjectName(QStringLiteral("About1"));
-    Exit1->setObjectName(QStringLiteral("Exit1"));
+    TrayMenu = new OwnerDrawnTrayMenu();
+    TraySendItem = TrayMenu->AddItem(Caption(MenuCaption::SendToTrayDesign));
+    TrayAnnualItem = TrayMenu->AddItem(Caption(MenuCaption::AnnualCalendar));
+    TrayMenu->AddSeparator();
+    AboutItem = TrayMenu->AddItem(Caption(MenuCaption::About));
+    TrayMenu->AddSeparator();
+    ExitItem = TrayMenu->AddItem(Caption(MenuCaption::Exit));
+    TrayMenu->SetMeasureItem(TrayAnnualItem);
+    TraySendItem->setObjectName(QStringLiteral("TraySendItem"));
+    TrayAnnualItem->setObjectName(QStringLiteral("TrayAnnualItem"));
+    AboutItem->setObjectName(QStringLiteral("AboutItem"));
+    ExitItem->setObjectName(QStringLiteral("ExitItem"));
 
-    connect(PopupMenu1, &TTrayMenu::AboutToShow, this, Guarded(&Window, [this] { PopupMenu1Popup(); }));
-    connect(SendToTray1, &QAction::triggered, this, Guarded(&Window, [this] { SendToTray1Click(); }));
-    connect(AnnualCalendar1, &QAction::triggered, this, Guarded(&Window, [this] { AnnualCalendar1Click(); }));
-    connect(About1, &QAction::triggered, this, Guarded(&Window, [this] { About1Click(); }));
-    connect(Exit1, &QAction::triggered, this, Guarded(&Window, [this] { Exit1Click(); }));
+    connect(TrayMenu, &OwnerDrawnTrayMenu::AboutToShow, this, Guarded(&Window, [this] { RefreshTrayCaptions(); }));
+    connect(TraySendItem, &QAction::triggered, this, Guarded(&Window, [this] { TrayToggleWindow(); }));
+    connect(TrayAnnualItem, &QAction::triggered, this, Guarded(&Window, [this] { ToggleAnnualWindow(); }));
+    connect(AboutItem, &QAction::triggered, this, Guarded(&Window, [this] { ShowAbout(); }));
+    connect(ExitItem, &QAction::triggered, this, Guarded(&Window, [this] { Exit(); }));
 }
 
 void MainWindowCommands::HandTrayMenuToHost()
@@ -100,14 +100,14 @@ void MainWindowCommands::HandTrayMenuToHost()
     HostTrayMenu = new QMenu(&Window);
     // The same actions: a caption set for one menu shows in both, and a
     // click in either runs the same handler.
-    for (int index = 0; index < PopupMenu1->ItemCount(); ++index) {
-        if (QAction* item = PopupMenu1->ItemAction(index))
+    for (int index = 0; index < TrayMenu->ItemCount(); ++index) {
+        if (QAction* item = TrayMenu->ItemAction(index))
             HostTrayMenu->addAction(item);
         else
             HostTrayMenu->addSeparator();
     }
-    connect(HostTrayMenu, &QMenu::aboutToShow, this, Guarded(&Window, [this] { PopupMenu1Popup(); }));
-    TrayIcon->SetHostMenu(HostTrayMenu);
+    connect(HostTrayMenu, &QMenu::aboutToShow, this, Guarded(&Window, [this] { RefreshTrayCaptions(); }));
+    Tray->SetHostMenu(HostTrayMenu);
 }
 
 void MainWindowCommands::CreateContextMenu(const QList<QWidget*>& contextMenuWidgets)
@@ -117,22 +117,22 @@ void MainWindowCommands::CreateContextMenu(const QList<QWidget*>& contextMenuWid
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    GoOut1 = item(MenuCaption::AnnualCalendar, "GoOut1");
-    DateCodetoDate1 = item(MenuCaption::DayOfYear, "DateCodetoDate1");
-    DateCodetoDate1->setToolTip(Caption(MenuCaption::DayOfYearHint));
-    SendToTray2 = item(MenuCaption::SendToTrayDesign, "SendToTray2");
-    Print1 = item(MenuCaption::Print, "Print1");
-    Bitmap1 = item(MenuCaption::Bitmap, "Bitmap1");
-    Extra1 = item(MenuCaption::Options, "Extra1");
-    ImportHolidays1 = item(MenuCaption::ImportHolidays, "ImportHolidays1");
+    WindowAnnualItem = item(MenuCaption::AnnualCalendar, "WindowAnnualItem");
+    DayNumberItem = item(MenuCaption::DayOfYear, "DayNumberItem");
+    DayNumberItem->setToolTip(Caption(MenuCaption::DayOfYearHint));
+    WindowSendItem = item(MenuCaption::SendToTrayDesign, "WindowSendItem");
+    PrintItem = item(MenuCaption::Print, "PrintItem");
+    SaveBitmapItem = item(MenuCaption::Bitmap, "SaveBitmapItem");
+    OptionsItem = item(MenuCaption::Options, "OptionsItem");
+    ImportHolidaysItem = item(MenuCaption::ImportHolidays, "ImportHolidaysItem");
 
-    connect(GoOut1, &QAction::triggered, this, Guarded(&Window, [this] { AnnualCalendar1Click(); }));
-    connect(DateCodetoDate1, &QAction::triggered, this, Guarded(&Window, [this] { DateCodetoDate1Click(); }));
-    connect(SendToTray2, &QAction::triggered, this, Guarded(&Window, [this] { SendToTray2Click(); }));
-    connect(Print1, &QAction::triggered, this, Guarded(&Window, [this] { Print1Click(); }));
-    connect(Bitmap1, &QAction::triggered, this, Guarded(&Window, [this] { Bitmap1Click(); }));
-    connect(Extra1, &QAction::triggered, this, Guarded(&Window, [this] { Extra1Click(); }));
-    connect(ImportHolidays1, &QAction::triggered, this, Guarded(&Window, [this] { ImportHolidays1Click(); }));
+    connect(WindowAnnualItem, &QAction::triggered, this, Guarded(&Window, [this] { ToggleAnnualWindow(); }));
+    connect(DayNumberItem, &QAction::triggered, this, Guarded(&Window, [this] { ShowDayNumberWindow(); }));
+    connect(WindowSendItem, &QAction::triggered, this, Guarded(&Window, [this] { SendToTray(); }));
+    connect(PrintItem, &QAction::triggered, this, Guarded(&Window, [this] { PrintMonth(); }));
+    connect(SaveBitmapItem, &QAction::triggered, this, Guarded(&Window, [this] { SaveMonthBitmap(); }));
+    connect(OptionsItem, &QAction::triggered, this, Guarded(&Window, [this] { ShowOptions(); }));
+    connect(ImportHolidaysItem, &QAction::triggered, this, Guarded(&Window, [this] { ImportHolidays(); }));
 
     QList<QWidget*> hosts = contextMenuWidgets;
     hosts.prepend(&Window);
@@ -147,40 +147,40 @@ QMenu* MainWindowCommands::ContextMenu()
 {
     // Made when first asked for: most days the menu never opens, and a
     // start without it runs none of the menus' code.
-    if (PopupMenu2 != nullptr)
-        return PopupMenu2;
-    PopupMenu2 = new QMenu(&Window);
-    PopupMenu2->addActions({GoOut1, DateCodetoDate1, SendToTray2});
-    PopupMenu2->setToolTipsVisible(true);
-    PopupMenu2->addSeparator();  // N4
-    PopupMenu2->addActions({Print1, Bitmap1});
-    PopupMenu2->addSeparator();  // N3
-    PopupMenu2->addActions({Extra1, ImportHolidays1});
-    PopupMenu2->addSeparator();
-    StartWithDesktop1 = AddStartWithDesktopItem(*PopupMenu2, &Window);
-    StartWithDesktop1->setObjectName(QStringLiteral("StartWithDesktop1"));
-    connect(PopupMenu2, &QMenu::aboutToShow, this, Guarded(&Window, [this] { PopupMenu2Popup(); }));
-    return PopupMenu2;
+    if (WindowMenu != nullptr)
+        return WindowMenu;
+    WindowMenu = new QMenu(&Window);
+    WindowMenu->addActions({WindowAnnualItem, DayNumberItem, WindowSendItem});
+    WindowMenu->setToolTipsVisible(true);
+    WindowMenu->addSeparator();
+    WindowMenu->addActions({PrintItem, SaveBitmapItem});
+    WindowMenu->addSeparator();
+    WindowMenu->addActions({OptionsItem, ImportHolidaysItem});
+    WindowMenu->addSeparator();
+    AutostartItem = AddStartWithDesktopItem(*WindowMenu, &Window);
+    AutostartItem->setObjectName(QStringLiteral("AutostartItem"));
+    connect(WindowMenu, &QMenu::aboutToShow, this, Guarded(&Window, [this] { RefreshWindowCaptions(); }));
+    return WindowMenu;
 }
 
 void MainWindowCommands::CreateTimer()
 {
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(FirstTickInterval);
-    connect(Timer1, &QTimer::timeout, this, Guarded(&Window, [this] { Timer1Timer(); }));
-    Timer1->start();
+    DayWatchTimer = new QTimer(this);
+    DayWatchTimer->setInterval(FirstTickInterval);
+    connect(DayWatchTimer, &QTimer::timeout, this, Guarded(&Window, [this] { DayWatchTick(); }));
+    DayWatchTimer->start();
 }
 
 void MainWindowCommands::AddTrayIcon(const std::string& weekNumberText)
 {
-    TrayIcon->Tip = QString::fromStdString(TrayTip(weekNumberText));
-    TrayIcon->Icon = QApplication::windowIcon();
-    TrayIcon->Add();
+    Tray->Tip = QString::fromStdString(TrayTip(weekNumberText));
+    Tray->Icon = QApplication::windowIcon();
+    Tray->Add();
 }
 
 void MainWindowCommands::RemoveTrayIcon()
 {
-    TrayIcon->Delete();
+    Tray->Delete();
 }
 
 void MainWindowCommands::StartInTray()
@@ -192,7 +192,7 @@ void MainWindowCommands::StartInTray()
 
 void MainWindowCommands::RequestIconRefresh()
 {
-    Timer1->setInterval(RefreshRequestInterval);
+    DayWatchTimer->setInterval(RefreshRequestInterval);
 }
 
 void MainWindowCommands::TakeBackOpenDialogValues()
@@ -202,78 +202,78 @@ void MainWindowCommands::TakeBackOpenDialogValues()
 
 TrayCommandTargets MainWindowCommands::Targets()
 {
-    const bool trayAvailable = TTrayIcon::TrayAvailable();
+    const bool trayAvailable = TrayIcon::TrayAvailable();
     if (!trayAvailable && !NoTraySaid) {
         std::fputs("Miravel: the desktop has no system tray; the window is minimised instead of hidden.\n", stderr);
         NoTraySaid = true;
     }
-    return {Port, AnnualWindow, State.AnnualWindowShown, trayAvailable};
+    return {Port, MadeAnnualWindow, State.AnnualWindowShown, trayAvailable};
 }
 
 // --- Handlers ----------------------------------------------------------------
 
-void MainWindowCommands::AnnualCalendar1Click()
+void MainWindowCommands::ToggleAnnualWindow()
 {
-    SmallWindows.AnnualCalendarCommand(GoOut1);
-    SetAnnualWindow(SmallWindows.AnnualWindow());
+    SmallWindows.AnnualCalendarCommand(WindowAnnualItem);
+    SetAnnualWindow(SmallWindows.MadeAnnualWindow());
 }
 
-void MainWindowCommands::DateCodetoDate1Click()
+void MainWindowCommands::ShowDayNumberWindow()
 {
     SmallWindows.DayOfYearCommand();
 }
 
-void MainWindowCommands::Extra1Click()
+void MainWindowCommands::ShowOptions()
 {
     RunOptionsCommand(&Window, State, Options);
 }
 
-void MainWindowCommands::ImportHolidays1Click()
+void MainWindowCommands::ImportHolidays()
 {
     ImportHolidaysCommand(&Window, State, Port);
 }
 
-void MainWindowCommands::SendToTray1Click()
+void MainWindowCommands::TrayToggleWindow()
 {
-    SetCaption(SendToTray1, ::SendToTray1Click(Targets()));
+    SetCaption(TraySendItem, ::TrayToggleWindow(Targets()));
 }
 
-void MainWindowCommands::SendToTray2Click()
+void MainWindowCommands::SendToTray()
 {
-    ::SendToTray2Click(Targets());
+    ::SendToTray(Targets());
 }
 
-void MainWindowCommands::Exit1Click()
+void MainWindowCommands::Exit()
 {
     Port.CloseWindow();
 }
 
-void MainWindowCommands::About1Click()
+void MainWindowCommands::ShowAbout()
 {
     UtilityLibrary().ShowAboutBox();
 }
 
-void MainWindowCommands::Print1Click()
+void MainWindowCommands::PrintMonth()
 {
     UtilityLibrary().PrintMonthCalendar(Port.GetDate());
 }
 
-void MainWindowCommands::Bitmap1Click()
+void MainWindowCommands::SaveMonthBitmap()
 {
     UtilityLibrary().MakeCalBmp(Port.GetDate());
 }
 
-void MainWindowCommands::PopupMenu1Popup()
+void MainWindowCommands::RefreshTrayCaptions()
 {
-    SetCaption(SendToTray1, SendToTrayCaption(Port.IsWindowVisible()));
-    if (const auto caption = AnnualCalendarCaption(StateOf(AnnualWindow)))
-        SetCaption(AnnualCalendar1, *caption);
+    SetCaption(TraySendItem, SendToTrayCaption(Port.IsWindowVisible()));
+    if (const auto caption = AnnualCalendarCaption(StateOf(MadeAnnualWindow)))
+        SetCaption(TrayAnnualItem, *caption);
 }
 
-void MainWindowCommands::PopupMenu2Popup()
+void MainWindowCommands::RefreshWindowCaptions()
 {
-    if (const auto caption = AnnualCalendarCaption(StateOf(AnnualWindow)))
-        SetCaption(GoOut1, *caption);
+    if (const auto caption = AnnualCalendarCaption(StateOf(MadeAnnualWindow)))
+        SetCaption(WindowAnnualItem, *caption);
 }
 
 void MainWindowCommands::TrayNotify(TrayButton button)
@@ -307,26 +307,26 @@ void MainWindowCommands::PopUpContextMenu(const QPoint& globalPos)
 
 void MainWindowCommands::PopUpTrayMenu(const QPoint& globalPos)
 {
-    PopupMenu1->Popup(globalPos);
+    TrayMenu->Popup(globalPos);
 }
 
 // --- The day-change timer ------------------------------------------------------
 
-void MainWindowCommands::Timer1Timer()
+void MainWindowCommands::DayWatchTick()
 {
     MarkStartupPhase("first tray tick");
-    ::Timer1Timer(State, Port, *this);
+    ::DayWatchTick(State, Port, *this);
     MarkStartupPhase("first tray picture");
 }
 
 int MainWindowCommands::TimerInterval() const
 {
-    return Timer1->interval();
+    return DayWatchTimer->interval();
 }
 
 void MainWindowCommands::SetTimerInterval(int milliseconds)
 {
-    Timer1->setInterval(milliseconds == DayWatchInterval ? DayWatchMilliseconds : milliseconds);
+    DayWatchTimer->setInterval(milliseconds == DayWatchInterval ? DayWatchMilliseconds : milliseconds);
 }
 
 bool MainWindowCommands::ResourceLibraryPresent() const
@@ -337,7 +337,7 @@ bool MainWindowCommands::ResourceLibraryPresent() const
 void MainWindowCommands::ShowDayIcons(const std::string& tip, int applicationIconNumber, const TrayIconSource& trayIcon)
 {
     const ResourceLibrary library;
-    TrayIcon->Tip = QString::fromStdString(tip);
+    Tray->Tip = QString::fromStdString(tip);
     // A picture the library or the folder lacks leaves the program's own
     // icon in its place rather than an empty, unclickable tray entry.
     const QIcon dayIcon = library.Icon(applicationIconNumber);
@@ -355,8 +355,8 @@ void MainWindowCommands::ShowDayIcons(const std::string& tip, int applicationIco
     case TrayIconSource::Kind::Application:
         break;
     }
-    TrayIcon->Icon = icon.isNull() ? QApplication::windowIcon() : icon;
-    TrayIcon->Modify();
+    Tray->Icon = icon.isNull() ? QApplication::windowIcon() : icon;
+    Tray->Modify();
     // Qt's pixmap cache keeps the pictures an icon was drawn from, so the
     // icons just replaced (the program's own at start, yesterday's since)
     // would stay in memory for good, another day's each day.

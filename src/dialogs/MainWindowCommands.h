@@ -17,12 +17,12 @@
 
 class DateToolsHost;
 struct ProgramState;
-class TTrayIcon;
-class TTrayMenu;
+class TrayIcon;
+class OwnerDrawnTrayMenu;
 class StartWithDesktopAction;
 
-// The main window's commands: the tray icon with its menu (PopupMenu1), the
-// window's context menu (PopupMenu2), the day-change timer (Timer1) and the
+// The main window's commands: the tray icon with its menu (TrayMenu), the
+// window's context menu (WindowMenu), the day-change timer (DayWatchTimer) and the
 // handlers behind them. The main window owns it and meets it through
 // MainWindowPort, and the options dialog through OptionsHost.
 class MainWindowCommands : public QObject, private DayChangePort {
@@ -36,26 +36,26 @@ public:
                        ProgramState& state, const QList<QWidget*>& contextMenuWidgets);
     ~MainWindowCommands() override;
 
-    TTrayMenu* PopupMenu1 = nullptr;  // the tray menu
-    QAction* SendToTray1 = nullptr;
-    QAction* AnnualCalendar1 = nullptr;
-    QAction* About1 = nullptr;
-    QAction* Exit1 = nullptr;
+    OwnerDrawnTrayMenu* TrayMenu = nullptr;  // the tray menu
+    QAction* TraySendItem = nullptr;
+    QAction* TrayAnnualItem = nullptr;
+    QAction* AboutItem = nullptr;
+    QAction* ExitItem = nullptr;
 
     // The window's context menu, made the first time it is asked for; its
     // commands are there from the start.
     QMenu* ContextMenu();
-    QAction* GoOut1 = nullptr;
-    QAction* DateCodetoDate1 = nullptr;
-    QAction* SendToTray2 = nullptr;
-    QAction* Print1 = nullptr;
-    QAction* Bitmap1 = nullptr;
-    QAction* Extra1 = nullptr;
-    QAction* ImportHolidays1 = nullptr;
-    StartWithDesktopAction* StartWithDesktop1 = nullptr;
+    QAction* WindowAnnualItem = nullptr;
+    QAction* DayNumberItem = nullptr;
+    QAction* WindowSendItem = nullptr;
+    QAction* PrintItem = nullptr;
+    QAction* SaveBitmapItem = nullptr;
+    QAction* OptionsItem = nullptr;
+    QAction* ImportHolidaysItem = nullptr;
+    StartWithDesktopAction* AutostartItem = nullptr;
 
-    QTimer* Timer1 = nullptr;
-    TTrayIcon* TrayIcon = nullptr;
+    QTimer* DayWatchTimer = nullptr;
+    TrayIcon* Tray = nullptr;
     // The tray menu's commands as a plain menu for the tray's host to draw;
     // null while the program opens its own tray menu.
     QMenu* HostTrayMenu = nullptr;
@@ -83,27 +83,27 @@ public:
 
     // The annual calendar window once the Annual Calendar command has made
     // it; null before. The menus' captions and the tray commands follow it.
-    void SetAnnualWindow(AnnualWindowPort* window) { AnnualWindow = window; }
-    AnnualWindowPort* AnnualWindowOrNull() const { return AnnualWindow; }
+    void SetAnnualWindow(AnnualWindowPort* window) { MadeAnnualWindow = window; }
+    AnnualWindowPort* AnnualWindowOrNull() const { return MadeAnnualWindow; }
     // The annual and the day-number window behind two of the commands.
     SecondaryWindows& Windows() { return SmallWindows; }
 
     // --- Handlers -----------------------------------------------------------
-    void AnnualCalendar1Click();
-    void DateCodetoDate1Click();
-    void Extra1Click();
-    void ImportHolidays1Click();
-    void SendToTray1Click();
-    void SendToTray2Click();
-    void Exit1Click();
-    void About1Click();
-    void Print1Click();
-    void Bitmap1Click();
-    void PopupMenu1Popup();
-    void PopupMenu2Popup();
+    void ToggleAnnualWindow();
+    void ShowDayNumberWindow();
+    void ShowOptions();
+    void ImportHolidays();
+    void TrayToggleWindow();
+    void SendToTray();
+    void Exit();
+    void ShowAbout();
+    void PrintMonth();
+    void SaveMonthBitmap();
+    void RefreshTrayCaptions();
+    void RefreshWindowCaptions();
     enum class TrayButton { Left, Right, Middle };
     void TrayNotify(TrayButton button);
-    void Timer1Timer();
+    void DayWatchTick();
 
     // Opens the menus at a point of the screen.
     void PopUpContextMenu(const QPoint& globalPos);
@@ -123,12 +123,12 @@ private:
     bool ResourceLibraryPresent() const override;
     void ShowDayIcons(const std::string& tip, int applicationIconNumber, const TrayIconSource& trayIcon) override;
 
-    QMenu* PopupMenu2 = nullptr;  // the window's context menu, once made
+    QMenu* WindowMenu = nullptr;  // the window's context menu, once made
     QWidget& Window;
     MainWindowPort& Port;
     OptionsHost& Options;
     ProgramState& State;
-    AnnualWindowPort* AnnualWindow = nullptr;
+    AnnualWindowPort* MadeAnnualWindow = nullptr;
     SecondaryWindows SmallWindows;
     bool NoTraySaid = false;
     int DayWatchMilliseconds = DayWatchInterval;

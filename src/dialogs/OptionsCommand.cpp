@@ -11,7 +11,7 @@ void RunOptionsCommand(QWidget* owner, ProgramState& state, OptionsHost& host, O
     // Made for this showing and freed when it closes. Held by a guarded
     // pointer: should the owner go while the dialog runs, it takes the
     // dialog with it.
-    QPointer<TForm5> dialog = new TForm5(state, host, pickers, owner);
+    QPointer<OptionsDialog> dialog = new OptionsDialog(state, host, pickers, owner);
     ExecOwnerModal(*dialog);
     if (dialog.isNull())
         return;
@@ -21,6 +21,6 @@ void RunOptionsCommand(QWidget* owner, ProgramState& state, OptionsHost& host, O
 
 void TakeBackOpenOptions(QWidget& owner)
 {
-    for (TForm5* dialog : owner.findChildren<TForm5*>(Qt::FindDirectChildrenOnly))
+    for (OptionsDialog* dialog : owner.findChildren<OptionsDialog*>(Qt::FindDirectChildrenOnly))
         dialog->TakeBackValues();
 }

@@ -88,16 +88,16 @@ QLabel* MakeLabel(const QString& caption, int x, int y, QWidget* parent)
 
 QGroupBox* MakeGroupBox(const QString& caption, QRect place, QWidget* parent)
 {
-    return new TGroupFrame(caption, place, parent);
+    return new GroupFrame(caption, place, parent);
 }
 
 QRect PreviewRect(IconPreview preview)
 {
-    const TPoint corner = PreviewPlace(preview);
+    const Point corner = PreviewPlace(preview);
     return QRect(corner.X, corner.Y, PreviewSize, PreviewSize);
 }
 
-QDate ToQDate(TDateTime date)
+QDate ToQDate(DateTime date)
 {
     const YearMonthDay day = BreakDate(date);
     return QDate(day.Year, day.Month, day.Day);
@@ -116,7 +116,7 @@ QString DesignFace()
 
 }  // namespace
 
-TForm5::TForm5(ProgramState& state, OptionsHost& host, OptionsPickers* pickers, QWidget* parent)
+OptionsDialog::OptionsDialog(ProgramState& state, OptionsHost& host, OptionsPickers* pickers, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , OwnPickers(pickers != nullptr ? nullptr : std::make_unique<QtOptionsPickers>(this))
     , Rules(state, host, pickers != nullptr ? *pickers : *OwnPickers)
@@ -132,272 +132,277 @@ TForm5::TForm5(ProgramState& state, OptionsHost& host, OptionsPickers* pickers, 
     MoveWhollyOnScreen(*this);
     CreateControls();
     ConnectHandlers();
-    RunGuarded(this, [this] { FormCreate(); });
+    RunGuarded(this, [this] { Initialise(); });
 }
 
-TForm5::~TForm5() = default;
+OptionsDialog::~OptionsDialog() = default;
 
-void TForm5::CreateControls()
+void OptionsDialog::CreateControls()
 {
-    Label2 = MakeLabel(QStringLiteral("Tray Icon Style:"), 6, 8, this);
-    Ico1 = new TPictureBox(PreviewRect(IconPreview::Ico1), this);
-    Ico2 = new TPictureBox(PreviewRect(IconPreview::Ico2), this);
-    Ico3 = new TPictureBox(PreviewRect(IconPreview::Ico3), this);
-    UDIco = new TPictureBox(PreviewRect(IconPreview::UDIco), this);
-    Ico1->setAccessibleName(QStringLiteral("Tray icon style 1"));
-    Ico2->setAccessibleName(QStringLiteral("Tray icon style 2"));
-    Ico3->setAccessibleName(QStringLiteral("Tray icon style 3"));
-    UDIco->setAccessibleName(QStringLiteral("Tray icons from your folder"));
-    UDIco->setToolTip(QStringLiteral("Right click to set directory of user icons"));
-    IcoIndicator = new IconIndicatorSquare(this);
-    MoveIndicator(IconPreview::Ico1);
+    TrayIconStyleLabel = MakeLabel(QStringLiteral("Tray Icon Style:"), 6, 8, this);
+    Style0Preview = new PictureBox(PreviewRect(IconPreview::Style0Preview), this);
+    Style1Preview = new PictureBox(PreviewRect(IconPreview::Style1Preview), this);
+    Style2Preview = new PictureBox(PreviewRect(IconPreview::Style2Preview), this);
+    UserIconPreview = new PictureBox(PreviewRect(IconPreview::UserIconPreview), this);
+    Style0Preview->setAccessibleName(QStringLiteral("Tray icon style 1"));
+    Style1Preview->setAccessibleName(QStringLiteral("Tray icon style 2"));
+    Style2Preview->setAccessibleName(QStringLiteral("Tray icon style 3"));
+    UserIconPreview->setAccessibleName(QStringLiteral("Tray icons from your folder"));
+    UserIconPreview->setToolTip(QStringLiteral("Right click to set directory of user icons"));
+    IconChoiceMark = new IconIndicatorSquare(this);
+    MoveIndicator(IconPreview::Style0Preview);
 
-    iso_week = MakeCheckBox(QStringLiteral("ISO Week"), 8, 48, this);
-    iso_week->setToolTip(QStringLiteral("System for Status bar week number"));
-    iso_week->setChecked(true);
+    IsoWeekBox = MakeCheckBox(QStringLiteral("ISO Week"), 8, 48, this);
+    IsoWeekBox->setToolTip(QStringLiteral("System for Status bar week number"));
+    IsoWeekBox->setChecked(true);
 
     // The two buttons lie in their frame, at 133,24 and 133,43 of the
     // dialog. Qt takes every radio button below a button's parent for one
     // group when it decides which of them Tab stops at, so buttons on the
     // dialog itself would take the Tab stop from the status buttons.
-    FdowRG = MakeGroupBox(QStringLiteral("First Day of Week"), QRect(130, 8, 134, 57), this);
-    RadioButton1 = MakeRadioButton(QStringLiteral("Sunday"), 3, 16, FdowRG);
-    RadioButton2 = MakeRadioButton(QStringLiteral("Monday"), 3, 35, FdowRG);
+    FirstDayGroup = MakeGroupBox(QStringLiteral("First Day of Week"), QRect(130, 8, 134, 57), this);
+    SundayFirstButton = MakeRadioButton(QStringLiteral("Sunday"), 3, 16, FirstDayGroup);
+    MondayFirstButton = MakeRadioButton(QStringLiteral("Monday"), 3, 35, FirstDayGroup);
 
-    Panel1 = new QFrame(this);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setGeometry(130, 67, 134, 25);
-    Panel1->setToolTip(QStringLiteral("Show or hide these on the calendar"));
-    CalWkNo = MakeCheckBox(QStringLiteral("Show Week N\u00BAs"), 2, 4, Panel1);
-    CalWkNo->setChecked(true);
+    WeekNumbersPanel = new QFrame(this);
+    WeekNumbersPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    WeekNumbersPanel->setGeometry(130, 67, 134, 25);
+    WeekNumbersPanel->setToolTip(QStringLiteral("Show or hide these on the calendar"));
+    ShowWeekNumbersBox = MakeCheckBox(QStringLiteral("Show Week N\u00BAs"), 2, 4, WeekNumbersPanel);
+    ShowWeekNumbersBox->setChecked(true);
 
-    GroupBox1 = MakeGroupBox(QStringLiteral("Status Date Display"), QRect(4, 72, 113, 129), this);
-    SD = MakeRadioButton(QStringLiteral("Short Date"), 4, 16, GroupBox1);
-    SD->setChecked(true);
-    LD = MakeRadioButton(QStringLiteral("Long Date"), 4, 33, GroupBox1);
-    UDFDF = MakeRadioButton(QString(), 4, 50, GroupBox1);
-    UDF = new QLineEdit(QStringLiteral("yyyy-mm-dd"), GroupBox1);
-    UDF->setGeometry(21, 49, 90, 17);
-    JulDate = MakeRadioButton(QStringLiteral("Julian Date"), 4, 67, GroupBox1);
-    JulDay = MakeRadioButton(QStringLiteral("Julian Day"), 4, 84, GroupBox1);
-    TDT = MakeRadioButton(QStringLiteral("TDateTime"), 4, 101, GroupBox1);
-    new RadioGroupKeys({SD, LD, UDFDF, JulDate, JulDay, TDT}, this);
-    new RadioGroupKeys({RadioButton1, RadioButton2}, this);
+    StatusFormGroup = MakeGroupBox(QStringLiteral("Status Date Display"), QRect(4, 72, 113, 129), this);
+    ShortDateButton = MakeRadioButton(QStringLiteral("Short Date"), 4, 16, StatusFormGroup);
+    ShortDateButton->setChecked(true);
+    LongDateButton = MakeRadioButton(QStringLiteral("Long Date"), 4, 33, StatusFormGroup);
+    OwnPictureButton = MakeRadioButton(QString(), 4, 50, StatusFormGroup);
+    OwnPictureBox = new QLineEdit(QStringLiteral("yyyy-mm-dd"), StatusFormGroup);
+    OwnPictureBox->setGeometry(21, 49, 90, 17);
+    JulianDateButton = MakeRadioButton(QStringLiteral("Julian Date"), 4, 67, StatusFormGroup);
+    JulianDayButton = MakeRadioButton(QStringLiteral("Julian Day"), 4, 84, StatusFormGroup);
+    DayCountButton = MakeRadioButton(QStringLiteral("TDateTime"), 4, 101, StatusFormGroup);
+    new RadioGroupKeys(
+        {ShortDateButton, LongDateButton, OwnPictureButton, JulianDateButton, JulianDayButton, DayCountButton}, this);
+    new RadioGroupKeys({SundayFirstButton, MondayFirstButton}, this);
 
     CreateExclusionControls();
     CreateVisualControls();
-    ODone = new TImageButton(QStringLiteral("Done"), QRect(218, 297, 49, 17), this);
-    IcoIndicator->raise();
+    DoneButton = new ImageButton(QStringLiteral("Done"), QRect(218, 297, 49, 17), this);
+    IconChoiceMark->raise();
 }
 
-void TForm5::CreateExclusionControls()
+void OptionsDialog::CreateExclusionControls()
 {
-    GroupBox2 = MakeGroupBox(QStringLiteral("Exclusions"), QRect(130, 96, 134, 157), this);
-    Sat = new TImageButton(QStringLiteral("Sat"), QRect(6, 15, 49, 17), GroupBox2);
-    Sun = new TImageButton(QStringLiteral("Sun"), QRect(71, 15, 49, 17), GroupBox2);
-    StaticText3 = MakeLabel(QStringLiteral("Individual Days:"), 6, 36, GroupBox2);
+    ExclusionsGroup = MakeGroupBox(QStringLiteral("Exclusions"), QRect(130, 96, 134, 157), this);
+    SaturdayButton = new ImageButton(QStringLiteral("Sat"), QRect(6, 15, 49, 17), ExclusionsGroup);
+    SundayButton = new ImageButton(QStringLiteral("Sun"), QRect(71, 15, 49, 17), ExclusionsGroup);
+    IndividualDaysLabel = MakeLabel(QStringLiteral("Individual Days:"), 6, 36, ExclusionsGroup);
 
-    DateTimePicker1 = new QDateEdit(GroupBox2);
-    DateTimePicker1->setGeometry(5, 54, 80, 21);
-    DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setFocusPolicy(Qt::ClickFocus);
+    ExcludedDatePicker = new QDateEdit(ExclusionsGroup);
+    ExcludedDatePicker->setGeometry(5, 54, 80, 21);
+    ExcludedDatePicker->setCalendarPopup(true);
+    ExcludedDatePicker->setFocusPolicy(Qt::ClickFocus);
     const LocaleValues& locale = CurrentLocale();
     const QString format = DateEditFormat(locale.ShortDatePicture, locale.DateSeparatorChar);
-    DateTimePicker1->setDisplayFormat(format.isEmpty() ? QStringLiteral("yyyy-MM-dd") : format);
+    ExcludedDatePicker->setDisplayFormat(format.isEmpty() ? QStringLiteral("yyyy-MM-dd") : format);
 
-    AddExD = new TImageButton(QStringLiteral("Add"), QRect(87, 55, 40, 17), GroupBox2);
-    RmvExD = new TImageButton(QStringLiteral("Rmv"), QRect(87, 80, 40, 17), GroupBox2);
+    AddDateButton = new ImageButton(QStringLiteral("Add"), QRect(87, 55, 40, 17), ExclusionsGroup);
+    RemoveDateButton = new ImageButton(QStringLiteral("Rmv"), QRect(87, 80, 40, 17), ExclusionsGroup);
 
-    ExDates = new QComboBox(GroupBox2);
-    ExDates->setGeometry(5, 78, 80, 21);
-    ExDates->setEditable(true);
+    ExcludedDatesBox = new QComboBox(ExclusionsGroup);
+    ExcludedDatesBox->setGeometry(5, 78, 80, 21);
+    ExcludedDatesBox->setEditable(true);
     // The box only shows the list; what is typed into it adds nothing.
-    ExDates->setInsertPolicy(QComboBox::NoInsert);
-    ExDates->setFocusPolicy(Qt::ClickFocus);
+    ExcludedDatesBox->setInsertPolicy(QComboBox::NoInsert);
+    ExcludedDatesBox->setFocusPolicy(Qt::ClickFocus);
 
     // Both boxes need their width for a short date.
-    auto* compact = new TCompactDropDownStyle;
+    auto* compact = new CompactDropDownStyle;
     compact->setParent(this);
-    DateTimePicker1->setStyle(compact);
-    ExDates->setStyle(compact);
+    ExcludedDatePicker->setStyle(compact);
+    ExcludedDatesBox->setStyle(compact);
 
-    Label1 = MakeLabel(QStringLiteral("Exclude these when:"), 6, 102, GroupBox2);
-    CheckBox1 = MakeCheckBox(QStringLiteral("Adding wks/days"), 6, 116, GroupBox2);
-    CheckBox1->setFocusPolicy(Qt::ClickFocus);
-    CheckBox2 = MakeCheckBox(QStringLiteral("Measuring btw dates"), 6, 134, GroupBox2);
-    CheckBox2->setFocusPolicy(Qt::ClickFocus);
+    ExcludeWhenLabel = MakeLabel(QStringLiteral("Exclude these when:"), 6, 102, ExclusionsGroup);
+    SkipWhenSteppingBox = MakeCheckBox(QStringLiteral("Adding wks/days"), 6, 116, ExclusionsGroup);
+    SkipWhenSteppingBox->setFocusPolicy(Qt::ClickFocus);
+    SkipWhenMeasuringBox = MakeCheckBox(QStringLiteral("Measuring btw dates"), 6, 134, ExclusionsGroup);
+    SkipWhenMeasuringBox->setFocusPolicy(Qt::ClickFocus);
 }
 
-void TForm5::CreateVisualControls()
+void OptionsDialog::CreateVisualControls()
 {
-    GroupBox3 = MakeGroupBox(QStringLiteral("Visual"), QRect(4, 206, 113, 114), this);
-    GroupBox3->setToolTip(QStringLiteral("Left Click - Color, Right Click Font"));
-    TodayP = new TVisualLabel(QStringLiteral("Today"), QPoint(12, 15), GroupBox3);
-    WknoP = new TVisualLabel(QStringLiteral("Week numbers"), QPoint(12, 31), GroupBox3);
-    DayNoP = new TVisualLabel(QStringLiteral("Day names"), QPoint(12, 47), GroupBox3);
-    WkdP = new TVisualLabel(QStringLiteral("Weekdays"), QPoint(12, 63), GroupBox3);
-    WkEP = new TVisualLabel(QStringLiteral("Weekends"), QPoint(12, 79), GroupBox3);
-    IndP = new TVisualLabel(QStringLiteral("Indirect"), QPoint(12, 95), GroupBox3);
+    VisualGroup = MakeGroupBox(QStringLiteral("Visual"), QRect(4, 206, 113, 114), this);
+    VisualGroup->setToolTip(QStringLiteral("Left Click - Color, Right Click Font"));
+    TodayLabel = new VisualLabel(QStringLiteral("Today"), QPoint(12, 15), VisualGroup);
+    WeekNumbersLabel = new VisualLabel(QStringLiteral("Week numbers"), QPoint(12, 31), VisualGroup);
+    DayNamesLabel = new VisualLabel(QStringLiteral("Day names"), QPoint(12, 47), VisualGroup);
+    WeekdaysLabel = new VisualLabel(QStringLiteral("Weekdays"), QPoint(12, 63), VisualGroup);
+    WeekendsLabel = new VisualLabel(QStringLiteral("Weekends"), QPoint(12, 79), VisualGroup);
+    OtherMonthLabel = new VisualLabel(QStringLiteral("Indirect"), QPoint(12, 95), VisualGroup);
 }
 
-TVisualLabel* TForm5::VisualLabel(CalendarStyle style) const
+VisualLabel* OptionsDialog::LabelFor(CalendarStyle style) const
 {
     switch (style) {
     case CalendarStyle::Today:
-        return TodayP;
+        return TodayLabel;
     case CalendarStyle::WeekNumbers:
-        return WknoP;
+        return WeekNumbersLabel;
     case CalendarStyle::DayNames:
-        return DayNoP;
+        return DayNamesLabel;
     case CalendarStyle::Weekdays:
-        return WkdP;
+        return WeekdaysLabel;
     case CalendarStyle::Weekends:
-        return WkEP;
+        return WeekendsLabel;
     case CalendarStyle::Indirect:
-        return IndP;
+        return OtherMonthLabel;
     }
-    return TodayP;
+    return TodayLabel;
 }
 
-QRadioButton* TForm5::StatusButton(int tag) const
+QRadioButton* OptionsDialog::StatusButton(int tag) const
 {
     switch (tag) {
-    case TagTDT:
-        return TDT;
-    case TagSD:
-        return SD;
-    case TagJulDay:
-        return JulDay;
-    case TagJulDate:
-        return JulDate;
-    case TagLD:
-        return LD;
-    case TagUDFDF:
-        return UDFDF;
+    case TagDayCount:
+        return DayCountButton;
+    case TagShortDate:
+        return ShortDateButton;
+    case TagJulianDay:
+        return JulianDayButton;
+    case TagJulianDate:
+        return JulianDateButton;
+    case TagLongDate:
+        return LongDateButton;
+    case TagOwnPicture:
+        return OwnPictureButton;
     default:
         return nullptr;
     }
 }
 
-void TForm5::ConnectHandlers()
+void OptionsDialog::ConnectHandlers()
 {
-    for (int tag = TagTDT; tag <= TagUDFDF; ++tag)
-        connect(StatusButton(tag), &QRadioButton::clicked, this, Guarded(this, [this, tag] { Rules.SDClick(tag); }));
-    connect(UDF, &QLineEdit::returnPressed, this, Guarded(this, [this] { UDFKeyPress(); }));
-    connect(iso_week, &QCheckBox::clicked, this, Guarded(this, [this](bool on) { Rules.IsoWeekClick(on); }));
-    connect(CheckBox1, &QCheckBox::clicked, this, Guarded(this, [this](bool on) { Rules.CheckBox1Click(on); }));
+    for (int tag = TagDayCount; tag <= TagOwnPicture; ++tag)
+        connect(StatusButton(tag), &QRadioButton::clicked, this,
+                Guarded(this, [this, tag] { Rules.ChooseStatusForm(tag); }));
+    connect(OwnPictureBox, &QLineEdit::returnPressed, this, Guarded(this, [this] { OwnPictureEntered(); }));
+    connect(IsoWeekBox, &QCheckBox::clicked, this, Guarded(this, [this](bool on) { Rules.SetIsoWeek(on); }));
+    connect(SkipWhenSteppingBox, &QCheckBox::clicked, this,
+            Guarded(this, [this](bool on) { Rules.SetSkipWhenStepping(on); }));
 
-    connect(Sat, &TImageButton::Clicked, this, Guarded(this, [this] { Sat->DrawImageButton(Rules.SatClick()); }));
-    connect(Sun, &TImageButton::Clicked, this, Guarded(this, [this] { Sun->DrawImageButton(Rules.SunClick()); }));
+    connect(SaturdayButton, &ImageButton::Clicked, this,
+            Guarded(this, [this] { SaturdayButton->DrawImageButton(Rules.ToggleSaturday()); }));
+    connect(SundayButton, &ImageButton::Clicked, this,
+            Guarded(this, [this] { SundayButton->DrawImageButton(Rules.ToggleSunday()); }));
     // The command buttons show a press and let go of it.
-    for (TImageButton* button : {ODone, AddExD, RmvExD}) {
-        connect(button, &TImageButton::Pressed, this, [button] { button->DrawImageButton(Marked); });
-        connect(button, &TImageButton::Released, this, [button] { button->DrawImageButton(Released); });
+    for (ImageButton* button : {DoneButton, AddDateButton, RemoveDateButton}) {
+        connect(button, &ImageButton::Pressed, this, [button] { button->DrawImageButton(Marked); });
+        connect(button, &ImageButton::Released, this, [button] { button->DrawImageButton(Released); });
     }
-    connect(ODone, &TImageButton::Clicked, this, Guarded(this, [this] { close(); }));
-    connect(AddExD, &TImageButton::Clicked, this, Guarded(this, [this] {
-                const QDate picked = DateTimePicker1->date();
-                Rules.AddExDClick(MakeDate(picked.year(), picked.month(), picked.day()), Box);
+    connect(DoneButton, &ImageButton::Clicked, this, Guarded(this, [this] { close(); }));
+    connect(AddDateButton, &ImageButton::Clicked, this, Guarded(this, [this] {
+                const QDate picked = ExcludedDatePicker->date();
+                Rules.AddPickedDate(MakeDate(picked.year(), picked.month(), picked.day()), Box);
                 ShowExclusionBox();
             }));
-    connect(RmvExD, &TImageButton::Clicked, this, Guarded(this, [this] {
-                Rules.RmvExDClick(Box);
+    connect(RemoveDateButton, &ImageButton::Clicked, this, Guarded(this, [this] {
+                Rules.RemoveChosenDate(Box);
                 ShowExclusionBox();
             }));
-    connect(ExDates, &QComboBox::currentIndexChanged, this, [this](int index) { Box.ItemIndex = index; });
+    connect(ExcludedDatesBox, &QComboBox::currentIndexChanged, this, [this](int index) { Box.ItemIndex = index; });
 
     for (CalendarStyle style : CalendarStyles) {
-        TVisualLabel* label = VisualLabel(style);
-        connect(label, &TVisualLabel::Clicked, this, Guarded(this, [this, style] { ChooseLabelColour(style); }));
-        connect(label, &TVisualLabel::Pressed, this,
+        VisualLabel* label = LabelFor(style);
+        connect(label, &VisualLabel::Clicked, this, Guarded(this, [this, style] { ChooseLabelColour(style); }));
+        connect(label, &VisualLabel::Pressed, this,
                 Guarded(this, [this, style](Qt::MouseButtons held) { ChooseLabelFont(style, held); }));
     }
 
     for (IconPreview preview : IconPreviews) {
-        TPictureBox* picture = preview == IconPreview::Ico1   ? Ico1
-                               : preview == IconPreview::Ico2 ? Ico2
-                               : preview == IconPreview::Ico3 ? Ico3
-                                                              : UDIco;
-        connect(picture, &TPictureBox::Clicked, this, Guarded(this, [this, preview] {
-                    Rules.IconClick(preview);
+        PictureBox* picture = preview == IconPreview::Style0Preview   ? Style0Preview
+                              : preview == IconPreview::Style1Preview ? Style1Preview
+                              : preview == IconPreview::Style2Preview ? Style2Preview
+                                                                      : UserIconPreview;
+        connect(picture, &PictureBox::Clicked, this, Guarded(this, [this, preview] {
+                    Rules.ChooseIconStyle(preview);
                     MoveIndicator(preview);
                 }));
     }
-    connect(UDIco, &TPictureBox::Released, this,
+    connect(UserIconPreview, &PictureBox::Released, this,
             Guarded(this, [this](Qt::MouseButton button) { ChooseUserIconFolder(button); }));
 }
 
-void TForm5::FormCreate()
+void OptionsDialog::Initialise()
 {
-    const OptionsControls controls = Rules.FormCreate();
+    const OptionsControls controls = Rules.OpeningState();
     MoveIndicator(controls.ChosenIcon);
-    ODone->DrawImageButton(Normal);
-    Sat->DrawImageButton(controls.SatLook);
-    Sun->DrawImageButton(controls.SunLook);
-    AddExD->DrawImageButton(Normal);
-    RmvExD->DrawImageButton(Normal);
-    DateTimePicker1->setDate(ToQDate(controls.PickerDate));
-    Box = controls.ExDates;
+    DoneButton->DrawImageButton(Normal);
+    SaturdayButton->DrawImageButton(controls.SatLook);
+    SundayButton->DrawImageButton(controls.SunLook);
+    AddDateButton->DrawImageButton(Normal);
+    RemoveDateButton->DrawImageButton(Normal);
+    ExcludedDatePicker->setDate(ToQDate(controls.PickerDate));
+    Box = controls.ExcludedDatesBox;
     ShowExclusionBox();
     StatusButton(controls.StatusButton)->setChecked(true);
-    UDF->setText(QString::fromStdString(controls.UdfText));
-    iso_week->setChecked(controls.IsoWeek);
-    (controls.SundayFirst ? RadioButton1 : RadioButton2)->setChecked(true);
-    CalWkNo->setChecked(controls.ShowWeekNumbers);
-    CheckBox2->setChecked(controls.SpanExclude);
-    CheckBox1->setChecked(controls.AddExclude);
+    OwnPictureBox->setText(QString::fromStdString(controls.OwnPictureText));
+    IsoWeekBox->setChecked(controls.IsoWeek);
+    (controls.SundayFirst ? SundayFirstButton : MondayFirstButton)->setChecked(true);
+    ShowWeekNumbersBox->setChecked(controls.ShowWeekNumbers);
+    SkipWhenMeasuringBox->setChecked(controls.SkipWhenMeasuring);
+    SkipWhenSteppingBox->setChecked(controls.SkipWhenStepping);
     for (std::size_t index = 0; index < CalendarStyles.size(); ++index) {
-        VisualLabel(CalendarStyles[index])->SetColor(ToQColor(controls.LabelColors[index], palette()));
+        LabelFor(CalendarStyles[index])->SetColor(ToQColor(controls.LabelColors[index], palette()));
         SetLabelFont(CalendarStyles[index], controls.LabelFonts[index]);
     }
     ShowIconPreviews(controls);
 }
 
-void TForm5::done(int result)
+void OptionsDialog::done(int result)
 {
     if (!Closed) {
         Closed = true;
-        RunGuarded(this, [this] { FormClose(); });
+        RunGuarded(this, [this] { Closing(); });
     }
     QDialog::done(result);
 }
 
-void TForm5::FormClose()
+void OptionsDialog::Closing()
 {
-    Rules.FormClose(ControlsToTakeBack());
+    Rules.Closing(ControlsToTakeBack());
 }
 
-void TForm5::TakeBackValues()
+void OptionsDialog::TakeBackValues()
 {
     Rules.TakeBack(ControlsToTakeBack());
 }
 
-OptionsControls TForm5::ControlsToTakeBack() const
+OptionsControls OptionsDialog::ControlsToTakeBack() const
 {
     OptionsControls controls;
-    controls.UdfText = UDF->text().toStdString();
-    controls.SundayFirst = RadioButton1->isChecked();
-    controls.AddExclude = CheckBox1->isChecked();
-    controls.SpanExclude = CheckBox2->isChecked();
-    controls.ShowWeekNumbers = CalWkNo->isChecked();
+    controls.OwnPictureText = OwnPictureBox->text().toStdString();
+    controls.SundayFirst = SundayFirstButton->isChecked();
+    controls.SkipWhenStepping = SkipWhenSteppingBox->isChecked();
+    controls.SkipWhenMeasuring = SkipWhenMeasuringBox->isChecked();
+    controls.ShowWeekNumbers = ShowWeekNumbersBox->isChecked();
     return controls;
 }
 
-void TForm5::ShowExclusionBox()
+void OptionsDialog::ShowExclusionBox()
 {
-    const QSignalBlocker quiet(ExDates);
-    ExDates->clear();
+    const QSignalBlocker quiet(ExcludedDatesBox);
+    ExcludedDatesBox->clear();
     for (const std::string& text : Box.Items)
-        ExDates->addItem(QString::fromStdString(text));
-    ExDates->setCurrentIndex(Box.ItemIndex);
+        ExcludedDatesBox->addItem(QString::fromStdString(text));
+    ExcludedDatesBox->setCurrentIndex(Box.ItemIndex);
     if (Box.ItemIndex < 0)
-        ExDates->setEditText(QString());
+        ExcludedDatesBox->setEditText(QString());
 }
 
-void TForm5::ShowIconPreviews(const OptionsControls& controls)
+void OptionsDialog::ShowIconPreviews(const OptionsControls& controls)
 {
     const ResourceLibrary library;
-    TPictureBox* const previews[] = {Ico1, Ico2, Ico3};
+    PictureBox* const previews[] = {Style0Preview, Style1Preview, Style2Preview};
     static_assert(std::size(previews) == std::tuple_size_v<decltype(controls.IconNumbers)>);
     for (std::size_t index = 0; index < std::size(previews); ++index) {
         const QIcon icon = library.Icon(controls.IconNumbers[index]);
@@ -407,49 +412,49 @@ void TForm5::ShowIconPreviews(const OptionsControls& controls)
     const QIcon user(QString::fromStdString(controls.UserIcon.string()));
     const QPixmap userPicture = controls.UserIcon.empty() ? QPixmap() : user.pixmap(PreviewSize, PreviewSize);
     if (userPicture.isNull())
-        UDIco->Clear(true);
+        UserIconPreview->Clear(true);
     else
-        UDIco->SetPicture(userPicture);
+        UserIconPreview->SetPicture(userPicture);
 }
 
-void TForm5::MoveIndicator(IconPreview preview)
+void OptionsDialog::MoveIndicator(IconPreview preview)
 {
-    const TPoint corner = IndicatorPlace(preview);
-    IcoIndicator->move(corner.X, corner.Y);
-    Ico1->SetChecked(preview == IconPreview::Ico1);
-    Ico2->SetChecked(preview == IconPreview::Ico2);
-    Ico3->SetChecked(preview == IconPreview::Ico3);
-    UDIco->SetChecked(preview == IconPreview::UDIco);
+    const Point corner = IndicatorPlace(preview);
+    IconChoiceMark->move(corner.X, corner.Y);
+    Style0Preview->SetChecked(preview == IconPreview::Style0Preview);
+    Style1Preview->SetChecked(preview == IconPreview::Style1Preview);
+    Style2Preview->SetChecked(preview == IconPreview::Style2Preview);
+    UserIconPreview->SetChecked(preview == IconPreview::UserIconPreview);
 }
 
-void TForm5::SetLabelFont(CalendarStyle style, const Font& font)
+void OptionsDialog::SetLabelFont(CalendarStyle style, const Font& font)
 {
-    TVisualLabel* label = VisualLabel(style);
+    VisualLabel* label = LabelFor(style);
     LabelFonts[StyleIndex(style)] = font;
     label->setFont(ToQFont(font));
     label->SetTextColor(ToQColor(font.Color(), palette()));
     label->adjustSize();
 }
 
-void TForm5::UDFKeyPress()
+void OptionsDialog::OwnPictureEntered()
 {
-    int selected = TagSD;
-    for (int tag = TagTDT; tag <= TagUDFDF; ++tag) {
+    int selected = TagShortDate;
+    for (int tag = TagDayCount; tag <= TagOwnPicture; ++tag) {
         if (StatusButton(tag)->isChecked())
             selected = tag;
     }
-    QRadioButton* chosen = StatusButton(Rules.UDFEnter(UDF->text().toStdString(), selected));
+    QRadioButton* chosen = StatusButton(Rules.ApplyOwnPicture(OwnPictureBox->text().toStdString(), selected));
     chosen->setFocus();
     chosen->setChecked(true);
 }
 
-void TForm5::ChooseLabelColour(CalendarStyle style)
+void OptionsDialog::ChooseLabelColour(CalendarStyle style)
 {
-    if (const std::optional<TColor> colour = Rules.ChooseColour(style))
-        VisualLabel(style)->SetColor(ToQColor(*colour, palette()));
+    if (const std::optional<ColorNumber> colour = Rules.ChooseColour(style))
+        LabelFor(style)->SetColor(ToQColor(*colour, palette()));
 }
 
-void TForm5::ChooseLabelFont(CalendarStyle style, Qt::MouseButtons held)
+void OptionsDialog::ChooseLabelFont(CalendarStyle style, Qt::MouseButtons held)
 {
     if (!(held & Qt::RightButton))
         return;
@@ -457,15 +462,15 @@ void TForm5::ChooseLabelFont(CalendarStyle style, Qt::MouseButtons held)
         SetLabelFont(style, *font);
 }
 
-void TForm5::ChooseUserIconFolder(Qt::MouseButton button)
+void OptionsDialog::ChooseUserIconFolder(Qt::MouseButton button)
 {
     if (button != Qt::RightButton)
         return;
     if (const std::optional<std::filesystem::path> file = Rules.ChooseUserIconFolder()) {
         const QPixmap picture = QIcon(QString::fromStdString(file->string())).pixmap(PreviewSize, PreviewSize);
         if (picture.isNull())
-            UDIco->Clear(false);
+            UserIconPreview->Clear(false);
         else
-            UDIco->SetPicture(picture);
+            UserIconPreview->SetPicture(picture);
     }
 }

@@ -13,15 +13,15 @@ namespace {
 
 QAccessible::Role RoleOf(QWidget* widget)
 {
-    return qobject_cast<TPictureBox*>(widget) != nullptr ? QAccessible::RadioButton : QAccessible::Button;
+    return qobject_cast<PictureBox*>(widget) != nullptr ? QAccessible::RadioButton : QAccessible::Button;
 }
 
 QAccessibleInterface* PaintedButtonFactory(const QString& className, QObject* object)
 {
     if (object == nullptr || !object->isWidgetType())
         return nullptr;
-    if (className == QLatin1String("TImageButton") || className == QLatin1String("TPictureBox") ||
-        className == QLatin1String("TVisualLabel"))
+    if (className == QLatin1String("ImageButton") || className == QLatin1String("PictureBox") ||
+        className == QLatin1String("VisualLabel"))
         return new PaintedButtonAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
@@ -52,7 +52,7 @@ void PaintedButtonAccessible::Install()
 QString PaintedButtonAccessible::text(QAccessible::Text t) const
 {
     // A label says what it colours; the default would be its group's title.
-    if (auto* label = qobject_cast<TVisualLabel*>(widget());
+    if (auto* label = qobject_cast<VisualLabel*>(widget());
         label != nullptr && t == QAccessible::Name && label->accessibleName().isEmpty())
         return label->text();
     return QAccessibleWidget::text(t);
@@ -61,9 +61,9 @@ QString PaintedButtonAccessible::text(QAccessible::Text t) const
 QAccessible::State PaintedButtonAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    if (auto* button = qobject_cast<TImageButton*>(widget()))
+    if (auto* button = qobject_cast<ImageButton*>(widget()))
         state.pressed = button->Down();
-    if (auto* picture = qobject_cast<TPictureBox*>(widget())) {
+    if (auto* picture = qobject_cast<PictureBox*>(widget())) {
         state.checkable = true;
         state.checked = picture->Checked();
     }

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TPictureBox::TPictureBox(QRect place, QWidget* parent)
+PictureBox::PictureBox(QRect place, QWidget* parent)
     : QWidget(parent)
 {
     setGeometry(place);
@@ -14,21 +14,21 @@ TPictureBox::TPictureBox(QRect place, QWidget* parent)
     PaintedButtonAccessible::Install();
 }
 
-void TPictureBox::SetPicture(const QPixmap& picture)
+void PictureBox::SetPicture(const QPixmap& picture)
 {
     Shown = picture;
     Frame = false;
     update();
 }
 
-void TPictureBox::Clear(bool frame)
+void PictureBox::Clear(bool frame)
 {
     Shown = QPixmap();
     Frame = frame;
     update();
 }
 
-void TPictureBox::paintEvent(QPaintEvent*)
+void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (!Shown.isNull()) {
@@ -42,14 +42,14 @@ void TPictureBox::paintEvent(QPaintEvent*)
         DrawFocusFrame(painter, *this);
 }
 
-void TPictureBox::mouseReleaseEvent(QMouseEvent* event)
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit Clicked();
     emit Released(event->button());
 }
 
-void TPictureBox::SetChecked(bool checked)
+void PictureBox::SetChecked(bool checked)
 {
     if (CheckedValue == checked)
         return;
@@ -57,13 +57,13 @@ void TPictureBox::SetChecked(bool checked)
     NotifyCheckedState(this);
 }
 
-void TPictureBox::PressByKeyboard()
+void PictureBox::PressByKeyboard()
 {
     emit Clicked();
     emit Released(Qt::LeftButton);
 }
 
-void TPictureBox::keyPressEvent(QKeyEvent* event)
+void PictureBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier)
         PressByKeyboard();
@@ -71,13 +71,13 @@ void TPictureBox::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void TPictureBox::focusInEvent(QFocusEvent* event)
+void PictureBox::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     update();
 }
 
-void TPictureBox::focusOutEvent(QFocusEvent* event)
+void PictureBox::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     update();

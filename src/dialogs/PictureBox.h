@@ -5,10 +5,10 @@
 // A small picture that shows a pixmap stretched to its size, or, when
 // asked, an empty picture with a one-pixel frame in the highlight colour.
 // Reports left-button clicks and the release of any mouse button.
-class TPictureBox : public QWidget {
+class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    TPictureBox(QRect place, QWidget* parent);
+    PictureBox(QRect place, QWidget* parent);
 
     void SetPicture(const QPixmap& picture);
     // No picture; with frame, the highlight-coloured edge marks the place.

@@ -14,7 +14,7 @@ QtOptionsPickers::QtOptionsPickers(QWidget* parent)
 {
 }
 
-std::optional<TColor> QtOptionsPickers::ChooseColour(TColor start)
+std::optional<ColorNumber> QtOptionsPickers::ChooseColour(ColorNumber start)
 {
     QColorDialog picker(ToQColor(start, Parent->palette()), Parent);
     if (ExecOwnerModal(picker) != QDialog::Accepted)

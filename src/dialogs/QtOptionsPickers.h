@@ -8,7 +8,7 @@ class QtOptionsPickers : public OptionsPickers {
 public:
     explicit QtOptionsPickers(QWidget* parent);
 
-    std::optional<TColor> ChooseColour(TColor start) override;
+    std::optional<ColorNumber> ChooseColour(ColorNumber start) override;
     std::optional<Font> ChooseFont(const Font& start) override;
     std::optional<std::string> ChooseFolder(const std::string& title) override;
 

@@ -27,30 +27,30 @@ void SecondaryWindows::AnnualCalendarCommand(QAction* contextMenuItem)
     ContextMenuItem = nullptr;
 }
 
-TForm2* SecondaryWindows::AnnualWindow() const
+AnnualWindow* SecondaryWindows::MadeAnnualWindow() const
 {
-    return Form2.data();
+    return Annual.data();
 }
 
-TForm4* SecondaryWindows::DayNumberWindow() const
+DayNumberWindow* SecondaryWindows::MadeDayNumberWindow() const
 {
-    return Form4.data();
+    return DayNumber.data();
 }
 
 AnnualWindowPort* SecondaryWindows::ExistingAnnualWindow() const
 {
-    return Form2.data();
+    return Annual.data();
 }
 
 void SecondaryWindows::CreateAnnualWindow()
 {
-    Form2 = new TForm2(State, Host, &MainWindow, LibraryFolders);
-    Form2->show();
+    Annual = new AnnualWindow(State, Host, &MainWindow, LibraryFolders);
+    Annual->show();
 }
 
 void SecondaryWindows::ShowAnnualYear(int32_t year, const std::string& yearText, const std::string& caption)
 {
-    Form2->ShowYear(year, yearText, caption);
+    Annual->ShowYear(year, yearText, caption);
 }
 
 void SecondaryWindows::SetAnnualMenuCaption(const std::string& caption)
@@ -61,14 +61,14 @@ void SecondaryWindows::SetAnnualMenuCaption(const std::string& caption)
 
 void SecondaryWindows::DayOfYearCommand()
 {
-    if (Form4.isNull())
-        Form4 = new TForm4(State, Host, MainWindow);
-    Form4->show();
-    Form4->raise();
-    Form4->activateWindow();
+    if (DayNumber.isNull())
+        DayNumber = new DayNumberWindow(State, Host, MainWindow);
+    DayNumber->show();
+    DayNumber->raise();
+    DayNumber->activateWindow();
     const DayNumberFields fields = DayNumberFieldsFor(Host.GetDate(), WeekMode(State.Settings));
-    Form4->Edit2->setText(QString::fromStdString(fields.YearText));
-    Form4->Edit1->setText(QString::fromStdString(fields.DayText));
-    Form4->Edit1->setFocus();
-    Form4->Edit1->selectAll();
+    DayNumber->YearBox->setText(QString::fromStdString(fields.YearText));
+    DayNumber->DayOfYearBox->setText(QString::fromStdString(fields.DayText));
+    DayNumber->DayOfYearBox->setFocus();
+    DayNumber->DayOfYearBox->selectAll();
 }

@@ -8,8 +8,8 @@
 class DateToolsHost;
 class QAction;
 class QWidget;
-class TForm2;
-class TForm4;
+class AnnualWindow;
+class DayNumberWindow;
 struct ProgramState;
 
 // The main window's two smaller windows, the annual calendar and the
@@ -28,8 +28,8 @@ public:
     void DayOfYearCommand();
 
     // None until made.
-    TForm2* AnnualWindow() const;
-    TForm4* DayNumberWindow() const;
+    AnnualWindow* MadeAnnualWindow() const;
+    DayNumberWindow* MadeDayNumberWindow() const;
 
 private:
     AnnualWindowPort* ExistingAnnualWindow() const override;
@@ -42,7 +42,7 @@ private:
     QWidget& MainWindow;
     QStringList LibraryFolders;
     // The main window deletes them with itself.
-    QPointer<TForm2> Form2;
-    QPointer<TForm4> Form4;
+    QPointer<AnnualWindow> Annual;
+    QPointer<DayNumberWindow> DayNumber;
     QAction* ContextMenuItem = nullptr;  // while the command runs
 };

@@ -5,22 +5,22 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-TTrayIcon::TTrayIcon(QObject* parent)
+TrayIcon::TrayIcon(QObject* parent)
     : QObject(parent)
 {
 }
 
-TTrayIcon::~TTrayIcon()
+TrayIcon::~TrayIcon()
 {
     Delete();
 }
 
-bool TTrayIcon::TrayAvailable()
+bool TrayIcon::TrayAvailable()
 {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void TTrayIcon::Add()
+void TrayIcon::Add()
 {
     if (Entry != nullptr)
         return;
@@ -47,14 +47,14 @@ void TTrayIcon::Add()
     Entry->show();
 }
 
-void TTrayIcon::SetHostMenu(QMenu* menu)
+void TrayIcon::SetHostMenu(QMenu* menu)
 {
     Menu = menu;
     if (Entry != nullptr)
         Entry->setContextMenu(Menu);
 }
 
-void TTrayIcon::Modify()
+void TrayIcon::Modify()
 {
     if (Entry == nullptr)
         return;
@@ -62,7 +62,7 @@ void TTrayIcon::Modify()
     Entry->setIcon(Icon);
 }
 
-void TTrayIcon::Delete()
+void TrayIcon::Delete()
 {
     if (Entry == nullptr)
         return;

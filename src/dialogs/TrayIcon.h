@@ -9,11 +9,11 @@ class QSystemTrayIcon;
 // The program's entry in the desktop's tray: the record of its tip and icon,
 // handed to the tray whole on adding and on every change, and the tray's
 // left, right and middle buttons as three signals.
-class TTrayIcon : public QObject {
+class TrayIcon : public QObject {
     Q_OBJECT
 public:
-    explicit TTrayIcon(QObject* parent = nullptr);
-    ~TTrayIcon() override;
+    explicit TrayIcon(QObject* parent = nullptr);
+    ~TrayIcon() override;
 
     // Whether the desktop has a tray to show the icon in right now.
     static bool TrayAvailable();

@@ -17,14 +17,14 @@ namespace {
 constexpr int SeparatorItemHeight = 9;
 constexpr int SmallestCommandHeight = 19;
 
-QRect ToQRect(const TBox& box)
+QRect ToQRect(const EdgeRect& box)
 {
     return QRect(box.Left, box.Top, box.Width(), box.Height());
 }
 
 }  // namespace
 
-TTrayMenu::TTrayMenu(QWidget* parent)
+OwnerDrawnTrayMenu::OwnerDrawnTrayMenu(QWidget* parent)
     : QWidget(parent, Qt::Popup)
 {
     setFont(QApplication::font("QMenu"));
@@ -32,7 +32,7 @@ TTrayMenu::TTrayMenu(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-QAction* TTrayMenu::AddItem(const QString& caption)
+QAction* OwnerDrawnTrayMenu::AddItem(const QString& caption)
 {
     auto* action = new QAction(caption, this);
     Items.push_back({action});
@@ -40,28 +40,28 @@ QAction* TTrayMenu::AddItem(const QString& caption)
     return action;
 }
 
-void TTrayMenu::AddSeparator()
+void OwnerDrawnTrayMenu::AddSeparator()
 {
     Items.push_back({});
 }
 
-int TTrayMenu::MeasureTextWidth() const
+int OwnerDrawnTrayMenu::MeasureTextWidth() const
 {
     const QString caption = MeasureItem != nullptr ? MeasureItem->text() : QString();
     return fontMetrics().horizontalAdvance(caption);
 }
 
-int TTrayMenu::CommandHeight() const
+int OwnerDrawnTrayMenu::CommandHeight() const
 {
     return std::max(SmallestCommandHeight, fontMetrics().height() + 6);
 }
 
-int TTrayMenu::SeparatorHeight() const
+int OwnerDrawnTrayMenu::SeparatorHeight() const
 {
     return SeparatorItemHeight;
 }
 
-std::vector<TBox> TTrayMenu::Boxes() const
+std::vector<EdgeRect> OwnerDrawnTrayMenu::Boxes() const
 {
     std::vector<TrayMenuItemKind> kinds;
     kinds.reserve(Items.size());
@@ -70,20 +70,20 @@ std::vector<TBox> TTrayMenu::Boxes() const
     return TrayMenuItemBoxes(kinds, TrayMenuItemWidth(MeasureTextWidth()), CommandHeight(), SeparatorHeight());
 }
 
-QRect TTrayMenu::ItemRect(int index) const
+QRect OwnerDrawnTrayMenu::ItemRect(int index) const
 {
     return ToQRect(Boxes()[static_cast<std::size_t>(index)]).translated(Frame, Frame);
 }
 
-QSize TTrayMenu::sizeHint() const
+QSize OwnerDrawnTrayMenu::sizeHint() const
 {
-    const std::vector<TBox> boxes = Boxes();
+    const std::vector<EdgeRect> boxes = Boxes();
     const int width = boxes.empty() ? TrayMenuItemWidth(MeasureTextWidth()) : boxes.front().Width();
     const int height = boxes.empty() ? 0 : boxes.back().Bottom;
     return QSize(width + 2 * Frame, height + 2 * Frame);
 }
 
-void TTrayMenu::Popup(const QPoint& globalPos)
+void OwnerDrawnTrayMenu::Popup(const QPoint& globalPos)
 {
     emit AboutToShow();
     Selected = -1;
@@ -105,7 +105,7 @@ void TTrayMenu::Popup(const QPoint& globalPos)
     setFocus(Qt::PopupFocusReason);
 }
 
-void TTrayMenu::SetSelectedIndex(int index)
+void OwnerDrawnTrayMenu::SetSelectedIndex(int index)
 {
     if (index == Selected)
         return;
@@ -113,35 +113,35 @@ void TTrayMenu::SetSelectedIndex(int index)
     update();
 }
 
-int TTrayMenu::ItemAt(const QPoint& widgetPos) const
+int OwnerDrawnTrayMenu::ItemAt(const QPoint& widgetPos) const
 {
-    const std::vector<TBox> boxes = Boxes();
+    const std::vector<EdgeRect> boxes = Boxes();
     const QPoint inside = widgetPos - QPoint(Frame, Frame);
     if (inside.x() < 0 || boxes.empty() || inside.x() >= boxes.front().Right)
         return -1;
     return TrayMenuItemAt(boxes, inside.y());
 }
 
-void TTrayMenu::mouseMoveEvent(QMouseEvent* event)
+void OwnerDrawnTrayMenu::mouseMoveEvent(QMouseEvent* event)
 {
     const int index = ItemAt(event->position().toPoint());
     SetSelectedIndex(index >= 0 && Items[static_cast<std::size_t>(index)].Action != nullptr ? index : -1);
 }
 
-void TTrayMenu::mouseReleaseEvent(QMouseEvent* event)
+void OwnerDrawnTrayMenu::mouseReleaseEvent(QMouseEvent* event)
 {
     const int index = ItemAt(event->position().toPoint());
     if (index >= 0 && Items[static_cast<std::size_t>(index)].Action != nullptr)
         TriggerItem(index);
 }
 
-void TTrayMenu::leaveEvent(QEvent* event)
+void OwnerDrawnTrayMenu::leaveEvent(QEvent* event)
 {
     SetSelectedIndex(-1);
     QWidget::leaveEvent(event);
 }
 
-void TTrayMenu::keyPressEvent(QKeyEvent* event)
+void OwnerDrawnTrayMenu::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Up:
@@ -165,13 +165,13 @@ void TTrayMenu::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-void TTrayMenu::hideEvent(QHideEvent* event)
+void OwnerDrawnTrayMenu::hideEvent(QHideEvent* event)
 {
     Selected = -1;
     QWidget::hideEvent(event);
 }
 
-void TTrayMenu::MoveSelection(int step)
+void OwnerDrawnTrayMenu::MoveSelection(int step)
 {
     const int count = ItemCount();
     if (count == 0)
@@ -186,7 +186,7 @@ void TTrayMenu::MoveSelection(int step)
     }
 }
 
-void TTrayMenu::TriggerItem(int index)
+void OwnerDrawnTrayMenu::TriggerItem(int index)
 {
     QAction* action = Items[static_cast<std::size_t>(index)].Action;
     hide();
@@ -194,7 +194,7 @@ void TTrayMenu::TriggerItem(int index)
     action->trigger();
 }
 
-void TTrayMenu::paintEvent(QPaintEvent*)
+void OwnerDrawnTrayMenu::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QPalette& colours = palette();
@@ -212,7 +212,7 @@ void TTrayMenu::paintEvent(QPaintEvent*)
     painter.drawLine(outer.right() - 1, outer.top() + 1, outer.right() - 1, outer.bottom() - 1);
 
     // Items draw in the coordinates of the item area, clipped to it.
-    const std::vector<TBox> boxes = Boxes();
+    const std::vector<EdgeRect> boxes = Boxes();
     painter.translate(Frame, Frame);
     if (!boxes.empty())
         painter.setClipRect(QRect(0, 0, boxes.front().Width(), boxes.back().Bottom));
@@ -229,7 +229,7 @@ void TTrayMenu::paintEvent(QPaintEvent*)
     }
 }
 
-void TTrayMenu::DrawCommand(QPainter& painter, const TBox& box, const QAction& action, bool selected) const
+void OwnerDrawnTrayMenu::DrawCommand(QPainter& painter, const EdgeRect& box, const QAction& action, bool selected) const
 {
     const QPalette& colours = palette();
     const QRect fill(TrayMenuGeometry::ItemFillLeft, box.Top, box.Right - TrayMenuGeometry::ItemFillLeft, box.Height());
@@ -241,7 +241,7 @@ void TTrayMenu::DrawCommand(QPainter& painter, const TBox& box, const QAction& a
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, action.text());
 }
 
-void TTrayMenu::DrawSeparator(QPainter& painter, const TBox& box) const
+void OwnerDrawnTrayMenu::DrawSeparator(QPainter& painter, const EdgeRect& box) const
 {
     const QPalette& colours = palette();
     const SeparatorLines lines = TrayMenuSeparatorLines(box, MeasureTextWidth());
@@ -254,7 +254,7 @@ void TTrayMenu::DrawSeparator(QPainter& painter, const TBox& box) const
     painter.drawLine(lines.Left, lines.HighlightY, lines.Right - 1, lines.HighlightY);
 }
 
-void TTrayMenu::DrawSideBand(QPainter& painter) const
+void OwnerDrawnTrayMenu::DrawSideBand(QPainter& painter) const
 {
     const QPalette& colours = palette();
     painter.fillRect(ToQRect(TrayMenuGeometry::SideBand), ToQColor(SystemColor(COLOR_ACTIVECAPTION), colours));

@@ -10,10 +10,10 @@
 // colour with today's day name down its left edge, each item's fill and
 // caption to the right of it, and two-tone separators. Its items are
 // actions; a click or Enter on one hides the menu and triggers it.
-class TTrayMenu : public QWidget {
+class OwnerDrawnTrayMenu : public QWidget {
     Q_OBJECT
 public:
-    explicit TTrayMenu(QWidget* parent = nullptr);
+    explicit OwnerDrawnTrayMenu(QWidget* parent = nullptr);
 
     QAction* AddItem(const QString& caption);
     void AddSeparator();
@@ -51,15 +51,15 @@ private:
         QAction* Action = nullptr;  // null for a separator
     };
 
-    std::vector<TBox> Boxes() const;
+    std::vector<EdgeRect> Boxes() const;
     int MeasureTextWidth() const;
     int CommandHeight() const;
     int SeparatorHeight() const;
     int ItemAt(const QPoint& widgetPos) const;
     void MoveSelection(int step);
     void TriggerItem(int index);
-    void DrawCommand(QPainter& painter, const TBox& box, const QAction& action, bool selected) const;
-    void DrawSeparator(QPainter& painter, const TBox& box) const;
+    void DrawCommand(QPainter& painter, const EdgeRect& box, const QAction& action, bool selected) const;
+    void DrawSeparator(QPainter& painter, const EdgeRect& box) const;
     void DrawSideBand(QPainter& painter) const;
 
     std::vector<Item> Items;

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TVisualLabel::TVisualLabel(const QString& caption, QPoint place, QWidget* parent)
+VisualLabel::VisualLabel(const QString& caption, QPoint place, QWidget* parent)
     : QLabel(caption, parent)
 {
     move(place);
@@ -17,24 +17,24 @@ TVisualLabel::TVisualLabel(const QString& caption, QPoint place, QWidget* parent
     PaintedButtonAccessible::Install();
 }
 
-void TVisualLabel::SetColor(const QColor& color)
+void VisualLabel::SetColor(const QColor& color)
 {
     Ground = color;
     ApplyColors();
 }
 
-QColor TVisualLabel::Color() const
+QColor VisualLabel::Color() const
 {
     return palette().color(QPalette::Window);
 }
 
-void TVisualLabel::SetTextColor(const QColor& color)
+void VisualLabel::SetTextColor(const QColor& color)
 {
     Text = color;
     ApplyColors();
 }
 
-void TVisualLabel::ApplyColors()
+void VisualLabel::ApplyColors()
 {
     QPalette colors = palette();
     if (Ground.isValid())
@@ -44,24 +44,24 @@ void TVisualLabel::ApplyColors()
     setPalette(colors);
 }
 
-void TVisualLabel::mousePressEvent(QMouseEvent* event)
+void VisualLabel::mousePressEvent(QMouseEvent* event)
 {
     emit Pressed(event->buttons());
 }
 
-void TVisualLabel::mouseReleaseEvent(QMouseEvent* event)
+void VisualLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit Clicked();
 }
 
-void TVisualLabel::PressByKeyboard()
+void VisualLabel::PressByKeyboard()
 {
     emit Pressed(Qt::LeftButton);
     emit Clicked();
 }
 
-void TVisualLabel::keyPressEvent(QKeyEvent* event)
+void VisualLabel::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier)
         PressByKeyboard();
@@ -69,7 +69,7 @@ void TVisualLabel::keyPressEvent(QKeyEvent* event)
         QLabel::keyPressEvent(event);
 }
 
-void TVisualLabel::paintEvent(QPaintEvent* event)
+void VisualLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
     if (hasFocus()) {

@@ -3,10 +3,10 @@
 
 // A caption on a coloured ground that reports left-button clicks and every
 // mouse-button press with the buttons then held.
-class TVisualLabel : public QLabel {
+class VisualLabel : public QLabel {
     Q_OBJECT
 public:
-    TVisualLabel(const QString& caption, QPoint place, QWidget* parent);
+    VisualLabel(const QString& caption, QPoint place, QWidget* parent);
 
     // The ground colour behind the caption.
     void SetColor(const QColor& color);

@@ -76,7 +76,7 @@ bool StartsAfter(icaltimetype start, const icaltimetype& until)
 
 icaltimetype WithDay(icaltimetype time, int64_t day)
 {
-    const YearMonthDay date = BreakDate(static_cast<TDateTime>(day));
+    const YearMonthDay date = BreakDate(static_cast<DateTime>(day));
     time.year = date.Year;
     time.month = date.Month;
     time.day = date.Day;
@@ -296,7 +296,7 @@ private:
         // day of the start's own period.
         int64_t gap = 0;
         int64_t periodEnd = StartTime.Day;
-        const YearMonthDay start = BreakDate(static_cast<TDateTime>(StartTime.Day));
+        const YearMonthDay start = BreakDate(static_cast<DateTime>(StartTime.Day));
         switch (frequency) {
         case ICAL_DAILY_RECURRENCE:
             gap = interval;

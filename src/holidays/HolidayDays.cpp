@@ -25,7 +25,7 @@ void HolidayDays::Take(const HolidayDays& other)
     Spans.insert(Spans.end(), other.Spans.begin(), other.Spans.end());
 }
 
-std::vector<TDateTime> HolidayDays::Dates() const
+std::vector<DateTime> HolidayDays::Dates() const
 {
     // Spans overlap where events repeat a day; merged, they count each day once.
     std::vector<std::pair<int64_t, int64_t>> merged = Spans;
@@ -49,11 +49,11 @@ std::vector<TDateTime> HolidayDays::Dates() const
                                  ", more than the " + std::to_string(MaxHolidayDates) +
                                  " one import takes; choose fewer years.");
     }
-    std::vector<TDateTime> dates;
+    std::vector<DateTime> dates;
     dates.reserve(static_cast<size_t>(total));
     for (const auto& [first, last] : merged) {
         for (int64_t day = first; day <= last; ++day)
-            dates.push_back(static_cast<TDateTime>(day));
+            dates.push_back(static_cast<DateTime>(day));
     }
     return dates;
 }

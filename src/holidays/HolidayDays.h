@@ -23,7 +23,7 @@ public:
 
     // Every collected day once, in order. Raises HolidayImportError when
     // they are more than MaxHolidayDates.
-    std::vector<TDateTime> Dates() const;
+    std::vector<DateTime> Dates() const;
 
 private:
     HolidayYears ChosenYears;

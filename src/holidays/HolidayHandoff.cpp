@@ -93,7 +93,7 @@ std::string HolidayHandoffRequest(const HandedHolidays& handed)
 {
     std::string line(RequestWord);
     line += ' ' + EncodedPath(handed.SettingsFile);
-    for (const TDateTime date : handed.Dates)
+    for (const DateTime date : handed.Dates)
         line += ' ' + std::to_string(WholeDays(date));
     return line + '\n';
 }
@@ -114,14 +114,14 @@ std::optional<HandedHolidays> ReadHolidayHandoffRequest(const std::string& line)
         const auto day = NumberOf<int64_t>((*words)[i]);
         if (!day || *day < first || *day > last)
             return std::nullopt;
-        handed.Dates.push_back(static_cast<TDateTime>(*day));
+        handed.Dates.push_back(static_cast<DateTime>(*day));
     }
     return handed;
 }
 
 std::optional<std::string>
 AnswerHolidayHandoff(const std::string& line, const std::string& ownSettingsFile,
-                     const std::function<HolidayMergeCounts(const std::vector<TDateTime>&)>& merge)
+                     const std::function<HolidayMergeCounts(const std::vector<DateTime>&)>& merge)
 {
     const auto handed = ReadHolidayHandoffRequest(line);
     if (!handed)

@@ -16,7 +16,7 @@
 // written (its full path) and the days it read.
 struct HandedHolidays {
     std::string SettingsFile;
-    std::vector<TDateTime> Dates;
+    std::vector<DateTime> Dates;
     bool operator==(const HandedHolidays&) const = default;
 };
 
@@ -31,7 +31,7 @@ std::optional<HandedHolidays> ReadHolidayHandoffRequest(const std::string& line)
 // no handoff request at all.
 std::optional<std::string>
 AnswerHolidayHandoff(const std::string& line, const std::string& ownSettingsFile,
-                     const std::function<HolidayMergeCounts(const std::vector<TDateTime>&)>& merge);
+                     const std::function<HolidayMergeCounts(const std::vector<DateTime>&)>& merge);
 
 // The counts from an answer line; nothing when the answer is a refusal or
 // no answer of this kind.

@@ -6,14 +6,14 @@
 #include <unordered_set>
 #include <utility>
 
-HolidayMergeCounts MergeHolidayDates(std::vector<std::string>& exclusionDates, const std::vector<TDateTime>& dates)
+HolidayMergeCounts MergeHolidayDates(std::vector<std::string>& exclusionDates, const std::vector<DateTime>& dates)
 {
     // Built aside and swapped in, so a failure on the way leaves the list
     // as it was.
     std::vector<std::string> merged = exclusionDates;
     std::unordered_set<std::string> listed(merged.begin(), merged.end());
     HolidayMergeCounts counts;
-    for (const TDateTime date : dates) {
+    for (const DateTime date : dates) {
         std::string text = ShortDateText(date);
         if (listed.insert(text).second) {
             merged.push_back(std::move(text));

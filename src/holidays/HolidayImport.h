@@ -17,7 +17,7 @@ struct HolidayMergeCounts {
 // Appends the short date text of each date, in date order, unless an entry
 // of exactly that text is listed already, the same rule as adding one date
 // in the options dialog. Counts the dates added and those already listed.
-HolidayMergeCounts MergeHolidayDates(std::vector<std::string>& exclusionDates, const std::vector<TDateTime>& dates);
+HolidayMergeCounts MergeHolidayDates(std::vector<std::string>& exclusionDates, const std::vector<DateTime>& dates);
 
 // The counts as the command line states them: "3 added, 2 already listed".
 std::string HolidayMergeText(const HolidayMergeCounts& counts);

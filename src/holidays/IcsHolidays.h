@@ -28,7 +28,7 @@ inline constexpr int LastExpandableYear = 2582;
 // What a holidays file gave.
 struct HolidayReading {
     // The days, sorted and each once, as dates without a time of day.
-    std::vector<TDateTime> Dates;
+    std::vector<DateTime> Dates;
     // What was left out, one entry each: an event whose own dates or rules
     // do not read (""Summary" (2019-05-01): ends before it starts"), and
     // END lines that closed nothing ("2 stray END:VEVENT lines").

@@ -1,22 +1,22 @@
 #include "mainwindow/ClosedWindowSettings.h"
 
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/MonthCalendar1Design.h"
+#include "mainwindow/MonthViewDesign.h"
 #include "mainwindow/SettingsFileAccess.h"
 
 ClosedWindowSettings::ClosedWindowSettings()
-    : Left(TForm1::DesignLeft)
-    , Top(TForm1::DesignTop)
+    : Left(MainWindow::DesignLeft)
+    , Top(MainWindow::DesignTop)
 {
-    ApplyMonthCalendar1Design(Calendar);
+    ApplyMonthViewDesign(Calendar);
 }
 
-TColor ClosedWindowSettings::CalendarColor(CalendarStyle style) const
+ColorNumber ClosedWindowSettings::CalendarColor(CalendarStyle style) const
 {
     return CalendarStyleColor(Calendar, style);
 }
 
-void ClosedWindowSettings::SetCalendarColor(CalendarStyle style, TColor color)
+void ClosedWindowSettings::SetCalendarColor(CalendarStyle style, ColorNumber color)
 {
     SetCalendarStyleColor(Calendar, style, color);
 }

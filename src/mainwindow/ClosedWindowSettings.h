@@ -1,5 +1,5 @@
 #pragma once
-#include "monthcal/Calendar.h"
+#include "monthcal/MonthCalendar.h"
 #include "settings/SettingsFile.h"
 
 // The main window's share of the settings file while no window is open:
@@ -14,13 +14,13 @@ public:
     int WindowTop() const override { return Top; }
     void SetWindowLeft(int left) override { Left = left; }
     void SetWindowTop(int top) override { Top = top; }
-    TColor CalendarColor(CalendarStyle style) const override;
-    void SetCalendarColor(CalendarStyle style, TColor color) override;
+    ColorNumber CalendarColor(CalendarStyle style) const override;
+    void SetCalendarColor(CalendarStyle style, ColorNumber color) override;
     Font& CalendarFont(CalendarStyle style) override;
     const Font& CalendarFont(CalendarStyle style) const override;
 
 private:
     int Left;
     int Top;
-    TmxCalendar Calendar;
+    MonthCalendar Calendar;
 };

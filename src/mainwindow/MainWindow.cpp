@@ -6,7 +6,7 @@
 #include "date/WeekNumbering.h"
 #include "datetools/ExcludedDay.h"
 #include "dialogs/MainWindowCommands.h"
-#include "mainwindow/MonthCalendar1Design.h"
+#include "mainwindow/MonthViewDesign.h"
 #include "mainwindow/OuterWidth.h"
 #include "mainwindow/SettingsFileAccess.h"
 #include "mainwindow/SettingsSaveFailure.h"
@@ -51,7 +51,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect place)
 
 }  // namespace
 
-TForm1::TForm1(ProgramState& state, QWidget* parent)
+MainWindow::MainWindow(ProgramState& state, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , State(state)
@@ -64,57 +64,57 @@ TForm1::TForm1(ProgramState& state, QWidget* parent)
     CreateControls();
     CreateMenus();
     ConnectDateTools();
-    RunGuarded(this, [this] { FormCreate(); });
+    RunGuarded(this, [this] { Initialise(); });
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
-    FormDestroy();
+    Release();
 }
 
-void TForm1::CreateControls()
+void MainWindow::CreateControls()
 {
-    MonthCalendar1 = new TmxCalendarView(this);
-    MonthCalendar1->setGeometry(0, 0, DesignClientWidth, DesignClientHeight - StatusBarHeight);
-    MonthCalendar1->setFocusPolicy(Qt::StrongFocus);
-    TmxCalendar& calendar = MonthCalendar1->Calendar();
-    ApplyMonthCalendar1Design(calendar);
-    MonthCalendar1->SetExclusionLookup([this](TDateTime day) { return ExclusionOf(State, day); });
+    MonthView = new MonthCalendarView(this);
+    MonthView->setGeometry(0, 0, DesignClientWidth, DesignClientHeight - StatusBarHeight);
+    MonthView->setFocusPolicy(Qt::StrongFocus);
+    MonthCalendar& calendar = MonthView->Calendar();
+    ApplyMonthViewDesign(calendar);
+    MonthView->SetExclusionLookup([this](DateTime day) { return ExclusionOf(State, day); });
     calendar.Loaded();
 
-    StatusBar1 = new TStatusBar(this);
-    StatusBar1->setGeometry(0, DesignClientHeight - StatusBarHeight, DesignClientWidth, StatusBarHeight);
-    StatusBar1->SetPanelWidth(0, 126);
-    StatusBar1->SetPanelWidth(1, 50);
-    StatusBar1->setToolTip(QStringLiteral("Double click to copy left panel to clipboard"));
-    connect(StatusBar1, &TStatusBar::DoubleClicked, this, Guarded(this, [this] { StatusBar1DblClick(); }));
+    Status = new StatusBar(this);
+    Status->setGeometry(0, DesignClientHeight - StatusBarHeight, DesignClientWidth, StatusBarHeight);
+    Status->SetPanelWidth(0, 126);
+    Status->SetPanelWidth(1, 50);
+    Status->setToolTip(QStringLiteral("Double click to copy left panel to clipboard"));
+    connect(Status, &StatusBar::DoubleClicked, this, Guarded(this, [this] { StatusDoubleClicked(); }));
 
     // The input row lies over the calendar's footer strip.
     const int rowTop = DesignClientHeight - InputRowOffsetFromBottom;
-    Edit1 = new QLineEdit(this);
-    Edit1->setGeometry(3, rowTop, 54, 21);
-    Edit1->setAccessibleName(QStringLiteral("Date command"));
-    Edit1->setAccessibleDescription(
+    CommandBox = new QLineEdit(this);
+    CommandBox->setGeometry(3, rowTop, 54, 21);
+    CommandBox->setAccessibleName(QStringLiteral("Date command"));
+    CommandBox->setAccessibleDescription(
         QStringLiteral("A number of weeks or days to move the date by, a date to go to, Y and a year, or a SET "
                        "command; Enter runs it"));
-    Button1 = MakeButton(this, QString::fromStdString(UnitButtonCaption(true)), QRect(55, rowTop, 40, 20));
-    Button2 = MakeButton(this, QStringLiteral("Go!"), QRect(95, rowTop, 33, 20));
-    Button2->setFont(DesignFont("MS Sans Serif", 8));
-    Button3 = MakeButton(this, QStringLiteral("Span"), QRect(133, rowTop, 39, 20));
+    UnitButton = MakeButton(this, QString::fromStdString(UnitButtonCaption(true)), QRect(55, rowTop, 40, 20));
+    GoButton = MakeButton(this, QStringLiteral("Go!"), QRect(95, rowTop, 33, 20));
+    GoButton->setFont(DesignFont("MS Sans Serif", 8));
+    SpanButton = MakeButton(this, QStringLiteral("Span"), QRect(133, rowTop, 39, 20));
     // Tab goes from the calendar through the input row and back.
-    setTabOrder(MonthCalendar1, Edit1);
-    setTabOrder(Edit1, Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button3);
-    Button3->setToolTip(QStringLiteral("Difference between 2 dates"));
+    setTabOrder(MonthView, CommandBox);
+    setTabOrder(CommandBox, UnitButton);
+    setTabOrder(UnitButton, GoButton);
+    setTabOrder(GoButton, SpanButton);
+    SpanButton->setToolTip(QStringLiteral("Difference between 2 dates"));
 }
 
-void TForm1::CreateMenus()
+void MainWindow::CreateMenus()
 {
-    Commands = new MainWindowCommands(*this, *this, *this, *this, State, {StatusBar1});
+    Commands = new MainWindowCommands(*this, *this, *this, *this, State, {Status});
 }
 
-QMenu* TForm1::MonthSelectorMenu()
+QMenu* MainWindow::MonthSelectorMenu()
 {
     // Made when the caption is first clicked: a start runs no menu code.
     if (MonthSelector != nullptr)
@@ -127,34 +127,34 @@ QMenu* TForm1::MonthSelectorMenu()
         month->setData(tag);
     }
     connect(MonthSelector, &QMenu::triggered, this,
-            Guarded(this, [this](QAction* month) { Tools.January1Click(month->data().toInt()); }));
+            Guarded(this, [this](QAction* month) { Tools.MonthChosen(month->data().toInt()); }));
     return MonthSelector;
 }
 
-void TForm1::FormCreate()
+void MainWindow::Initialise()
 {
     State.ExclusionDates.clear();
     ApplyCreationDefaults(State.Settings);
     State.LastIconDay = BreakDate(Today()).Day;
-    State.Settings.StdIcoOffset = 0;
+    State.Settings.IconStyleOffset = 0;
     MarkStartupPhase("window controls");
     SettingsFile = SettingsFileForThisRun();
     ReadSettingsFile();
     MarkStartupPhase("settings");
-    MonthCalendar1->Calendar().SetFirstDayOfWeek(State.Settings.Fdow == 1 ? fdSunday : fdMonday);
+    MonthView->Calendar().SetFirstDayOfWeek(State.Settings.FirstDay == 1 ? fdSunday : fdMonday);
     ApplyWeekColumn();
-    MonthCalendar1->Calendar().SetDate(Today());
+    MonthView->Calendar().SetDate(Today());
     DayAndWeekText(Today(), WeekMode(State.Settings), State.DayOfYearText, State.WeekNumberText);
     UpdateStatusDate();
-    StatusBar1->SetPanelText(1, QString::fromStdString(FormatDayWeekPanel(State.DayOfYearText, State.WeekNumberText)));
+    Status->SetPanelText(1, QString::fromStdString(FormatDayWeekPanel(State.DayOfYearText, State.WeekNumberText)));
     Commands->AddTrayIcon(State.WeekNumberText);
-    if (!State.Settings.WeekButton)
+    if (!State.Settings.StepInWeeks)
         SetUnitButtonCaption(UnitButtonCaption(false));
 }
 
-void TForm1::ReadSettingsFile()
+void MainWindow::ReadSettingsFile()
 {
-    SettingsFileAccess access(*this, MonthCalendar1->Calendar());
+    SettingsFileAccess access(*this, MonthView->Calendar());
     const SettingsFileReading reading = ::ReadSettingsFile(SettingsFile, State, access);
     if (reading.Result == SettingsFileReading::Outcome::Unreadable) {
         std::fprintf(stderr, "Miravel: the settings file %s cannot be read (%s); starting with the defaults.\n",
@@ -164,7 +164,7 @@ void TForm1::ReadSettingsFile()
     KeepOnSomeScreen();
 }
 
-void TForm1::KeepOnSomeScreen()
+void MainWindow::KeepOnSomeScreen()
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.isEmpty())
@@ -181,39 +181,39 @@ void TForm1::KeepOnSomeScreen()
         ShowInsteadOfStoredPlace(stored);
 }
 
-void TForm1::ShowInsteadOfStoredPlace(QPoint stored)
+void MainWindow::ShowInsteadOfStoredPlace(QPoint stored)
 {
     if (!StoredPlaceOffScreen)
         StoredPlaceOffScreen = stored;
     ShownInstead = pos();
 }
 
-void TForm1::UpdateStatusDate()
+void MainWindow::UpdateStatusDate()
 {
-    const StatusDateForm form = StatusDateText(State.Settings, MonthCalendar1->Calendar().GetDate(),
-                                               [](TDateTime date) { return UtilityLibrary().JulianDate(date); });
-    StatusBar1->SetPanelWidth(0, form.Width);
+    const StatusDateForm form = StatusDateText(State.Settings, MonthView->Calendar().GetDate(),
+                                               [](DateTime date) { return UtilityLibrary().JulianDate(date); });
+    Status->SetPanelWidth(0, form.Width);
     if (form.Text)
-        StatusBar1->SetPanelText(0, QString::fromStdString(*form.Text));
+        Status->SetPanelText(0, QString::fromStdString(*form.Text));
 }
 
-void TForm1::StatusBar1DblClick()
+void MainWindow::StatusDoubleClicked()
 {
-    QGuiApplication::clipboard()->setText(StatusBar1->PanelText(0));
+    QGuiApplication::clipboard()->setText(Status->PanelText(0));
 }
 
-void TForm1::ApplyWeekColumn()
+void MainWindow::ApplyWeekColumn()
 {
-    TmxCalendar& calendar = MonthCalendar1->Calendar();
-    const TmxCalendarOptions options =
-        State.Settings.ShowWkNums ? calendar.Options().With(coShowWeeks) : calendar.Options().Without(coShowWeeks);
+    MonthCalendar& calendar = MonthView->Calendar();
+    const CalendarOptions options =
+        State.Settings.ShowWeekNumbers ? calendar.Options().With(coShowWeeks) : calendar.Options().Without(coShowWeeks);
     // The input row lies over the footer, where the date label would be.
     calendar.SetOptions(options.Without(coShowDateLabel));
-    if (!State.Settings.ShowWkNums)
+    if (!State.Settings.ShowWeekNumbers)
         SetOuterWidth(MinimumOuterWidth);
 }
 
-void TForm1::SetOuterWidth(int outerWidth)
+void MainWindow::SetOuterWidth(int outerWidth)
 {
     // Made again once the frame is known, after the window is first shown.
     if (KeptOuterWidth == nullptr)
@@ -221,7 +221,7 @@ void TForm1::SetOuterWidth(int outerWidth)
     KeptOuterWidth->Keep(outerWidth);
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     // The frame is known now: the whole of it goes on the screen, once.
     if (!ShownBefore) {
@@ -231,35 +231,35 @@ void TForm1::showEvent(QShowEvent* event)
             ShowInsteadOfStoredPlace(before);
     }
     QWidget::showEvent(event);
-    RunGuarded(this, [this] { FormShow(); });
+    RunGuarded(this, [this] { Shown(); });
 }
 
-void TForm1::FormShow()
+void MainWindow::Shown()
 {
-    if (MonthCalendar1->isVisible())
-        MonthCalendar1->setFocus();
+    if (MonthView->isVisible())
+        MonthView->setFocus();
 }
 
-void TForm1::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    RunGuarded(this, [this] { FormResize(); });
+    RunGuarded(this, [this] { Resized(); });
 }
 
-void TForm1::FormResize()
+void MainWindow::Resized()
 {
     const int rowTop = height() - InputRowOffsetFromBottom;
     for (QWidget* control :
-         {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})
+         {static_cast<QWidget*>(CommandBox), static_cast<QWidget*>(UnitButton), static_cast<QWidget*>(GoButton)})
         control->move(control->x(), rowTop);
-    MonthCalendar1->resize(width(), height() - StatusBarHeight);
-    StatusBar1->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
+    MonthView->resize(width(), height() - StatusBarHeight);
+    Status->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     bool closing = false;
-    RunGuarded(this, [&] { closing = FormClose(); });
+    RunGuarded(this, [&] { closing = SaveBeforeClose(); });
     if (!closing) {
         event->ignore();
         return;
@@ -268,7 +268,7 @@ void TForm1::closeEvent(QCloseEvent* event)
     emit Closed();
 }
 
-bool TForm1::FormClose()
+bool MainWindow::SaveBeforeClose()
 {
     try {
         WriteSettings();
@@ -288,7 +288,7 @@ bool TForm1::FormClose()
     }
 }
 
-void TForm1::CloseUnattended()
+void MainWindow::CloseUnattended()
 {
     Unattended = true;
     // A close waiting for the user's answer about a failed save goes on,
@@ -299,7 +299,7 @@ void TForm1::CloseUnattended()
     close();
 }
 
-void TForm1::WriteSettingsUnattended()
+void MainWindow::WriteSettingsUnattended()
 {
     try {
         WriteSettings();
@@ -308,10 +308,10 @@ void TForm1::WriteSettingsUnattended()
     }
 }
 
-void TForm1::WriteSettings()
+void MainWindow::WriteSettings()
 {
     Commands->TakeBackOpenDialogValues();
-    SettingsFileAccess access(*this, MonthCalendar1->Calendar());
+    SettingsFileAccess access(*this, MonthView->Calendar());
     if (!PlatformReportsWindowPlaces(QGuiApplication::platformName().toStdString()))
         access.KeepPlaceAsRead(PlaceAsRead);
     else if (StoredPlaceOffScreen)
@@ -319,7 +319,7 @@ void TForm1::WriteSettings()
     WriteSettingsFile(SettingsFile, State, access);
 }
 
-void TForm1::FormDestroy()
+void MainWindow::Release()
 {
     Commands->RemoveTrayIcon();
     State.ExclusionDates.clear();

@@ -15,16 +15,16 @@
 
 class MainWindowCommands;
 class OuterWidth;
-class TStatusBar;
+class StatusBar;
 
 // The main window: the month grid, the status bar and the input row. It is
 // the window the date tools work on; its menus, tray icon and timer live in
 // Commands.
-class TForm1 : public QWidget, public DateToolsHost, public MainWindowPort, public OptionsHost {
+class MainWindow : public QWidget, public DateToolsHost, public MainWindowPort, public OptionsHost {
     Q_OBJECT
 public:
-    explicit TForm1(ProgramState& state, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(ProgramState& state, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The window's design values.
     static constexpr int DesignLeft = 47;
@@ -33,14 +33,14 @@ public:
     static constexpr int DesignClientHeight = 200;
     static constexpr int MinimumOuterWidth = 228;
 
-    // The controls keep their design names.
-    TmxCalendarView* MonthCalendar1 = nullptr;
-    TStatusBar* StatusBar1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    // The tray icon, both pop-up menus (PopupMenu1, PopupMenu2), Timer1 and
+    // The controls.
+    MonthCalendarView* MonthView = nullptr;
+    StatusBar* Status = nullptr;
+    QLineEdit* CommandBox = nullptr;
+    QPushButton* UnitButton = nullptr;
+    QPushButton* GoButton = nullptr;
+    QPushButton* SpanButton = nullptr;
+    // The tray icon, both pop-up menus (TrayMenu, WindowMenu), DayWatchTimer and
     // the commands behind them.
     MainWindowCommands* Commands = nullptr;
 
@@ -56,9 +56,9 @@ public:
     void UpdateStatusDate() override;
 
     // The window as the date tools see it.
-    TDateTime GetDate() const override;
-    void SetDate(TDateTime date) override;
-    void SetSelectionStart(TDateTime date) override;
+    DateTime GetDate() const override;
+    void SetDate(DateTime date) override;
+    void SetSelectionStart(DateTime date) override;
     void SetMonth(int month) override;
     void SetFirstDayOfWeek(FirstDayOfWeek firstDay) override;
     void FocusCalendar() override;
@@ -75,7 +75,7 @@ public:
     void SelectAllInput() override;
     void SetUnitButtonCaption(const std::string& caption) override;
     void PopUpMonthSelectorAtCursor() override;
-    HoursProjection HrsProj(double hours, double hoursPerDay, double hoursDone) override;
+    HoursProjection ProjectHours(double hours, double hoursPerDay, double hoursDone) override;
 
     // The window as its commands see it.
     bool IsWindowVisible() const override;
@@ -87,7 +87,7 @@ public:
     void CloseWindow() override;
 
     // The window as the options dialog sees it.
-    TmxCalendar& MainCalendar() override;
+    MonthCalendar& MainCalendar() override;
     void SetGoButtonItalic(bool italic) override;
     void RefreshTrayIcon() override;
 
@@ -114,14 +114,14 @@ private:
     void ConnectDateTools();
     // Returns true when the key press is consumed.
     bool PreviewKey(QWidget* receiver, QKeyEvent& event);
-    void FormCreate();
-    void FormShow();
-    void FormResize();
+    void Initialise();
+    void Shown();
+    void Resized();
     // Returns false when the close must be abandoned.
-    bool FormClose();
+    bool SaveBeforeClose();
     // Writes the settings file; a failure raises.
     void WriteSettings();
-    void FormDestroy();
+    void Release();
     void ApplyWeekColumn();
     void ReadSettingsFile();
     // A saved place on no screen (a monitor since removed) gives way to the
@@ -132,7 +132,7 @@ private:
     // The window is shown somewhere else than the stored place: that place
     // is written back unless the user moves the window.
     void ShowInsteadOfStoredPlace(QPoint stored);
-    void StatusBar1DblClick();
+    void StatusDoubleClicked();
     void SetOuterWidth(int outerWidth);
 
     ProgramState& State;

@@ -4,33 +4,33 @@
 
 #include <QApplication>
 
-bool TForm1::IsWindowVisible() const
+bool MainWindow::IsWindowVisible() const
 {
     return isVisible();
 }
 
-void TForm1::ShowWindow()
+void MainWindow::ShowWindow()
 {
     show();
 }
 
-void TForm1::HideWindow()
+void MainWindow::HideWindow()
 {
     hide();
 }
 
-void TForm1::MinimizeWindow()
+void MainWindow::MinimizeWindow()
 {
     showMinimized();
 }
 
-void TForm1::RestoreWindow()
+void MainWindow::RestoreWindow()
 {
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
 }
 
-void TForm1::BringWindowToFront()
+void MainWindow::BringWindowToFront()
 {
     raise();
     activateWindow();
@@ -41,7 +41,7 @@ void TForm1::BringWindowToFront()
     }
 }
 
-void TForm1::CloseWindow()
+void MainWindow::CloseWindow()
 {
     close();
 }

@@ -12,23 +12,23 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
-void TForm1::ConnectDateTools()
+void MainWindow::ConnectDateTools()
 {
-    connect(Button1, &QPushButton::clicked, this, Guarded(this, [this] { Tools.Button1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, Guarded(this, [this] { Tools.Button2Click(); }));
-    connect(Button3, &QPushButton::clicked, this, Guarded(this, [this] { Tools.Button3Click(); }));
-    connect(StatusBar1, &TStatusBar::Pressed, this,
-            Guarded(this, [this](Qt::MouseButtons buttons) { Tools.FormMouseDown(MouseButtonsOf(buttons)); }));
+    connect(UnitButton, &QPushButton::clicked, this, Guarded(this, [this] { Tools.ToggleStepUnit(); }));
+    connect(GoButton, &QPushButton::clicked, this, Guarded(this, [this] { Tools.RunCommand(); }));
+    connect(SpanButton, &QPushButton::clicked, this, Guarded(this, [this] { Tools.StartSpan(); }));
+    connect(Status, &StatusBar::Pressed, this,
+            Guarded(this, [this](Qt::MouseButtons buttons) { Tools.WindowPressed(MouseButtonsOf(buttons)); }));
 
-    TmxCalendar& calendar = MonthCalendar1->Calendar();
-    calendar.OnClick = [this](TPanel&) { RunGuarded(this, [this] { Tools.MonthCalendar1Click(); }); };
-    calendar.OnDblClick = [this](TPanel&) { RunGuarded(this, [this] { Tools.MonthCalendar1DblClick(); }); };
-    calendar.OnHeaderClick = [this](TPanel&) { RunGuarded(this, [this] { Tools.MonthCalendar1HeaderClick(); }); };
+    MonthCalendar& calendar = MonthView->Calendar();
+    calendar.OnClick = [this](Panel&) { RunGuarded(this, [this] { Tools.CalendarClicked(); }); };
+    calendar.OnDblClick = [this](Panel&) { RunGuarded(this, [this] { Tools.CalendarDoubleClicked(); }); };
+    calendar.OnHeaderClick = [this](Panel&) { RunGuarded(this, [this] { Tools.CaptionClicked(); }); };
 
     qApp->installEventFilter(this);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
@@ -41,134 +41,134 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return PreviewKey(receiver, static_cast<QKeyEvent&>(*event));
 }
 
-bool TForm1::PreviewKey(QWidget* receiver, QKeyEvent& event)
+bool MainWindow::PreviewKey(QWidget* receiver, QKeyEvent& event)
 {
     VirtualKey key = VirtualKeyOf(event);
-    RunGuarded(this, [&] { Tools.MonthCalendar1KeyDown(key); });
+    RunGuarded(this, [&] { Tools.KeyDown(key); });
     if (key == VirtualKey::None)
         return true;
 
     char character = CharacterOf(event);
     if (character == NoChar)
         return false;
-    RunGuarded(this, [&] { Tools.MonthCalendar1KeyPress(character); });
+    RunGuarded(this, [&] { Tools.CharacterTyped(character); });
     if (character == NoChar)
         return true;
-    if (receiver == Edit1 && (character == EnterChar || character == EscapeChar)) {
-        RunGuarded(this, [&] { Tools.Edit1KeyPress(character); });
+    if (receiver == CommandBox && (character == EnterChar || character == EscapeChar)) {
+        RunGuarded(this, [&] { Tools.CommandBoxKey(character); });
         return true;
     }
     return false;
 }
 
-void TForm1::wheelEvent(QWheelEvent* event)
+void MainWindow::wheelEvent(QWheelEvent* event)
 {
     RunGuarded(this, [&] { Tools.MouseWheelTurned(event->angleDelta().y()); });
     event->accept();
 }
 
-void TForm1::mousePressEvent(QMouseEvent* event)
+void MainWindow::mousePressEvent(QMouseEvent* event)
 {
-    RunGuarded(this, [&] { Tools.FormMouseDown(MouseButtonsOf(event->buttons())); });
+    RunGuarded(this, [&] { Tools.WindowPressed(MouseButtonsOf(event->buttons())); });
     QWidget::mousePressEvent(event);
 }
 
-TDateTime TForm1::GetDate() const
+DateTime MainWindow::GetDate() const
 {
-    return MonthCalendar1->Calendar().GetDate();
+    return MonthView->Calendar().GetDate();
 }
 
-void TForm1::SetDate(TDateTime date)
+void MainWindow::SetDate(DateTime date)
 {
-    MonthCalendar1->Calendar().SetDate(date);
+    MonthView->Calendar().SetDate(date);
 }
 
-void TForm1::SetSelectionStart(TDateTime date)
+void MainWindow::SetSelectionStart(DateTime date)
 {
-    MonthCalendar1->Calendar().SetSelectionStart(date);
+    MonthView->Calendar().SetSelectionStart(date);
 }
 
-void TForm1::SetMonth(int month)
+void MainWindow::SetMonth(int month)
 {
-    MonthCalendar1->Calendar().SetMonth(month);
+    MonthView->Calendar().SetMonth(month);
 }
 
-void TForm1::SetFirstDayOfWeek(FirstDayOfWeek firstDay)
+void MainWindow::SetFirstDayOfWeek(FirstDayOfWeek firstDay)
 {
-    MonthCalendar1->Calendar().SetFirstDayOfWeek(firstDay == FirstDayOfWeek::Monday ? fdMonday : fdSunday);
+    MonthView->Calendar().SetFirstDayOfWeek(firstDay == FirstDayOfWeek::Monday ? fdMonday : fdSunday);
 }
 
-void TForm1::FocusCalendar()
+void MainWindow::FocusCalendar()
 {
-    MonthCalendar1->setFocus();
+    MonthView->setFocus();
 }
 
-std::string TForm1::FormatDayWeekPanel(const std::string& dayOfYearText, const std::string& weekNumberText) const
+std::string MainWindow::FormatDayWeekPanel(const std::string& dayOfYearText, const std::string& weekNumberText) const
 {
     return ::FormatDayWeekPanel(dayOfYearText, weekNumberText);
 }
 
-void TForm1::SetLeftPanelText(const std::string& text)
+void MainWindow::SetLeftPanelText(const std::string& text)
 {
-    StatusBar1->SetPanelText(0, QString::fromStdString(text));
+    Status->SetPanelText(0, QString::fromStdString(text));
 }
 
-void TForm1::SetLeftPanelWidth(int width)
+void MainWindow::SetLeftPanelWidth(int width)
 {
-    StatusBar1->SetPanelWidth(0, width);
+    Status->SetPanelWidth(0, width);
 }
 
-void TForm1::SetRightPanelText(const std::string& text)
+void MainWindow::SetRightPanelText(const std::string& text)
 {
-    StatusBar1->SetPanelText(1, QString::fromStdString(text));
+    Status->SetPanelText(1, QString::fromStdString(text));
 }
 
-bool TForm1::RightPanelHolds(const std::string& text) const
+bool MainWindow::RightPanelHolds(const std::string& text) const
 {
-    return StatusBar1->PanelHolds(1, QString::fromStdString(text));
+    return Status->PanelHolds(1, QString::fromStdString(text));
 }
 
-void TForm1::SetStatusBarHint(const std::string& hint)
+void MainWindow::SetStatusBarHint(const std::string& hint)
 {
-    StatusBar1->setToolTip(QString::fromStdString(hint));
+    Status->setToolTip(QString::fromStdString(hint));
 }
 
-std::string TForm1::InputText() const
+std::string MainWindow::InputText() const
 {
-    return Edit1->text().toStdString();
+    return CommandBox->text().toStdString();
 }
 
-void TForm1::SetInputText(const std::string& text)
+void MainWindow::SetInputText(const std::string& text)
 {
-    Edit1->setText(QString::fromStdString(text));
+    CommandBox->setText(QString::fromStdString(text));
 }
 
-bool TForm1::InputHasFocus() const
+bool MainWindow::InputHasFocus() const
 {
-    return Edit1->hasFocus();
+    return CommandBox->hasFocus();
 }
 
-void TForm1::FocusInput()
+void MainWindow::FocusInput()
 {
-    Edit1->setFocus();
+    CommandBox->setFocus();
 }
 
-void TForm1::SelectAllInput()
+void MainWindow::SelectAllInput()
 {
-    Edit1->selectAll();
+    CommandBox->selectAll();
 }
 
-void TForm1::SetUnitButtonCaption(const std::string& caption)
+void MainWindow::SetUnitButtonCaption(const std::string& caption)
 {
-    Button1->setText(QString::fromStdString(caption));
+    UnitButton->setText(QString::fromStdString(caption));
 }
 
-void TForm1::PopUpMonthSelectorAtCursor()
+void MainWindow::PopUpMonthSelectorAtCursor()
 {
     MonthSelectorMenu()->popup(QCursor::pos());
 }
 
-HoursProjection TForm1::HrsProj(double hours, double hoursPerDay, double hoursDone)
+HoursProjection MainWindow::ProjectHours(double hours, double hoursPerDay, double hoursDone)
 {
-    return UtilityLibrary().HrsProj(hours, hoursPerDay, hoursDone);
+    return UtilityLibrary().ProjectHours(hours, hoursPerDay, hoursDone);
 }

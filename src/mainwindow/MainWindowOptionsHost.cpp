@@ -22,14 +22,14 @@ bool CanSlant(const QString& family)
 
 }  // namespace
 
-TmxCalendar& TForm1::MainCalendar()
+MonthCalendar& MainWindow::MainCalendar()
 {
-    return MonthCalendar1->Calendar();
+    return MonthView->Calendar();
 }
 
-void TForm1::SetGoButtonItalic(bool italic)
+void MainWindow::SetGoButtonItalic(bool italic)
 {
-    QFont font = Button2->font();
+    QFont font = GoButton->font();
     font.setItalic(italic);
     // The design face may be a bitmap face that cannot lean (the stand-in
     // for "MS Sans Serif" is one), which would hide the cue: the cue then
@@ -38,10 +38,10 @@ void TForm1::SetGoButtonItalic(bool italic)
         font.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     else if (!italic)
         font.setFamily(this->font().family());
-    Button2->setFont(font);
+    GoButton->setFont(font);
 }
 
-void TForm1::RefreshTrayIcon()
+void MainWindow::RefreshTrayIcon()
 {
     Commands->RequestIconRefresh();
 }

@@ -1,11 +1,11 @@
 #include "mainwindow/SettingsFileAccess.h"
 
 #include "commands/CalendarStyleAccess.h"
-#include "monthcal/Calendar.h"
+#include "monthcal/MonthCalendar.h"
 
 #include <utility>
 
-SettingsFileAccess::SettingsFileAccess(QWidget& window, TmxCalendar& calendar)
+SettingsFileAccess::SettingsFileAccess(QWidget& window, MonthCalendar& calendar)
     : Window(window)
     , Calendar(calendar)
 {
@@ -49,12 +49,12 @@ void SettingsFileAccess::SetWindowTop(int top)
     Window.move(Window.x(), top);
 }
 
-TColor SettingsFileAccess::CalendarColor(CalendarStyle style) const
+ColorNumber SettingsFileAccess::CalendarColor(CalendarStyle style) const
 {
     return CalendarStyleColor(Calendar, style);
 }
 
-void SettingsFileAccess::SetCalendarColor(CalendarStyle style, TColor color)
+void SettingsFileAccess::SetCalendarColor(CalendarStyle style, ColorNumber color)
 {
     SetCalendarStyleColor(Calendar, style, color);
 }

@@ -11,7 +11,7 @@
 // them: the window's place, and the grid's six colours and fonts.
 class SettingsFileAccess : public SettingsFileTarget {
 public:
-    SettingsFileAccess(QWidget& window, TmxCalendar& calendar);
+    SettingsFileAccess(QWidget& window, MonthCalendar& calendar);
 
     // The window was shown at shownAt instead of its stored place, which lay
     // on no screen; unless it has been moved since, the stored place is the
@@ -25,14 +25,14 @@ public:
     int WindowTop() const override;
     void SetWindowLeft(int left) override;
     void SetWindowTop(int top) override;
-    TColor CalendarColor(CalendarStyle style) const override;
-    void SetCalendarColor(CalendarStyle style, TColor color) override;
+    ColorNumber CalendarColor(CalendarStyle style) const override;
+    void SetCalendarColor(CalendarStyle style, ColorNumber color) override;
     Font& CalendarFont(CalendarStyle style) override;
     const Font& CalendarFont(CalendarStyle style) const override;
 
 private:
     QWidget& Window;
-    TmxCalendar& Calendar;
+    MonthCalendar& Calendar;
     std::optional<QPoint> StoredPlace;
     std::optional<QPoint> ShownAt;  // none: kept wherever the window is
 

@@ -12,13 +12,13 @@ constexpr int PanelGap = 2;
 constexpr int TextIndent = 3;
 }  // namespace
 
-TStatusBar::TStatusBar(QWidget* parent)
+StatusBar::StatusBar(QWidget* parent)
     : QWidget(parent)
 {
     StatusBarAccessible::Install();
 }
 
-void TStatusBar::SetPanelText(int panel, const QString& text)
+void StatusBar::SetPanelText(int panel, const QString& text)
 {
     if (Texts.at(static_cast<size_t>(panel)) == text)
         return;
@@ -31,28 +31,28 @@ void TStatusBar::SetPanelText(int panel, const QString& text)
     }
 }
 
-QString TStatusBar::PanelText(int panel) const
+QString StatusBar::PanelText(int panel) const
 {
     return Texts.at(static_cast<size_t>(panel));
 }
 
-void TStatusBar::SetPanelWidth(int panel, int width)
+void StatusBar::SetPanelWidth(int panel, int width)
 {
     Widths.at(static_cast<size_t>(panel)) = width;
     update();
 }
 
-int TStatusBar::PanelWidth(int panel) const
+int StatusBar::PanelWidth(int panel) const
 {
     return Widths.at(static_cast<size_t>(panel));
 }
 
-bool TStatusBar::PanelHolds(int panel, const QString& text) const
+bool StatusBar::PanelHolds(int panel, const QString& text) const
 {
     return fontMetrics().horizontalAdvance(text) <= PanelRect(panel).adjusted(TextIndent, 0, -1, 0).width();
 }
 
-QRect TStatusBar::PanelRect(int panel) const
+QRect StatusBar::PanelRect(int panel) const
 {
     const int top = PanelGap;
     const int height = this->height() - PanelGap;
@@ -62,7 +62,7 @@ QRect TStatusBar::PanelRect(int panel) const
     return QRect(left, top, std::max(0, width() - left), height);
 }
 
-void TStatusBar::paintEvent(QPaintEvent*)
+void StatusBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
@@ -75,13 +75,13 @@ void TStatusBar::paintEvent(QPaintEvent*)
     }
 }
 
-void TStatusBar::mouseDoubleClickEvent(QMouseEvent* event)
+void StatusBar::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         emit DoubleClicked();
 }
 
-void TStatusBar::mousePressEvent(QMouseEvent* event)
+void StatusBar::mousePressEvent(QMouseEvent* event)
 {
     emit Pressed(event->buttons());
 }

@@ -7,10 +7,10 @@
 // A status bar of two sunken text panels; the last one always runs to the
 // right edge. Screen readers read the panels as named texts
 // (StatusBarAccessible).
-class TStatusBar : public QWidget {
+class StatusBar : public QWidget {
     Q_OBJECT
 public:
-    explicit TStatusBar(QWidget* parent = nullptr);
+    explicit StatusBar(QWidget* parent = nullptr);
 
     void SetPanelText(int panel, const QString& text);
     QString PanelText(int panel) const;

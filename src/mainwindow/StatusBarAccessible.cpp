@@ -90,14 +90,14 @@ private:
 
 QAccessibleInterface* StatusBarFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("TStatusBar") && object != nullptr && object->isWidgetType())
-        return new StatusBarAccessible(static_cast<TStatusBar*>(object));
+    if (className == QLatin1String("StatusBar") && object != nullptr && object->isWidgetType())
+        return new StatusBarAccessible(static_cast<StatusBar*>(object));
     return nullptr;
 }
 
 }  // namespace
 
-StatusBarAccessible::StatusBarAccessible(TStatusBar* bar)
+StatusBarAccessible::StatusBarAccessible(StatusBar* bar)
     : AccessibleWithParts(bar, QAccessible::StatusBar)
 {
 }
@@ -107,9 +107,9 @@ void StatusBarAccessible::Install()
     InstallAccessibleFactoryOnce(StatusBarFactory);
 }
 
-TStatusBar* StatusBarAccessible::Bar() const
+StatusBar* StatusBarAccessible::Bar() const
 {
-    return static_cast<TStatusBar*>(widget());
+    return static_cast<StatusBar*>(widget());
 }
 
 int StatusBarAccessible::childCount() const

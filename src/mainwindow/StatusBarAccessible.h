@@ -1,19 +1,19 @@
 #pragma once
 #include "platform/qt/AccessibleParts.h"
 
-class TStatusBar;
+class StatusBar;
 
 // The painted status bar as assistive technology sees it: each panel a
 // named, read-only text ("Selected date", "Day and week") whose changes are
 // announced.
 class StatusBarAccessible : public AccessibleWithParts {
 public:
-    explicit StatusBarAccessible(TStatusBar* bar);
+    explicit StatusBarAccessible(StatusBar* bar);
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
 
-    TStatusBar* Bar() const;
+    StatusBar* Bar() const;
     // Tells assistive technology that a panel's text changed.
     void AnnounceText(int panel, const QString& oldText, const QString& newText) const;
 

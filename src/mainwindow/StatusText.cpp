@@ -23,11 +23,11 @@ bool IsDateInRange(double value)
 
 }  // namespace
 
-StatusDateForm StatusDateText(const TSettings& settings, TDateTime date, const JulianDateSource& julianDate)
+StatusDateForm StatusDateText(const UserSettings& settings, DateTime date, const JulianDateSource& julianDate)
 {
     StatusDateForm form;
     form.Width = NarrowWidth;
-    switch (settings.Statusformat) {
+    switch (settings.StatusForm) {
     case 0:
         form.Text = std::to_string(static_cast<long long>(std::trunc(date)));
         break;
@@ -40,7 +40,7 @@ StatusDateForm StatusDateText(const TSettings& settings, TDateTime date, const J
     case 3: {
         std::string text;
         // The library's answer is shown only when it is a date at all.
-        if (const std::optional<TDateTime> julian = julianDate ? julianDate(date) : std::nullopt;
+        if (const std::optional<DateTime> julian = julianDate ? julianDate(date) : std::nullopt;
             julian && IsDateInRange(*julian))
             text = ShortDateText(*julian);
         form.Text = text + JulianSuffix;
@@ -51,7 +51,7 @@ StatusDateForm StatusDateText(const TSettings& settings, TDateTime date, const J
         form.Text = DateText(CurrentLocale().LongDatePicture, date);
         break;
     case 5:
-        form.Text = settings.UDF.empty() ? ShortDateText(date) : DateText(settings.UDF, date);
+        form.Text = settings.OwnDatePicture.empty() ? ShortDateText(date) : DateText(settings.OwnDatePicture, date);
         break;
     default:
         break;

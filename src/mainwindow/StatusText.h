@@ -14,9 +14,9 @@ struct StatusDateForm {
 };
 
 // The utility library's Julian date of a date; empty when it can't be had.
-using JulianDateSource = std::function<std::optional<TDateTime>(TDateTime)>;
+using JulianDateSource = std::function<std::optional<DateTime>(DateTime)>;
 
-StatusDateForm StatusDateText(const TSettings& settings, TDateTime date, const JulianDateSource& julianDate);
+StatusDateForm StatusDateText(const UserSettings& settings, DateTime date, const JulianDateSource& julianDate);
 
 // The right panel: "D:348   Wk:50".
 std::string FormatDayWeekPanel(const std::string& dayOfYearText, const std::string& weekNumberText);

@@ -3,7 +3,7 @@
 #include "date/Clock.h"
 #include "date/DateText.h"
 #include "date/Locale.h"
-#include "monthcal/CustomCalendar.h"
+#include "monthcal/MonthCalendar.h"
 
 #include <chrono>
 #include <cstdio>
@@ -24,7 +24,7 @@ void AppendFact(std::string& text, const char* fact)
 }
 
 // Year, month and day of any day count, also outside years 1..9999.
-std::string NumericDate(TDateTime date)
+std::string NumericDate(DateTime date)
 {
     using namespace std::chrono;
     constexpr sys_days dayZero{December / 30 / 1899};
@@ -37,7 +37,7 @@ std::string NumericDate(TDateTime date)
 
 }  // namespace
 
-CalendarAccessibility::CalendarAccessibility(const TmxCustomCalendar& calendar, DayExclusionLookup exclusion)
+CalendarAccessibility::CalendarAccessibility(const MonthCalendar& calendar, DayExclusionLookup exclusion)
     : Calendar(calendar)
     , Exclusion(std::move(exclusion))
 {
@@ -56,14 +56,14 @@ std::optional<int> CalendarAccessibility::WeekdayColumnOf(int tableColumn) const
     return column;
 }
 
-TDateTime CalendarAccessibility::DateAt(DayCellPosition position) const
+DateTime CalendarAccessibility::DateAt(DayCellPosition position) const
 {
-    const TDateTime first = MakeDate(Calendar.Year(), Calendar.Month(), 1);
+    const DateTime first = MakeDate(Calendar.Year(), Calendar.Month(), 1);
     const int firstColumn = Calendar.WeekdayColumn(WeekdayNumber(first));
     return first + (position.Row * WeekdayColumns + position.Column - (firstColumn - 1));
 }
 
-std::optional<DayCellPosition> CalendarAccessibility::PositionOf(TDateTime date) const
+std::optional<DayCellPosition> CalendarAccessibility::PositionOf(DateTime date) const
 {
     const int64_t offset = WholeDays(date) - WholeDays(DateAt({0, 0}));
     if (offset < 0 || offset >= int64_t{WeekRows} * WeekdayColumns)
@@ -77,8 +77,8 @@ AccessibleDayCell CalendarAccessibility::DayCell(DayCellPosition position) const
     cell.Date = DateAt(position);
     const int64_t day = WholeDays(cell.Date);
     cell.Name = SpokenDate(cell.Date);
-    const TDateTime start = Calendar.SelectionStart();
-    const TDateTime end = Calendar.SelectionEnd();
+    const DateTime start = Calendar.SelectionStart();
+    const DateTime end = Calendar.SelectionEnd();
     cell.Selected = (start != 0 || end != 0) && WholeDays(start) <= day && day <= WholeDays(end);
     cell.Today = day == WholeDays(::Today());
     cell.Current = day == WholeDays(Calendar.GetDate());
@@ -121,7 +121,7 @@ std::string CalendarAccessibility::CaptionText() const
     return Calendar.HeaderPanel().Caption();
 }
 
-std::string CalendarAccessibility::SpokenDate(TDateTime date)
+std::string CalendarAccessibility::SpokenDate(DateTime date)
 {
     if (date < MakeDate(1, 1, 1) || date >= MakeDate(9999, 12, 31) + 1)
         return NumericDate(date);

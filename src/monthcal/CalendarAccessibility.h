@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-class TmxCustomCalendar;
+class MonthCalendar;
 
-using DayExclusionLookup = std::function<DayExclusion(TDateTime day)>;
+using DayExclusionLookup = std::function<DayExclusion(DateTime day)>;
 
 // One day cell as a screen reader presents it: the full date as its name,
 // what is special about it as states and a short description.
 struct AccessibleDayCell {
-    TDateTime Date = 0;
+    DateTime Date = 0;
     std::string Name;
     std::string Description;
     bool Selected = false;
@@ -39,7 +39,7 @@ public:
     static constexpr int WeekRows = 6;
     static constexpr int WeekdayColumns = 7;
 
-    explicit CalendarAccessibility(const TmxCustomCalendar& calendar, DayExclusionLookup exclusion = {});
+    explicit CalendarAccessibility(const MonthCalendar& calendar, DayExclusionLookup exclusion = {});
 
     // The week-number column leads the row when the calendar shows it.
     bool HasWeekColumn() const;
@@ -49,9 +49,9 @@ public:
     int TableColumnOf(int weekdayColumn) const { return weekdayColumn + (HasWeekColumn() ? 1 : 0); }
 
     // The day shown in a cell of the grid.
-    TDateTime DateAt(DayCellPosition position) const;
+    DateTime DateAt(DayCellPosition position) const;
     // Where a day lies in the grid; none when the month does not show it.
-    std::optional<DayCellPosition> PositionOf(TDateTime date) const;
+    std::optional<DayCellPosition> PositionOf(DateTime date) const;
     AccessibleDayCell DayCell(DayCellPosition position) const;
 
     // The full name of the weekday heading a column ("Monday").
@@ -65,9 +65,9 @@ public:
 
     // A date written for a reader: the locale's long form, or year, month
     // and day in numbers where that form cannot write it.
-    static std::string SpokenDate(TDateTime date);
+    static std::string SpokenDate(DateTime date);
 
 private:
-    const TmxCustomCalendar& Calendar;
+    const MonthCalendar& Calendar;
     DayExclusionLookup Exclusion;
 };

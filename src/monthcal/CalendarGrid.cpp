@@ -1,6 +1,6 @@
 // The rebuild: the day grid, the header text, the week column and the date
 // label, recomputed from the calendar's state on every run.
-#include "monthcal/CustomCalendar.h"
+#include "monthcal/MonthCalendar.h"
 
 #include "date/Clock.h"
 #include "date/DateText.h"
@@ -48,7 +48,7 @@ std::string_view NumberText(char (&buffer)[12], int value)
 }
 
 // Formats a date, with the fallback picture when the picture fails.
-std::string FormatDate(const std::string& picture, TDateTime date)
+std::string FormatDate(const std::string& picture, DateTime date)
 {
     try {
         return DateText(picture, date);
@@ -59,7 +59,7 @@ std::string FormatDate(const std::string& picture, TDateTime date)
 
 }  // namespace
 
-void TmxCustomCalendar::UpdateCalendar()
+void MonthCalendar::UpdateCalendar()
 {
     if (!Built)
         return;
@@ -73,7 +73,7 @@ void TmxCustomCalendar::UpdateCalendar()
     Invalidate();
 }
 
-void TmxCustomCalendar::FillGrid()
+void MonthCalendar::FillGrid()
 {
     const int firstColumn = WeekdayColumn(WeekdayNumber(MakeDate(YearValue, MonthValue, 1)));
     const int length = MonthDays(YearValue, MonthValue);
@@ -86,7 +86,7 @@ void TmxCustomCalendar::FillGrid()
     int k = 1;
     for (int row = 0; row < 6; ++row) {
         for (int column = 0; column < 7; ++column) {
-            TPanel& cell = DayCell(row, column);
+            Panel& cell = DayCell(row, column);
             if (row == 0 && column + 1 < firstColumn) {
                 cell.SetCaption(NumberText(buffer, previousLength - firstColumn + column + 2));
                 UpdateDayCell(cell, previousYear, previousMonth);
@@ -103,13 +103,13 @@ void TmxCustomCalendar::FillGrid()
     }
 }
 
-void TmxCustomCalendar::UpdateDayCell(TPanel& cell, int year, int month)
+void MonthCalendar::UpdateDayCell(Panel& cell, int year, int month)
 {
     cell.SetTag(month);
     const int64_t date = DaySerial(year, month, ReadNumber(cell.Caption()));
     const bool anySelection = SelectionStartValue != 0 || SelectionEndValue != 0;
     const Font* font = &DayFontValue;
-    TColor background = DayColorValue;
+    ColorNumber background = DayColorValue;
     std::string_view hint;
     bool indirect = false;
     if (anySelection && WholeDays(SelectionStartValue) <= date && date <= WholeDays(SelectionEndValue)) {
@@ -118,7 +118,7 @@ void TmxCustomCalendar::UpdateDayCell(TPanel& cell, int year, int month)
     } else if (date == RebuildToday) {
         background = TodayColorValue;
         font = &TodayFontValue;
-        hint = MessagesValue.Hints().GetHint(TmxHints::Today);
+        hint = MessagesValue.Hints().GetHint(CalendarHints::Today);
     } else if (month == MonthValue) {
         const int weekday = WeekdayOfSerial(date);
         if (weekday == 1 || weekday == 7) {
@@ -148,7 +148,7 @@ void TmxCustomCalendar::UpdateDayCell(TPanel& cell, int year, int month)
     cell.SetFont(*font);
 }
 
-void TmxCustomCalendar::UpdateHeaderText()
+void MonthCalendar::UpdateHeaderText()
 {
     char buffer[12];
     const std::string_view year = NumberText(buffer, YearValue);
@@ -173,7 +173,7 @@ void TmxCustomCalendar::UpdateHeaderText()
     Header->SetCaption(text);
 }
 
-void TmxCustomCalendar::UpdateWeekColumn()
+void MonthCalendar::UpdateWeekColumn()
 {
     const int weeksInYear = WeeksInYear(YearValue);
     int week = FirstWeekOfMonth(MonthValue) - 1;
@@ -190,7 +190,7 @@ void TmxCustomCalendar::UpdateWeekColumn()
     }
 }
 
-void TmxCustomCalendar::UpdateDateLabel()
+void MonthCalendar::UpdateDateLabel()
 {
     // After the today button the start is set and the end is not: the
     // label then shows the start alone.
@@ -210,14 +210,14 @@ void TmxCustomCalendar::UpdateDateLabel()
     }
 }
 
-int TmxCustomCalendar::WeekdayColumn(int weekday) const
+int MonthCalendar::WeekdayColumn(int weekday) const
 {
     if (FirstDayOfWeekValue == fdSunday)
         return weekday;
     return weekday == 1 ? 7 : weekday - 1;
 }
 
-int TmxCustomCalendar::FirstWeekOfMonth(int month) const
+int MonthCalendar::FirstWeekOfMonth(int month) const
 {
     // Weeks from Sunday (mode 1) or from Monday (mode 2), by the grid's own
     // first day rather than the program's settings.
@@ -228,7 +228,7 @@ int TmxCustomCalendar::FirstWeekOfMonth(int month) const
     return ReadNumber(week);
 }
 
-int TmxCustomCalendar::WeeksInYear(int year) const
+int MonthCalendar::WeeksInYear(int year) const
 {
     int days = LeapYear(year) ? 366 : 365;
     // Take away the days before the first full week and add those up to the

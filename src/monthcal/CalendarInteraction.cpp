@@ -1,5 +1,5 @@
 // The buttons, the header, presses on day cells and the selection.
-#include "monthcal/CustomCalendar.h"
+#include "monthcal/MonthCalendar.h"
 
 #include "date/Clock.h"
 #include "date/Errors.h"
@@ -13,7 +13,7 @@ constexpr int LastYear = 9999;
 
 // Raised before a selection setter changes anything, so the calendar never
 // holds a date it cannot show.
-void RequireShowableDate(TDateTime date)
+void RequireShowableDate(DateTime date)
 {
     const int year = BreakDate(date).Year;
     if (year < FirstYear || year > LastYear)
@@ -22,7 +22,7 @@ void RequireShowableDate(TDateTime date)
 
 }  // namespace
 
-void TmxCustomCalendar::MonthButtonClick(TPanel& sender)
+void MonthCalendar::MonthButtonClick(Panel& sender)
 {
     // The buttons stop at the ends of the date range.
     if (&sender == MonthPlusButton) {
@@ -48,7 +48,7 @@ void TmxCustomCalendar::MonthButtonClick(TPanel& sender)
     UpdateCalendar();
 }
 
-void TmxCustomCalendar::YearButtonClick(TPanel& sender)
+void MonthCalendar::YearButtonClick(Panel& sender)
 {
     if (&sender == YearPlusButton) {
         if (YearValue == LastYear)
@@ -63,7 +63,7 @@ void TmxCustomCalendar::YearButtonClick(TPanel& sender)
     UpdateCalendar();
 }
 
-void TmxCustomCalendar::TodayButtonClick(TPanel& sender)
+void MonthCalendar::TodayButtonClick(Panel& sender)
 {
     ClearSelection();
     SelectionStartValue = ::Today();
@@ -72,25 +72,25 @@ void TmxCustomCalendar::TodayButtonClick(TPanel& sender)
         OnClick(sender);
 }
 
-void TmxCustomCalendar::ClearButtonClick(TPanel&)
+void MonthCalendar::ClearButtonClick(Panel&)
 {
     ClearSelection();
 }
 
-void TmxCustomCalendar::ClearSelection()
+void MonthCalendar::ClearSelection()
 {
     SelectionStartValue = 0;
     SelectionEndValue = 0;
     UpdateCalendar();
 }
 
-void TmxCustomCalendar::HeaderClick(TPanel&)
+void MonthCalendar::HeaderClick(Panel&)
 {
     if (OnHeaderClick)
         OnHeaderClick(*this);
 }
 
-void TmxCustomCalendar::SetSelectionStart(TDateTime date)
+void MonthCalendar::SetSelectionStart(DateTime date)
 {
     if (date == SelectionStartValue)
         return;
@@ -103,7 +103,7 @@ void TmxCustomCalendar::SetSelectionStart(TDateTime date)
     UpdateCalendar();
 }
 
-void TmxCustomCalendar::SetSelectionEnd(TDateTime date)
+void MonthCalendar::SetSelectionEnd(DateTime date)
 {
     if (date == SelectionEndValue)
         return;
@@ -115,7 +115,7 @@ void TmxCustomCalendar::SetSelectionEnd(TDateTime date)
     UpdateCalendar();
 }
 
-void TmxCustomCalendar::DayCellMouseDown(TPanel& sender, TMouseButton, TShiftState shift, int, int)
+void MonthCalendar::DayCellMouseDown(Panel& sender, MouseButton, ShiftState shift, int, int)
 {
     const int month = sender.Tag();
     int year = YearValue;
@@ -132,22 +132,22 @@ void TmxCustomCalendar::DayCellMouseDown(TPanel& sender, TMouseButton, TShiftSta
         return;
     const int64_t cellDay = WholeDays(MakeDate(year, month, day));
 
-    if (shift.Has(TShiftFlag::ssLeft)) {
+    if (shift.Has(ShiftFlag::Left)) {
         SetSelectionStart(CombineDayAndTime(cellDay, TimeOfDay(SelectionStartValue)));
         if (OnClick)
             OnClick(sender);
     }
-    if (shift.Has(TShiftFlag::ssRight) && OptionsValue.Has(csSelectionEnabled))
+    if (shift.Has(ShiftFlag::Right) && OptionsValue.Has(csSelectionEnabled))
         SetSelectionEnd(CombineDayAndTime(cellDay, TimeOfDay(SelectionEndValue)));
-    if (shift.Has(TShiftFlag::ssDouble) && OnDblClick)
+    if (shift.Has(ShiftFlag::Double) && OnDblClick)
         OnDblClick(sender);
 }
 
-void TmxCustomCalendar::SelectByKeyboard(int months, int days)
+void MonthCalendar::SelectByKeyboard(int months, int days)
 {
-    const TDateTime first = MakeDate(FirstYear, 1, 1);
-    const TDateTime last = MakeDate(LastYear, 12, 31);
-    auto target = static_cast<TDateTime>(WholeDays(GetDate()));
+    const DateTime first = MakeDate(FirstYear, 1, 1);
+    const DateTime last = MakeDate(LastYear, 12, 31);
+    auto target = static_cast<DateTime>(WholeDays(GetDate()));
     if (months != 0) {
         // A month step that would leave the date range leaves the date alone.
         const YearMonthDay now = BreakDate(target);

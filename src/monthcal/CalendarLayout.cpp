@@ -1,5 +1,5 @@
 // Building, placing and switching the calendar's sub-controls.
-#include "monthcal/CustomCalendar.h"
+#include "monthcal/MonthCalendar.h"
 
 namespace {
 
@@ -12,68 +12,68 @@ constexpr int ButtonGap = 2;  // between a year button and its month button
 constexpr int DateLabelLeft = 3;
 constexpr int OutOfView = -100;
 constexpr int StripOutOfView = -1000;
-constexpr TColor InitialHeadingColor = 0xFF8000;
+constexpr ColorNumber InitialHeadingColor = 0xFF8000;
 constexpr int NarrowestWidth = 98;
 constexpr int WidthWhenTooNarrow = 108;
 
-TBevelCut RaisedUnless(bool flat)
+BevelCut RaisedUnless(bool flat)
 {
-    return flat ? TBevelCut::bvNone : TBevelCut::bvRaised;
+    return flat ? BevelCut::None : BevelCut::Raised;
 }
 
 }  // namespace
 
-TmxCalendarButton& TmxCustomCalendar::CreateButton(TPanel& parent, std::string_view caption,
-                                                   void (TmxCustomCalendar::*click)(TPanel&))
+CalendarButton& MonthCalendar::CreateButton(Panel& parent, std::string_view caption,
+                                            void (MonthCalendar::*click)(Panel&))
 {
-    auto& button = parent.AddChild<TmxCalendarButton>(caption);
+    auto& button = parent.AddChild<CalendarButton>(caption);
     button.SetBounds(0, ButtonTop, ButtonWidth, ButtonHeight);
     button.SetFlat(true);
-    button.OnClick = [this, click](TPanel& sender) { (this->*click)(sender); };
+    button.OnClick = [this, click](Panel& sender) { (this->*click)(sender); };
     return button;
 }
 
-void TmxCustomCalendar::CreateSubControls()
+void MonthCalendar::CreateSubControls()
 {
     Header = &AddChild();
     Header->SetHeight(StripHeight);
-    Header->SetAlign(TAlign::alTop);
-    Header->SetBevelOuter(TBevelCut::bvRaised);
+    Header->SetAlign(PanelAlign::Top);
+    Header->SetBevelOuter(BevelCut::Raised);
     Header->GetFont().SetStyle(FontStyle::Bold);
-    Header->OnClick = [this](TPanel& sender) { HeaderClick(sender); };
+    Header->OnClick = [this](Panel& sender) { HeaderClick(sender); };
 
     Footer = &AddChild();
     Footer->SetHeight(StripHeight);
-    Footer->SetAlign(TAlign::alBottom);
-    Footer->SetBevelOuter(TBevelCut::bvRaised);
+    Footer->SetAlign(PanelAlign::Bottom);
+    Footer->SetBevelOuter(BevelCut::Raised);
 
-    Label = &Footer->AddChild(TPanelKind::Label);
+    Label = &Footer->AddChild(PanelKind::Label);
     Label->SetLeft(DateLabelLeft);
     Label->GetFont().SetStyle(FontStyle::Bold);
     Label->SetAutoSize(true);
     SetDateLabelFont(Label->GetFont());
 
     Body = &AddChild();
-    Body->SetAlign(TAlign::alClient);
-    Body->SetBevelOuter(TBevelCut::bvRaised);
+    Body->SetAlign(PanelAlign::Client);
+    Body->SetBevelOuter(BevelCut::Raised);
     Body->SetParentColor(true);
 
-    YearPlusButton = &CreateButton(*Header, ">>", &TmxCustomCalendar::YearButtonClick);
-    YearMinusButton = &CreateButton(*Header, "<<", &TmxCustomCalendar::YearButtonClick);
-    MonthPlusButton = &CreateButton(*Header, ">", &TmxCustomCalendar::MonthButtonClick);
-    MonthMinusButton = &CreateButton(*Header, "<", &TmxCustomCalendar::MonthButtonClick);
-    TodayButton = &CreateButton(*Footer, "T", &TmxCustomCalendar::TodayButtonClick);
-    ClearButton = &CreateButton(*Footer, "C", &TmxCustomCalendar::ClearButtonClick);
+    YearPlusButton = &CreateButton(*Header, ">>", &MonthCalendar::YearButtonClick);
+    YearMinusButton = &CreateButton(*Header, "<<", &MonthCalendar::YearButtonClick);
+    MonthPlusButton = &CreateButton(*Header, ">", &MonthCalendar::MonthButtonClick);
+    MonthMinusButton = &CreateButton(*Header, "<", &MonthCalendar::MonthButtonClick);
+    TodayButton = &CreateButton(*Footer, "T", &MonthCalendar::TodayButtonClick);
+    ClearButton = &CreateButton(*Footer, "C", &MonthCalendar::ClearButtonClick);
     ClearButton->SetVisible(false);
 
     for (int row = 0; row < CellRows; ++row) {
         for (int column = 0; column < CellColumns; ++column) {
-            TPanel& cell = Body->AddChild();
-            cell.SetBevelOuter(TBevelCut::bvRaised);
+            Panel& cell = Body->AddChild();
+            cell.SetBevelOuter(BevelCut::Raised);
             const bool heading = row == 0 || column == 0;
             cell.SetColor(heading ? InitialHeadingColor : DayColorValue);
             if (!heading) {
-                cell.OnMouseDown = [this](TPanel& sender, TMouseButton button, TShiftState shift, int x, int y) {
+                cell.OnMouseDown = [this](Panel& sender, MouseButton button, ShiftState shift, int x, int y) {
                     DayCellMouseDown(sender, button, shift, x, y);
                 };
             }
@@ -82,7 +82,7 @@ void TmxCustomCalendar::CreateSubControls()
     }
 }
 
-void TmxCustomCalendar::SetOptions(TmxCalendarOptions options)
+void MonthCalendar::SetOptions(CalendarOptions options)
 {
     if (options == OptionsValue)
         return;
@@ -91,22 +91,22 @@ void TmxCustomCalendar::SetOptions(TmxCalendarOptions options)
     UpdateCalendar();
 }
 
-void TmxCustomCalendar::ApplyOptions()
+void MonthCalendar::ApplyOptions()
 {
-    const auto dockOrPark = [](TPanel& strip, bool shown, TAlign side) {
+    const auto dockOrPark = [](Panel& strip, bool shown, PanelAlign side) {
         if (shown) {
             strip.SetAlign(side);
         } else {
-            strip.SetAlign(TAlign::alNone);
+            strip.SetAlign(PanelAlign::None);
             strip.SetTop(StripOutOfView);
         }
     };
-    dockOrPark(*Header, OptionsValue.Has(coShowHeader), TAlign::alTop);
-    dockOrPark(*Footer, OptionsValue.Has(coShowFooter), TAlign::alBottom);
+    dockOrPark(*Header, OptionsValue.Has(coShowHeader), PanelAlign::Top);
+    dockOrPark(*Footer, OptionsValue.Has(coShowFooter), PanelAlign::Bottom);
 
-    for (TmxCalendarButton* button : {YearPlusButton, YearMinusButton, MonthPlusButton, MonthMinusButton, TodayButton})
+    for (CalendarButton* button : {YearPlusButton, YearMinusButton, MonthPlusButton, MonthMinusButton, TodayButton})
         button->SetFlat(OptionsValue.Has(coFlatButtons));
-    for (TmxCalendarButton* button : {YearPlusButton, YearMinusButton, MonthPlusButton, MonthMinusButton})
+    for (CalendarButton* button : {YearPlusButton, YearMinusButton, MonthPlusButton, MonthMinusButton})
         button->SetTransparent(OptionsValue.Has(coTransparentButtons));
     YearPlusButton->SetVisible(OptionsValue.Has(coYearButtonVisible));
     YearMinusButton->SetVisible(OptionsValue.Has(coYearButtonVisible));
@@ -120,19 +120,19 @@ void TmxCustomCalendar::ApplyOptions()
     for (int row = 0; row < CellRows; ++row) {
         for (int column = 0; column < CellColumns; ++column) {
             const bool heading = row == 0 || column == 0;
-            TPanel& cell = Cell(row, column);
-            cell.SetBevelInner(TBevelCut::bvNone);
+            Panel& cell = Cell(row, column);
+            cell.SetBevelInner(BevelCut::None);
             cell.SetBevelOuter(RaisedUnless(OptionsValue.Has(heading ? coFlatHeaders : csFlatDays)));
         }
     }
 }
 
-Font& TmxCustomCalendar::DateLabelFont()
+Font& MonthCalendar::DateLabelFont()
 {
     return Label->GetFont();
 }
 
-void TmxCustomCalendar::SetDateLabelFont(const Font& font)
+void MonthCalendar::SetDateLabelFont(const Font& font)
 {
     Label->SetFont(font);
     if (OptionsValue.Has(coShowDateLabel))
@@ -141,81 +141,81 @@ void TmxCustomCalendar::SetDateLabelFont(const Font& font)
         Label->SetTop(OutOfView);
 }
 
-void TmxCustomCalendar::SetGlyphOf(TmxCalendarButton& button, const TGlyph& glyph)
+void MonthCalendar::SetGlyphOf(CalendarButton& button, const ButtonGlyph& glyph)
 {
     button.SetGlyph(glyph);
     button.SetCaption(button.Glyph().Empty() ? std::string_view(button.DefaultCaption()) : std::string_view());
 }
 
-const TGlyph& TmxCustomCalendar::YearPlusGlyph() const
+const ButtonGlyph& MonthCalendar::YearPlusGlyph() const
 {
     return YearPlusButton->Glyph();
 }
-const TGlyph& TmxCustomCalendar::YearMinusGlyph() const
+const ButtonGlyph& MonthCalendar::YearMinusGlyph() const
 {
     return YearMinusButton->Glyph();
 }
-const TGlyph& TmxCustomCalendar::MonthPlusGlyph() const
+const ButtonGlyph& MonthCalendar::MonthPlusGlyph() const
 {
     return MonthPlusButton->Glyph();
 }
-const TGlyph& TmxCustomCalendar::MonthMinusGlyph() const
+const ButtonGlyph& MonthCalendar::MonthMinusGlyph() const
 {
     return MonthMinusButton->Glyph();
 }
-const TGlyph& TmxCustomCalendar::TodayButtonGlyph() const
+const ButtonGlyph& MonthCalendar::TodayButtonGlyph() const
 {
     return TodayButton->Glyph();
 }
-const TGlyph& TmxCustomCalendar::ClearButtonGlyph() const
+const ButtonGlyph& MonthCalendar::ClearButtonGlyph() const
 {
     return ClearButton->Glyph();
 }
-void TmxCustomCalendar::SetYearPlusGlyph(const TGlyph& glyph)
+void MonthCalendar::SetYearPlusGlyph(const ButtonGlyph& glyph)
 {
     SetGlyphOf(*YearPlusButton, glyph);
 }
-void TmxCustomCalendar::SetYearMinusGlyph(const TGlyph& glyph)
+void MonthCalendar::SetYearMinusGlyph(const ButtonGlyph& glyph)
 {
     SetGlyphOf(*YearMinusButton, glyph);
 }
-void TmxCustomCalendar::SetMonthPlusGlyph(const TGlyph& glyph)
+void MonthCalendar::SetMonthPlusGlyph(const ButtonGlyph& glyph)
 {
     SetGlyphOf(*MonthPlusButton, glyph);
 }
-void TmxCustomCalendar::SetMonthMinusGlyph(const TGlyph& glyph)
+void MonthCalendar::SetMonthMinusGlyph(const ButtonGlyph& glyph)
 {
     SetGlyphOf(*MonthMinusButton, glyph);
 }
-void TmxCustomCalendar::SetTodayButtonGlyph(const TGlyph& glyph)
+void MonthCalendar::SetTodayButtonGlyph(const ButtonGlyph& glyph)
 {
     SetGlyphOf(*TodayButton, glyph);
 }
-void TmxCustomCalendar::SetClearButtonGlyph(const TGlyph& glyph)
+void MonthCalendar::SetClearButtonGlyph(const ButtonGlyph& glyph)
 {
     SetGlyphOf(*ClearButton, glyph);
 }
 
-void TmxCustomCalendar::UpdateCaptions()
+void MonthCalendar::UpdateCaptions()
 {
-    Cell(0, 0).SetCaption(MessagesValue.GetDayText(TmxMessages::Week));
+    Cell(0, 0).SetCaption(MessagesValue.GetDayText(CalendarMessages::Week));
     for (int row = 0; row < CellRows; ++row)
         Cell(row, 0).SetFont(WeeksFontValue);
     for (int column = 1; column < CellColumns; ++column) {
-        TPanel& cell = Cell(0, column);
+        Panel& cell = Cell(0, column);
         cell.SetCaption(MessagesValue.GetDayText((FirstDayOfWeekValue + column - 1) % 7 + 1));
         cell.SetFont(WeekDaysFontValue);
     }
-    const TmxHints& hints = MessagesValue.Hints();
-    MonthMinusButton->SetHint(hints.GetHint(TmxHints::NextMonth));
-    MonthPlusButton->SetHint(hints.GetHint(TmxHints::PreviousMonth));
-    YearMinusButton->SetHint(hints.GetHint(TmxHints::NextYear));
-    YearPlusButton->SetHint(hints.GetHint(TmxHints::PreviousYear));
-    TodayButton->SetHint(hints.GetHint(TmxHints::TodayButton));
-    ClearButton->SetHint(hints.GetHint(TmxHints::ClearButton));
+    const CalendarHints& hints = MessagesValue.Hints();
+    MonthMinusButton->SetHint(hints.GetHint(CalendarHints::MonthMinusButton));
+    MonthPlusButton->SetHint(hints.GetHint(CalendarHints::MonthPlusButton));
+    YearMinusButton->SetHint(hints.GetHint(CalendarHints::YearMinusButton));
+    YearPlusButton->SetHint(hints.GetHint(CalendarHints::YearPlusButton));
+    TodayButton->SetHint(hints.GetHint(CalendarHints::TodayButton));
+    ClearButton->SetHint(hints.GetHint(CalendarHints::ClearButton));
 }
 
-void TmxCustomCalendar::ArrangeControls()
+void MonthCalendar::ArrangeControls()
 {
     TodayButton->SetLeft(TodayButton->Visible() ? Footer->Width() - TodayButton->Width() - EdgeGap : OutOfView);
     ClearButton->SetLeft(ClearButton->Visible() ? TodayButton->Left() - ClearButton->Width() - EdgeGap : OutOfView);
@@ -257,7 +257,7 @@ void TmxCustomCalendar::ArrangeControls()
     }
 }
 
-void TmxCustomCalendar::CalendarCanResize(TPanel&, int& newWidth, int&, bool& resize)
+void MonthCalendar::CalendarCanResize(Panel&, int& newWidth, int&, bool& resize)
 {
     if (newWidth < NarrowestWidth) {
         newWidth = WidthWhenTooNarrow;

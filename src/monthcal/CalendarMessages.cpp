@@ -37,39 +37,39 @@ template <typename Texts> auto& At(Texts& texts, int index, int first)
 
 }  // namespace
 
-TmxHints::TmxHints()
+CalendarHints::CalendarHints()
     : Texts{"Go to next month",  "Go to previous month", "Go to next year",     "Go to previous year",
             "Set date to today", "This date is today",   "Clear date selection"}
 {
 }
 
-const std::string& TmxHints::GetHint(int index) const
+const std::string& CalendarHints::GetHint(int index) const
 {
     return At(Texts, index, 0);
 }
 
-void TmxHints::SetHint(int index, std::string_view text)
+void CalendarHints::SetHint(int index, std::string_view text)
 {
     if (StoreText(At(Texts, index, 0), text))
         Changed();
 }
 
-void TmxHints::Changed()
+void CalendarHints::Changed()
 {
     if (OnChange)
         OnChange(*this);
 }
 
-void TmxHints::Assign(const TPersistent* source)
+void CalendarHints::Assign(const Persistent* source)
 {
-    const auto* hints = dynamic_cast<const TmxHints*>(source);
+    const auto* hints = dynamic_cast<const CalendarHints*>(source);
     if (!hints)
         AssignError(source);
     Texts = hints->Texts;
 }
 
-TmxMessages::TmxMessages()
-    : HintsValue(std::make_unique<TmxHints>())
+CalendarMessages::CalendarMessages()
+    : HintsValue(std::make_unique<CalendarHints>())
 {
     const LocaleValues& locale = CurrentLocale();
     DayTexts[Week] = "CW";
@@ -79,43 +79,43 @@ TmxMessages::TmxMessages()
         MonthTexts[month] = CutText(locale.MonthNames[month]);
 }
 
-const std::string& TmxMessages::GetDayText(int index) const
+const std::string& CalendarMessages::GetDayText(int index) const
 {
     return At(DayTexts, index, 0);
 }
 
-void TmxMessages::SetDayText(int index, std::string_view text)
+void CalendarMessages::SetDayText(int index, std::string_view text)
 {
     if (StoreText(At(DayTexts, index, 0), text))
         Changed();
 }
 
-const std::string& TmxMessages::GetMonthText(int month) const
+const std::string& CalendarMessages::GetMonthText(int month) const
 {
     return At(MonthTexts, month, 1);
 }
 
-void TmxMessages::SetMonthText(int month, std::string_view text)
+void CalendarMessages::SetMonthText(int month, std::string_view text)
 {
     if (StoreText(At(MonthTexts, month, 1), text))
         Changed();
 }
 
-void TmxMessages::Changed()
+void CalendarMessages::Changed()
 {
     if (OnChangeValue)
         OnChangeValue(*this);
 }
 
-void TmxMessages::SetOnChange(TChangeEvent handler)
+void CalendarMessages::SetOnChange(ChangeEvent handler)
 {
     HintsValue->OnChange = handler;
     OnChangeValue = std::move(handler);
 }
 
-void TmxMessages::Assign(const TPersistent* source)
+void CalendarMessages::Assign(const Persistent* source)
 {
-    const auto* messages = dynamic_cast<const TmxMessages*>(source);
+    const auto* messages = dynamic_cast<const CalendarMessages*>(source);
     if (!messages)
         AssignError(source);
     DayTexts = messages->DayTexts;

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 // The switches of the month calendar; bit n of the stored mask is value n.
-enum TmxCalendarOption {
+enum CalendarOption {
     coClearButtonVisible,
     coFlatButtons,
     csFlatDays,
@@ -25,40 +25,34 @@ enum TmxCalendarOption {
     coYearButtonVisible,
 };
 
-class TmxCalendarOptions {
+class CalendarOptions {
 public:
-    constexpr TmxCalendarOptions() = default;
-    constexpr explicit TmxCalendarOptions(uint32_t bits)
+    constexpr CalendarOptions() = default;
+    constexpr explicit CalendarOptions(uint32_t bits)
         : BitsValue(bits & AllBits)
     {
     }
-    constexpr TmxCalendarOptions(std::initializer_list<TmxCalendarOption> options)
+    constexpr CalendarOptions(std::initializer_list<CalendarOption> options)
     {
-        for (TmxCalendarOption option : options)
+        for (CalendarOption option : options)
             BitsValue |= Bit(option);
     }
 
-    constexpr bool Has(TmxCalendarOption option) const { return (BitsValue & Bit(option)) != 0; }
-    constexpr TmxCalendarOptions With(TmxCalendarOption option) const
-    {
-        return TmxCalendarOptions(BitsValue | Bit(option));
-    }
-    constexpr TmxCalendarOptions Without(TmxCalendarOption option) const
-    {
-        return TmxCalendarOptions(BitsValue & ~Bit(option));
-    }
+    constexpr bool Has(CalendarOption option) const { return (BitsValue & Bit(option)) != 0; }
+    constexpr CalendarOptions With(CalendarOption option) const { return CalendarOptions(BitsValue | Bit(option)); }
+    constexpr CalendarOptions Without(CalendarOption option) const { return CalendarOptions(BitsValue & ~Bit(option)); }
     constexpr uint32_t Bits() const { return BitsValue; }
-    constexpr bool operator==(const TmxCalendarOptions&) const = default;
+    constexpr bool operator==(const CalendarOptions&) const = default;
 
 private:
     static constexpr uint32_t AllBits = (1u << (coYearButtonVisible + 1)) - 1;
-    static constexpr uint32_t Bit(TmxCalendarOption option) { return 1u << static_cast<unsigned>(option); }
+    static constexpr uint32_t Bit(CalendarOption option) { return 1u << static_cast<unsigned>(option); }
     uint32_t BitsValue = 0;
 };
 
 // Every switch but the clear button, flat days and headers, range selection
 // and moving to today after loading.
-inline constexpr TmxCalendarOptions DefaultCalendarOptions{0x7FF92u};
+inline constexpr CalendarOptions DefaultCalendarOptions{0x7FF92u};
 
-enum TmxHeaderFormat : uint8_t { hfMMMMYYYY, hfYYYYMMMM, hfMMYYYY, hfYYYYMM };
-enum TmxFirstDayOfWeek : uint8_t { fdSunday, fdMonday };
+enum HeaderCaptionFormat : uint8_t { hfMMMMYYYY, hfYYYYMMMM, hfMMYYYY, hfYYYYMM };
+enum CalendarFirstDay : uint8_t { fdSunday, fdMonday };

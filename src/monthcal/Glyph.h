@@ -3,11 +3,11 @@
 #include <vector>
 
 // A small picture for a button: pixels as 0xAARRGGBB, row by row.
-struct TGlyph {
+struct ButtonGlyph {
     int Width = 0;
     int Height = 0;
     std::vector<uint32_t> Pixels;
 
     bool Empty() const { return Width <= 0 || Height <= 0; }
-    bool operator==(const TGlyph&) const = default;
+    bool operator==(const ButtonGlyph&) const = default;
 };

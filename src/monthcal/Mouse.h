@@ -1,45 +1,45 @@
 #pragma once
 
-enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+enum class MouseButton { Left, Right, Middle };
 
-enum class TShiftFlag : unsigned {
-    ssShift = 1,
-    ssAlt = 2,
-    ssCtrl = 4,
-    ssLeft = 8,
-    ssRight = 16,
-    ssMiddle = 32,
-    ssDouble = 64,
+enum class ShiftFlag : unsigned {
+    Shift = 1,
+    Alt = 2,
+    Ctrl = 4,
+    Left = 8,
+    Right = 16,
+    Middle = 32,
+    Double = 64,
 };
 
 // The keys and buttons held during a mouse event, and whether a press is
 // the second press of a double click.
-class TShiftState {
+class ShiftState {
 public:
-    constexpr TShiftState() = default;
-    constexpr TShiftState(TShiftFlag flag)
+    constexpr ShiftState() = default;
+    constexpr ShiftState(ShiftFlag flag)
         : Bits(static_cast<unsigned>(flag))
     {
     }
-    constexpr bool Has(TShiftFlag flag) const { return (Bits & static_cast<unsigned>(flag)) != 0; }
-    constexpr TShiftState With(TShiftFlag flag) const { return FromBits(Bits | static_cast<unsigned>(flag)); }
-    constexpr bool operator==(const TShiftState&) const = default;
+    constexpr bool Has(ShiftFlag flag) const { return (Bits & static_cast<unsigned>(flag)) != 0; }
+    constexpr ShiftState With(ShiftFlag flag) const { return FromBits(Bits | static_cast<unsigned>(flag)); }
+    constexpr bool operator==(const ShiftState&) const = default;
 
 private:
-    static constexpr TShiftState FromBits(unsigned bits)
+    static constexpr ShiftState FromBits(unsigned bits)
     {
-        TShiftState state;
+        ShiftState state;
         state.Bits = bits;
         return state;
     }
     unsigned Bits = 0;
 };
 
-constexpr TShiftState operator|(TShiftState state, TShiftFlag flag)
+constexpr ShiftState operator|(ShiftState state, ShiftFlag flag)
 {
     return state.With(flag);
 }
-constexpr TShiftState operator|(TShiftFlag a, TShiftFlag b)
+constexpr ShiftState operator|(ShiftFlag a, ShiftFlag b)
 {
-    return TShiftState(a).With(b);
+    return ShiftState(a).With(b);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-const TFixedTextMeasurer DefaultMeasurer;
+const FixedTextMeasurer DefaultMeasurer;
 
 // Runs a step with a flag raised, lowering it again even when the step
 // throws.
@@ -22,47 +22,47 @@ template <typename Step> void WithFlag(bool& flag, Step step)
 
 }  // namespace
 
-TPanel::TPanel(TPanelKind kind)
+Panel::Panel(PanelKind kind)
     : KindValue(kind)
-    , ParentColorValue(kind == TPanelKind::Label)
+    , ParentColorValue(kind == PanelKind::Label)
 {
     FontValue.OnChange = [this] { OwnFontChanged(); };
 }
 
-TPanel::~TPanel() = default;
+Panel::~Panel() = default;
 
-TPanel& TPanel::Root()
+Panel& Panel::Root()
 {
-    TPanel* panel = this;
+    Panel* panel = this;
     while (panel->ParentPanel)
         panel = panel->ParentPanel;
     return *panel;
 }
 
-const TPanel& TPanel::Root() const
+const Panel& Panel::Root() const
 {
-    const TPanel* panel = this;
+    const Panel* panel = this;
     while (panel->ParentPanel)
         panel = panel->ParentPanel;
     return *panel;
 }
 
-void TPanel::Adopt(std::unique_ptr<TPanel> child)
+void Panel::Adopt(std::unique_ptr<Panel> child)
 {
     child->ParentPanel = this;
     child->IdValue = Root().NextChildId++;
-    TPanel& added = *child;
+    Panel& added = *child;
     ChildPanels.push_back(std::move(child));
     if (added.ParentFontValue)
         added.FollowParentFont();
     if (added.ParentColorValue)
         added.FollowParentColor();
-    if (added.AlignValue != TAlign::alNone)
+    if (added.AlignValue != PanelAlign::None)
         Realign();
     Invalidate();
 }
 
-void TPanel::SetBounds(int left, int top, int width, int height)
+void Panel::SetBounds(int left, int top, int width, int height)
 {
     const bool resizing = width != Bounds.Width || height != Bounds.Height;
     if (!resizing && left == Bounds.Left && top == Bounds.Top)
@@ -71,7 +71,7 @@ void TPanel::SetBounds(int left, int top, int width, int height)
         return;
     const bool sizeChanged = width != Bounds.Width || height != Bounds.Height;
     Bounds = {left, top, width, height};
-    if (AlignValue != TAlign::alNone && ParentPanel && !ParentPanel->Realigning)
+    if (AlignValue != PanelAlign::None && ParentPanel && !ParentPanel->Realigning)
         ParentPanel->Realign();
     if (sizeChanged) {
         Realign();
@@ -80,12 +80,12 @@ void TPanel::SetBounds(int left, int top, int width, int height)
     Invalidate();
 }
 
-bool TPanel::CanResize(int&, int&)
+bool Panel::CanResize(int&, int&)
 {
     return true;
 }
 
-void TPanel::SetAlign(TAlign align)
+void Panel::SetAlign(PanelAlign align)
 {
     if (align == AlignValue)
         return;
@@ -94,21 +94,21 @@ void TPanel::SetAlign(TAlign align)
         ParentPanel->Realign();
 }
 
-void TPanel::Realign()
+void Panel::Realign()
 {
     if (Realigning)
         return;
     WithFlag(Realigning, [this] {
-        TRect free = ContentRect();
-        const auto dock = [&](TAlign side) {
+        Rect free = ContentRect();
+        const auto dock = [&](PanelAlign side) {
             for (const auto& child : ChildPanels) {
                 if (child->AlignValue != side || !child->VisibleValue)
                     continue;
                 const int height = child->Height();
-                if (side == TAlign::alTop) {
+                if (side == PanelAlign::Top) {
                     child->SetBounds(free.Left, free.Top, free.Width, height);
                     free.Top += height;
-                } else if (side == TAlign::alBottom) {
+                } else if (side == PanelAlign::Bottom) {
                     child->SetBounds(free.Left, free.Bottom() - height, free.Width, height);
                 } else {
                     child->SetBounds(free.Left, free.Top, std::max(0, free.Width), std::max(0, free.Height));
@@ -117,24 +117,24 @@ void TPanel::Realign()
                 free.Height -= height;
             }
         };
-        dock(TAlign::alTop);
-        dock(TAlign::alBottom);
-        dock(TAlign::alClient);
+        dock(PanelAlign::Top);
+        dock(PanelAlign::Bottom);
+        dock(PanelAlign::Client);
     });
 }
 
-TRect TPanel::RectInRoot() const
+Rect Panel::RectInRoot() const
 {
     int left = 0;
     int top = 0;
-    for (const TPanel* panel = this; panel->ParentPanel; panel = panel->ParentPanel) {
+    for (const Panel* panel = this; panel->ParentPanel; panel = panel->ParentPanel) {
         left += panel->Bounds.Left + panel->ParentPanel->EdgeWidth();
         top += panel->Bounds.Top + panel->ParentPanel->EdgeWidth();
     }
     return {left, top, Bounds.Width, Bounds.Height};
 }
 
-void TPanel::SetBevelOuter(TBevelCut bevel)
+void Panel::SetBevelOuter(BevelCut bevel)
 {
     if (bevel == BevelOuterValue)
         return;
@@ -144,7 +144,7 @@ void TPanel::SetBevelOuter(TBevelCut bevel)
     FrameChanged();
 }
 
-void TPanel::SetBevelInner(TBevelCut bevel)
+void Panel::SetBevelInner(BevelCut bevel)
 {
     if (bevel == BevelInnerValue)
         return;
@@ -154,7 +154,7 @@ void TPanel::SetBevelInner(TBevelCut bevel)
     FrameChanged();
 }
 
-void TPanel::SetBevelWidth(int width)
+void Panel::SetBevelWidth(int width)
 {
     width = std::max(1, width);
     if (width == BevelWidthValue)
@@ -165,7 +165,7 @@ void TPanel::SetBevelWidth(int width)
     FrameChanged();
 }
 
-void TPanel::SetBorderWidth(int width)
+void Panel::SetBorderWidth(int width)
 {
     width = std::max(0, width);
     if (width == BorderWidthValue)
@@ -176,7 +176,7 @@ void TPanel::SetBorderWidth(int width)
     FrameChanged();
 }
 
-void TPanel::SetBorderStyle(TBorderStyle style)
+void Panel::SetBorderStyle(PanelBorder style)
 {
     if (style == BorderStyleValue)
         return;
@@ -186,7 +186,7 @@ void TPanel::SetBorderStyle(TBorderStyle style)
     FrameChanged();
 }
 
-void TPanel::SetCtl3D(bool ctl3D)
+void Panel::SetCtl3D(bool ctl3D)
 {
     if (ctl3D == Ctl3DValue)
         return;
@@ -196,24 +196,24 @@ void TPanel::SetCtl3D(bool ctl3D)
     FrameChanged();
 }
 
-int TPanel::EdgeWidth() const
+int Panel::EdgeWidth() const
 {
-    if (BorderStyleValue == TBorderStyle::bsNone)
+    if (BorderStyleValue == PanelBorder::None)
         return 0;
     return Ctl3DValue ? 2 : 1;
 }
 
-TRect TPanel::ContentRect() const
+Rect Panel::ContentRect() const
 {
     int inset = BorderWidthValue;
-    if (BevelOuterValue != TBevelCut::bvNone)
+    if (BevelOuterValue != BevelCut::None)
         inset += BevelWidthValue;
-    if (BevelInnerValue != TBevelCut::bvNone)
+    if (BevelInnerValue != BevelCut::None)
         inset += BevelWidthValue;
     return {inset, inset, std::max(0, ClientWidth() - 2 * inset), std::max(0, ClientHeight() - 2 * inset)};
 }
 
-void TPanel::SetColor(TColor color)
+void Panel::SetColor(ColorNumber color)
 {
     if (color == ColorValue && !ParentColorValue)
         return;
@@ -221,7 +221,7 @@ void TPanel::SetColor(TColor color)
     StoreColor(color);
 }
 
-void TPanel::StoreColor(TColor color)
+void Panel::StoreColor(ColorNumber color)
 {
     if (color == ColorValue)
         return;
@@ -234,7 +234,7 @@ void TPanel::StoreColor(TColor color)
     Invalidate();
 }
 
-void TPanel::SetParentColor(bool follow)
+void Panel::SetParentColor(bool follow)
 {
     if (follow == ParentColorValue)
         return;
@@ -243,13 +243,13 @@ void TPanel::SetParentColor(bool follow)
         FollowParentColor();
 }
 
-void TPanel::FollowParentColor()
+void Panel::FollowParentColor()
 {
     if (ParentPanel)
         StoreColor(ParentPanel->ColorValue);
 }
 
-void TPanel::SetParentFont(bool follow)
+void Panel::SetParentFont(bool follow)
 {
     if (follow == ParentFontValue)
         return;
@@ -258,14 +258,14 @@ void TPanel::SetParentFont(bool follow)
         FollowParentFont();
 }
 
-void TPanel::FollowParentFont()
+void Panel::FollowParentFont()
 {
     if (!ParentPanel)
         return;
     WithFlag(FollowingParent, [this] { FontValue.Assign(ParentPanel->FontValue); });
 }
 
-void TPanel::OwnFontChanged()
+void Panel::OwnFontChanged()
 {
     if (!FollowingParent)
         ParentFontValue = false;
@@ -279,7 +279,7 @@ void TPanel::OwnFontChanged()
     FontChanged();
 }
 
-void TPanel::SetCaption(std::string_view caption)
+void Panel::SetCaption(std::string_view caption)
 {
     if (caption == CaptionValue)
         return;
@@ -289,23 +289,23 @@ void TPanel::SetCaption(std::string_view caption)
     Invalidate();
 }
 
-void TPanel::SetVisible(bool visible)
+void Panel::SetVisible(bool visible)
 {
     if (visible == VisibleValue)
         return;
     VisibleValue = visible;
-    if (AlignValue != TAlign::alNone && ParentPanel)
+    if (AlignValue != PanelAlign::None && ParentPanel)
         ParentPanel->Realign();
     Invalidate();
 }
 
-void TPanel::SetHint(std::string_view hint)
+void Panel::SetHint(std::string_view hint)
 {
     if (hint != HintValue)
         HintValue.assign(hint);
 }
 
-void TPanel::SetAutoSize(bool autoSize)
+void Panel::SetAutoSize(bool autoSize)
 {
     if (autoSize == AutoSizeValue)
         return;
@@ -314,15 +314,15 @@ void TPanel::SetAutoSize(bool autoSize)
         AdjustSize();
 }
 
-void TPanel::AdjustSize()
+void Panel::AdjustSize()
 {
     // An empty caption still takes the height of a line.
-    const TTextSize size =
-        TextMeasurer().Measure(FontValue, CaptionValue.empty() ? std::string_view(" ") : CaptionValue);
+    const TextSize size =
+        TextMeasuring().Measure(FontValue, CaptionValue.empty() ? std::string_view(" ") : CaptionValue);
     SetBounds(Bounds.Left, Bounds.Top, size.Width, size.Height);
 }
 
-void TPanel::AdjustSizeOfTree()
+void Panel::AdjustSizeOfTree()
 {
     if (AutoSizeValue)
         AdjustSize();
@@ -330,7 +330,7 @@ void TPanel::AdjustSizeOfTree()
         child->AdjustSizeOfTree();
 }
 
-TPanel* TPanel::PanelAt(int x, int y)
+Panel* Panel::PanelAt(int x, int y)
 {
     if (!VisibleValue || x < 0 || y < 0 || x >= Bounds.Width || y >= Bounds.Height)
         return nullptr;
@@ -339,21 +339,21 @@ TPanel* TPanel::PanelAt(int x, int y)
     if (clientX >= 0 && clientY >= 0 && clientX < ClientWidth() && clientY < ClientHeight()) {
         // Later children lie on top of earlier ones.
         for (auto child = ChildPanels.rbegin(); child != ChildPanels.rend(); ++child) {
-            if (TPanel* hit = (*child)->PanelAt(clientX - (*child)->Left(), clientY - (*child)->Top()))
+            if (Panel* hit = (*child)->PanelAt(clientX - (*child)->Left(), clientY - (*child)->Top()))
                 return hit;
         }
     }
     return this;
 }
 
-void TPanel::Invalidate()
+void Panel::Invalidate()
 {
-    const TPanel& root = Root();
+    const Panel& root = Root();
     if (root.InvalidateHandler)
         root.InvalidateHandler();
 }
 
-void TPanel::SetTextMeasurer(const TTextMeasurer* measurer)
+void Panel::SetTextMeasurer(const TextMeasurer* measurer)
 {
     if (measurer == Measurer)
         return;
@@ -361,8 +361,8 @@ void TPanel::SetTextMeasurer(const TTextMeasurer* measurer)
     AdjustSizeOfTree();
 }
 
-const TTextMeasurer& TPanel::TextMeasurer() const
+const TextMeasurer& Panel::TextMeasuring() const
 {
-    const TPanel& root = Root();
+    const Panel& root = Root();
     return root.Measurer ? *root.Measurer : DefaultMeasurer;
 }

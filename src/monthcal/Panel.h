@@ -10,16 +10,16 @@
 #include <string_view>
 #include <vector>
 
-class TTextMeasurer;
+class TextMeasurer;
 
-enum class TBevelCut { bvNone, bvLowered, bvRaised };
-enum class TAlign { alNone, alTop, alBottom, alClient };
-enum class TBorderStyle { bsNone, bsSingle };
-enum class TPanelKind { Panel, Label, Button };
+enum class BevelCut { None, Lowered, Raised };
+enum class PanelAlign { None, Top, Bottom, Client };
+enum class PanelBorder { None, Single };
+enum class PanelKind { Panel, Label, Button };
 
-class TPanel;
-using TNotifyEvent = std::function<void(TPanel& sender)>;
-using TMouseEvent = std::function<void(TPanel& sender, TMouseButton button, TShiftState shift, int x, int y)>;
+class Panel;
+using PanelEvent = std::function<void(Panel& sender)>;
+using PanelMouseEvent = std::function<void(Panel& sender, MouseButton button, ShiftState shift, int x, int y)>;
 
 // One rectangle of a control drawn as a tree: bounds relative to its
 // parent's client area, a background colour, a font, a caption drawn
@@ -28,16 +28,16 @@ using TMouseEvent = std::function<void(TPanel& sender, TMouseButton button, TShi
 // are placed by the parent. A view paints the tree and hands the mouse to
 // it; the tree tells the view through the root's invalidate handler when
 // something drawn has changed.
-class TPanel {
+class Panel {
 public:
-    explicit TPanel(TPanelKind kind = TPanelKind::Panel);
-    virtual ~TPanel();
-    TPanel(const TPanel&) = delete;
-    TPanel& operator=(const TPanel&) = delete;
+    explicit Panel(PanelKind kind = PanelKind::Panel);
+    virtual ~Panel();
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
 
     // Creates a child owned by this panel. A new child follows this panel's
     // font, and its colour when it is a label.
-    template <typename Child = TPanel, typename... Args> Child& AddChild(Args&&... args)
+    template <typename Child = Panel, typename... Args> Child& AddChild(Args&&... args)
     {
         auto child = std::make_unique<Child>(std::forward<Args>(args)...);
         Child& added = *child;
@@ -45,11 +45,11 @@ public:
         return added;
     }
 
-    TPanelKind Kind() const { return KindValue; }
-    TPanel* Parent() const { return ParentPanel; }
-    const std::vector<std::unique_ptr<TPanel>>& Children() const { return ChildPanels; }
-    TPanel& Root();
-    const TPanel& Root() const;
+    PanelKind Kind() const { return KindValue; }
+    Panel* Parent() const { return ParentPanel; }
+    const std::vector<std::unique_ptr<Panel>>& Children() const { return ChildPanels; }
+    Panel& Root();
+    const Panel& Root() const;
     // Unique within the tree, handed out in creation order from 0 (the root).
     int Id() const { return IdValue; }
 
@@ -57,28 +57,28 @@ public:
     int Top() const { return Bounds.Top; }
     int Width() const { return Bounds.Width; }
     int Height() const { return Bounds.Height; }
-    const TRect& BoundsRect() const { return Bounds; }
+    const Rect& BoundsRect() const { return Bounds; }
     void SetBounds(int left, int top, int width, int height);
     void SetLeft(int left) { SetBounds(left, Bounds.Top, Bounds.Width, Bounds.Height); }
     void SetTop(int top) { SetBounds(Bounds.Left, top, Bounds.Width, Bounds.Height); }
     void SetWidth(int width) { SetBounds(Bounds.Left, Bounds.Top, width, Bounds.Height); }
     void SetHeight(int height) { SetBounds(Bounds.Left, Bounds.Top, Bounds.Width, height); }
-    TAlign Align() const { return AlignValue; }
-    void SetAlign(TAlign align);
+    PanelAlign Align() const { return AlignValue; }
+    void SetAlign(PanelAlign align);
     // The panel's rectangle in the root's coordinates.
-    TRect RectInRoot() const;
+    Rect RectInRoot() const;
 
-    TBevelCut BevelOuter() const { return BevelOuterValue; }
-    TBevelCut BevelInner() const { return BevelInnerValue; }
+    BevelCut BevelOuter() const { return BevelOuterValue; }
+    BevelCut BevelInner() const { return BevelInnerValue; }
     int BevelWidth() const { return BevelWidthValue; }
     int BorderWidth() const { return BorderWidthValue; }
-    TBorderStyle BorderStyle() const { return BorderStyleValue; }
+    PanelBorder BorderStyle() const { return BorderStyleValue; }
     bool Ctl3D() const { return Ctl3DValue; }
-    void SetBevelOuter(TBevelCut bevel);
-    void SetBevelInner(TBevelCut bevel);
+    void SetBevelOuter(BevelCut bevel);
+    void SetBevelInner(BevelCut bevel);
     void SetBevelWidth(int width);
     void SetBorderWidth(int width);
-    void SetBorderStyle(TBorderStyle style);
+    void SetBorderStyle(PanelBorder style);
     void SetCtl3D(bool ctl3D);
     // The window edge outside the client area: none, a one-pixel line, or a
     // two-pixel sunken edge when three-dimensional controls are on.
@@ -87,10 +87,10 @@ public:
     int ClientHeight() const { return Bounds.Height - 2 * EdgeWidth(); }
     // The client area less the border width and one bevel width for each
     // bevel; docked children share it. In client coordinates.
-    TRect ContentRect() const;
+    Rect ContentRect() const;
 
-    TColor Color() const { return ColorValue; }
-    void SetColor(TColor color);
+    ColorNumber Color() const { return ColorValue; }
+    void SetColor(ColorNumber color);
     bool ParentColor() const { return ParentColorValue; }
     void SetParentColor(bool follow);
 
@@ -117,19 +117,19 @@ public:
 
     // The deepest visible panel under a point given in this panel's own
     // coordinates; null when the point lies outside.
-    TPanel* PanelAt(int x, int y);
+    Panel* PanelAt(int x, int y);
 
-    TNotifyEvent OnClick;
-    TNotifyEvent OnDblClick;
-    TMouseEvent OnMouseDown;
+    PanelEvent OnClick;
+    PanelEvent OnDblClick;
+    PanelMouseEvent OnMouseDown;
 
     // Set on the root: called whenever something drawn has changed.
     void SetInvalidateHandler(std::function<void()> handler) { InvalidateHandler = std::move(handler); }
     void Invalidate();
     // Set on the root: how text is measured for auto-sized panels; a fixed
     // metric until one is given. The measurer must outlive the tree.
-    void SetTextMeasurer(const TTextMeasurer* measurer);
-    const TTextMeasurer& TextMeasurer() const;
+    void SetTextMeasurer(const TextMeasurer* measurer);
+    const TextMeasurer& TextMeasuring() const;
 
 protected:
     // Hooks for a control built on a panel.
@@ -140,33 +140,33 @@ protected:
     virtual void FontChanged() {}
 
 private:
-    void Adopt(std::unique_ptr<TPanel> child);
+    void Adopt(std::unique_ptr<Panel> child);
     void Realign();
     void OwnFontChanged();
     void FollowParentFont();
     void FollowParentColor();
-    void StoreColor(TColor color);
+    void StoreColor(ColorNumber color);
     void AdjustSize();
     void AdjustSizeOfTree();
 
-    TPanelKind KindValue;
-    TPanel* ParentPanel = nullptr;
-    std::vector<std::unique_ptr<TPanel>> ChildPanels;
+    PanelKind KindValue;
+    Panel* ParentPanel = nullptr;
+    std::vector<std::unique_ptr<Panel>> ChildPanels;
     int IdValue = 0;
     int NextChildId = 1;  // used on the root
 
-    TRect Bounds;
-    TAlign AlignValue = TAlign::alNone;
+    Rect Bounds;
+    PanelAlign AlignValue = PanelAlign::None;
     bool Realigning = false;
 
-    TBevelCut BevelOuterValue = TBevelCut::bvNone;
-    TBevelCut BevelInnerValue = TBevelCut::bvNone;
+    BevelCut BevelOuterValue = BevelCut::None;
+    BevelCut BevelInnerValue = BevelCut::None;
     int BevelWidthValue = 1;
     int BorderWidthValue = 0;
-    TBorderStyle BorderStyleValue = TBorderStyle::bsNone;
+    PanelBorder BorderStyleValue = PanelBorder::None;
     bool Ctl3DValue = true;
 
-    TColor ColorValue = clBtnFace;
+    ColorNumber ColorValue = clBtnFace;
     bool ParentColorValue;
     Font FontValue;
     bool ParentFontValue = true;
@@ -180,5 +180,5 @@ private:
     bool AutoSizeValue = false;
 
     std::function<void()> InvalidateHandler;
-    const TTextMeasurer* Measurer = nullptr;
+    const TextMeasurer* Measurer = nullptr;
 };

@@ -4,12 +4,12 @@
 
 #include <string>
 
-void TPersistent::Assign(const TPersistent* source)
+void Persistent::Assign(const Persistent* source)
 {
     AssignError(source);
 }
 
-void TPersistent::AssignError(const TPersistent* source) const
+void Persistent::AssignError(const Persistent* source) const
 {
     const std::string sourceName = source ? source->ClassName() : "nil";
     throw EConvertError("Cannot assign a " + sourceName + " to a " + ClassName());

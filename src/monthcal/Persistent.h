@@ -2,16 +2,16 @@
 #include <functional>
 
 // A settings object that can take the settings of another of its kind.
-class TPersistent {
+class Persistent {
 public:
-    virtual ~TPersistent() = default;
+    virtual ~Persistent() = default;
     // Copies from an object of a class this one understands; raises
     // EConvertError "Cannot assign a <source> to a <this>" otherwise.
-    virtual void Assign(const TPersistent* source);
+    virtual void Assign(const Persistent* source);
     virtual const char* ClassName() const = 0;
 
 protected:
-    [[noreturn]] void AssignError(const TPersistent* source) const;
+    [[noreturn]] void AssignError(const Persistent* source) const;
 };
 
-using TChangeEvent = std::function<void(TPersistent& sender)>;
+using ChangeEvent = std::function<void(Persistent& sender)>;

@@ -5,34 +5,34 @@
 
 namespace {
 
-TSpeedButton* AsButton(TPanel* panel)
+SpeedButton* AsButton(Panel* panel)
 {
-    return panel && panel->Kind() == TPanelKind::Button ? static_cast<TSpeedButton*>(panel) : nullptr;
+    return panel && panel->Kind() == PanelKind::Button ? static_cast<SpeedButton*>(panel) : nullptr;
 }
 
-bool Inside(const TPanel& panel, int x, int y)
+bool Inside(const Panel& panel, int x, int y)
 {
     return panel.RectInRoot().Contains(x, y);
 }
 
 }  // namespace
 
-TPointerRouter::TPointerRouter(TPanel& root)
+PointerRouter::PointerRouter(Panel& root)
     : Root(root)
 {
 }
 
-void TPointerRouter::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+void PointerRouter::MouseDown(MouseButton button, ShiftState shift, int x, int y)
 {
-    TPanel* target = Root.PanelAt(x, y);
+    Panel* target = Root.PanelAt(x, y);
     if (!target)
         return;
-    const TRect area = target->RectInRoot();
-    if (button == TMouseButton::mbLeft) {
-        const bool second = shift.Has(TShiftFlag::ssDouble);
+    const Rect area = target->RectInRoot();
+    if (button == MouseButton::Left) {
+        const bool second = shift.Has(ShiftFlag::Double);
         if (second && target->OnDblClick)
             target->OnDblClick(*target);
-        if (TSpeedButton* pressed = AsButton(target)) {
+        if (SpeedButton* pressed = AsButton(target)) {
             HeldButton = pressed;
             pressed->SetDown(true);
         } else if (!second) {
@@ -43,35 +43,35 @@ void TPointerRouter::MouseDown(TMouseButton button, TShiftState shift, int x, in
         target->OnMouseDown(*target, button, shift, x - area.Left, y - area.Top);
 }
 
-void TPointerRouter::MouseUp(TMouseButton button, TShiftState, int x, int y)
+void PointerRouter::MouseUp(MouseButton button, ShiftState, int x, int y)
 {
-    if (button != TMouseButton::mbLeft)
+    if (button != MouseButton::Left)
         return;
-    if (TSpeedButton* released = HeldButton) {
+    if (SpeedButton* released = HeldButton) {
         HeldButton = nullptr;
         released->SetDown(false);
         if (Inside(*released, x, y) && released->OnClick)
             released->OnClick(*released);
-    } else if (TPanel* clicked = ClickTarget) {
+    } else if (Panel* clicked = ClickTarget) {
         ClickTarget = nullptr;
         if (Inside(*clicked, x, y) && clicked->OnClick)
             clicked->OnClick(*clicked);
     }
 }
 
-void TPointerRouter::MouseMove(TShiftState, int x, int y)
+void PointerRouter::MouseMove(ShiftState, int x, int y)
 {
     SetHotButton(AsButton(Root.PanelAt(x, y)));
     if (HeldButton)
         HeldButton->SetDown(Inside(*HeldButton, x, y));
 }
 
-void TPointerRouter::MouseLeave()
+void PointerRouter::MouseLeave()
 {
     SetHotButton(nullptr);
 }
 
-void TPointerRouter::SetHotButton(TSpeedButton* button)
+void PointerRouter::SetHotButton(SpeedButton* button)
 {
     if (button == HotButton)
         return;
@@ -82,12 +82,12 @@ void TPointerRouter::SetHotButton(TSpeedButton* button)
         HotButton->SetMouseInControl(true);
 }
 
-TPointerRouter::THintSpot TPointerRouter::HintAt(int x, int y)
+PointerRouter::HintSpot PointerRouter::HintAt(int x, int y)
 {
     if (!Root.ShowHint())
         return {};
-    TPanel* target = Root.PanelAt(x, y);
-    for (const TPanel* panel = target; panel; panel = panel->Parent()) {
+    Panel* target = Root.PanelAt(x, y);
+    for (const Panel* panel = target; panel; panel = panel->Parent()) {
         if (!panel->Hint().empty())
             return {panel->Hint(), target->RectInRoot()};
     }

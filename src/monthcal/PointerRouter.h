@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-class TPanel;
-class TSpeedButton;
+class Panel;
+class SpeedButton;
 
 // Hands the mouse to a panel tree the way a windowing platform does: a
 // press goes to the panel under the pointer; a left press and release on
@@ -13,29 +13,29 @@ class TSpeedButton;
 // panel's double click instead and starts no click); buttons click on each
 // release over them, show pressed while held and show the pointer over
 // them. Coordinates are the root's.
-class TPointerRouter {
+class PointerRouter {
 public:
-    explicit TPointerRouter(TPanel& root);
+    explicit PointerRouter(Panel& root);
 
-    void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
-    void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
-    void MouseMove(TShiftState shift, int x, int y);
+    void MouseDown(MouseButton button, ShiftState shift, int x, int y);
+    void MouseUp(MouseButton button, ShiftState shift, int x, int y);
+    void MouseMove(ShiftState shift, int x, int y);
     void MouseLeave();
 
     // The hint to show for the point: the text of the panel under it or
     // of its nearest ancestor with one, and the area (the panel under the
     // point) in which the hint stays valid. Empty when the root shows no hints.
-    struct THintSpot {
+    struct HintSpot {
         std::string_view Text;
-        TRect Area;
+        Rect Area;
     };
-    THintSpot HintAt(int x, int y);
+    HintSpot HintAt(int x, int y);
 
 private:
-    void SetHotButton(TSpeedButton* button);
+    void SetHotButton(SpeedButton* button);
 
-    TPanel& Root;
-    TPanel* ClickTarget = nullptr;
-    TSpeedButton* HeldButton = nullptr;
-    TSpeedButton* HotButton = nullptr;
+    Panel& Root;
+    Panel* ClickTarget = nullptr;
+    SpeedButton* HeldButton = nullptr;
+    SpeedButton* HotButton = nullptr;
 };

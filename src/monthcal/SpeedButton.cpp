@@ -1,11 +1,11 @@
 #include "monthcal/SpeedButton.h"
 
-TSpeedButton::TSpeedButton()
-    : TPanel(TPanelKind::Button)
+SpeedButton::SpeedButton()
+    : Panel(PanelKind::Button)
 {
 }
 
-void TSpeedButton::SetFlat(bool flat)
+void SpeedButton::SetFlat(bool flat)
 {
     if (flat == FlatValue)
         return;
@@ -13,7 +13,7 @@ void TSpeedButton::SetFlat(bool flat)
     Invalidate();
 }
 
-void TSpeedButton::SetTransparent(bool transparent)
+void SpeedButton::SetTransparent(bool transparent)
 {
     if (transparent == TransparentValue)
         return;
@@ -21,7 +21,7 @@ void TSpeedButton::SetTransparent(bool transparent)
     Invalidate();
 }
 
-void TSpeedButton::SetGlyph(const TGlyph& glyph)
+void SpeedButton::SetGlyph(const ButtonGlyph& glyph)
 {
     if (glyph == GlyphValue)
         return;
@@ -29,7 +29,7 @@ void TSpeedButton::SetGlyph(const TGlyph& glyph)
     Invalidate();
 }
 
-void TSpeedButton::SetDown(bool down)
+void SpeedButton::SetDown(bool down)
 {
     if (down == DownValue)
         return;
@@ -37,7 +37,7 @@ void TSpeedButton::SetDown(bool down)
     Invalidate();
 }
 
-void TSpeedButton::SetMouseInControl(bool inside)
+void SpeedButton::SetMouseInControl(bool inside)
 {
     if (inside == MouseInControlValue)
         return;
@@ -45,7 +45,7 @@ void TSpeedButton::SetMouseInControl(bool inside)
     Invalidate();
 }
 
-TmxCalendarButton::TmxCalendarButton(std::string_view defaultCaption)
+CalendarButton::CalendarButton(std::string_view defaultCaption)
     : DefaultCaptionValue(defaultCaption)
 {
     SetCaption(defaultCaption);

@@ -8,16 +8,16 @@
 // A push button drawn with a caption or a glyph. A flat one shows its edge
 // only under the pointer or while pressed; a transparent one lets its
 // parent's background show through.
-class TSpeedButton : public TPanel {
+class SpeedButton : public Panel {
 public:
-    TSpeedButton();
+    SpeedButton();
 
     bool Flat() const { return FlatValue; }
     void SetFlat(bool flat);
     bool Transparent() const { return TransparentValue; }
     void SetTransparent(bool transparent);
-    const TGlyph& Glyph() const { return GlyphValue; }
-    void SetGlyph(const TGlyph& glyph);
+    const ButtonGlyph& Glyph() const { return GlyphValue; }
+    void SetGlyph(const ButtonGlyph& glyph);
 
     // Drawn pressed: held down by the left button with the pointer on it.
     bool Down() const { return DownValue; }
@@ -29,16 +29,16 @@ public:
 private:
     bool FlatValue = false;
     bool TransparentValue = false;
-    TGlyph GlyphValue;
+    ButtonGlyph GlyphValue;
     bool DownValue = false;
     bool MouseInControlValue = false;
 };
 
 // The month calendar's navigation button: a speed button that remembers
 // the text it shows when it has no glyph.
-class TmxCalendarButton : public TSpeedButton {
+class CalendarButton : public SpeedButton {
 public:
-    explicit TmxCalendarButton(std::string_view defaultCaption);
+    explicit CalendarButton(std::string_view defaultCaption);
     const std::string& DefaultCaption() const { return DefaultCaptionValue; }
 
 private:

@@ -3,31 +3,31 @@
 
 #include <string_view>
 
-struct TTextSize {
+struct TextSize {
     int Width = 0;
     int Height = 0;
 };
 
 // Measures text the way it will be drawn, so that controls sized to their
 // text (the calendar's date label) can be laid out without a screen.
-class TTextMeasurer {
+class TextMeasurer {
 public:
-    virtual ~TTextMeasurer() = default;
+    virtual ~TextMeasurer() = default;
     // Width of the text on one line, and the height of a line of the font.
-    virtual TTextSize Measure(const Font& font, std::string_view text) const = 0;
+    virtual TextSize Measure(const Font& font, std::string_view text) const = 0;
 };
 
 // Every character the same width and every line the same height, scaled
 // with the font's point size from the figures given for 8 points. Stands in
 // until a real measurer is attached, and gives tests exact numbers.
-class TFixedTextMeasurer : public TTextMeasurer {
+class FixedTextMeasurer : public TextMeasurer {
 public:
-    constexpr TFixedTextMeasurer(int characterWidth = 6, int lineHeight = 13)
+    constexpr FixedTextMeasurer(int characterWidth = 6, int lineHeight = 13)
         : CharacterWidth(characterWidth)
         , LineHeight(lineHeight)
     {
     }
-    TTextSize Measure(const Font& font, std::string_view text) const override;
+    TextSize Measure(const Font& font, std::string_view text) const override;
 
 private:
     int CharacterWidth;

@@ -9,7 +9,7 @@ UtilityLibrary::UtilityLibrary(QStringList folders)
 {
 }
 
-std::optional<TDateTime> UtilityLibrary::JulianDate(TDateTime date) const
+std::optional<DateTime> UtilityLibrary::JulianDate(DateTime date) const
 {
     const PluginLibrary library(QStringLiteral(MRVUTIL_FILE_NAME), Folders);
     if (auto function = library.Find<JulianDateFunction>("JulianDate"))
@@ -17,7 +17,7 @@ std::optional<TDateTime> UtilityLibrary::JulianDate(TDateTime date) const
     return std::nullopt;
 }
 
-HoursProjection UtilityLibrary::HrsProj(double hours, double hoursPerDay, double hoursDone) const
+HoursProjection UtilityLibrary::ProjectHours(double hours, double hoursPerDay, double hoursDone) const
 {
     const PluginLibrary library(QStringLiteral(MRVUTIL_FILE_NAME), Folders);
     HoursProjection projection;
@@ -27,14 +27,14 @@ HoursProjection UtilityLibrary::HrsProj(double hours, double hoursPerDay, double
     return projection;
 }
 
-void UtilityLibrary::PrintMonthCalendar(TDateTime date) const
+void UtilityLibrary::PrintMonthCalendar(DateTime date) const
 {
     const PluginLibrary library(QStringLiteral(MRVUTIL_FILE_NAME), Folders);
     if (auto function = library.Find<PrintMonthCalendarFunction>("PrintMonthCalendar"))
         function(date);
 }
 
-void UtilityLibrary::MakeCalBmp(TDateTime date) const
+void UtilityLibrary::MakeCalBmp(DateTime date) const
 {
     const PluginLibrary library(QStringLiteral(MRVUTIL_FILE_NAME), Folders);
     if (auto function = library.Find<MakeCalBmpFunction>("MakeCalBmp"))

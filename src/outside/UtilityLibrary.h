@@ -12,11 +12,11 @@ class UtilityLibrary {
 public:
     explicit UtilityLibrary(QStringList folders = PluginFolders());
 
-    std::optional<TDateTime> JulianDate(TDateTime date) const;
+    std::optional<DateTime> JulianDate(DateTime date) const;
     // Tells a missing library apart from a library without the export.
-    HoursProjection HrsProj(double hours, double hoursPerDay, double hoursDone) const;
-    void PrintMonthCalendar(TDateTime date) const;
-    void MakeCalBmp(TDateTime date) const;
+    HoursProjection ProjectHours(double hours, double hoursPerDay, double hoursDone) const;
+    void PrintMonthCalendar(DateTime date) const;
+    void MakeCalBmp(DateTime date) const;
     void ShowAboutBox() const;
 
 private:

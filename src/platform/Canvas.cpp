@@ -5,12 +5,12 @@ Canvas::Canvas()
     FontValue.OnChange = [this] { FontChanged(); };
 }
 
-void Canvas::FillRect(const TBox& rect)
+void Canvas::FillRect(const EdgeRect& rect)
 {
     DrawFill(rect);
 }
 
-void Canvas::Frame3D(const TBox& rect, TColor topLeft, TColor bottomRight)
+void Canvas::Frame3D(const EdgeRect& rect, ColorNumber topLeft, ColorNumber bottomRight)
 {
     DrawFrame(rect, topLeft, bottomRight);
     PenColorValue = bottomRight;
@@ -42,7 +42,7 @@ int Canvas::TextHeight(const std::string& text)
     return MeasureText(text).Height;
 }
 
-void Canvas::Polygon(const std::array<TPoint, 4>& corners)
+void Canvas::Polygon(const std::array<Point, 4>& corners)
 {
     DrawPolygon(corners);
 }

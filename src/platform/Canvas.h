@@ -8,7 +8,7 @@
 
 // How the pen puts its pixels down: as they are, or XOR-ed into what is
 // already there (drawing the same thing twice in pmXor restores the picture).
-enum TPenMode { pmCopy, pmXor };
+enum PenDrawMode { pmCopy, pmXor };
 
 // A surface a control draws on. It keeps its pen, brush, font and pen
 // position between calls, so whatever one paint leaves behind is what the
@@ -21,24 +21,24 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    TColor PenColor() const { return PenColorValue; }
-    void SetPenColor(TColor color) { PenColorValue = color; }
-    TPenMode PenMode() const { return PenModeValue; }
-    void SetPenMode(TPenMode mode) { PenModeValue = mode; }
+    ColorNumber PenColor() const { return PenColorValue; }
+    void SetPenColor(ColorNumber color) { PenColorValue = color; }
+    PenDrawMode PenMode() const { return PenModeValue; }
+    void SetPenMode(PenDrawMode mode) { PenModeValue = mode; }
     // The background colour of fills, opaque text and polygon insides.
-    TColor BrushColor() const { return BrushColorValue; }
-    void SetBrushColor(TColor color) { BrushColorValue = color; }
+    ColorNumber BrushColor() const { return BrushColorValue; }
+    void SetBrushColor(ColorNumber color) { BrushColorValue = color; }
     // Text is written in this font, in its colour; change it in place.
     ::Font& Font() { return FontValue; }
     const ::Font& Font() const { return FontValue; }
-    TPoint PenPos() const { return PenPosValue; }
+    Point PenPos() const { return PenPosValue; }
 
     // Fills with the brush colour; the pen mode does not apply.
-    void FillRect(const TBox& rect);
+    void FillRect(const EdgeRect& rect);
     // A one-pixel frame just inside the rectangle: top and left edges in the
     // first colour, bottom and right edges in the second. The pen is left in
     // the second colour.
-    void Frame3D(const TBox& rect, TColor topLeft, TColor bottomRight);
+    void Frame3D(const EdgeRect& rect, ColorNumber topLeft, ColorNumber bottomRight);
     void MoveTo(int x, int y);
     // A line in the pen colour from the pen position to (x, y), the end
     // point itself not drawn; the pen position moves there.
@@ -51,22 +51,22 @@ public:
     // A closed four-corner polygon: outline, corners included, in the pen
     // colour, inside in the brush colour. In pmXor every pixel of it is
     // XOR-ed once.
-    void Polygon(const std::array<TPoint, 4>& corners);
+    void Polygon(const std::array<Point, 4>& corners);
 
 protected:
-    virtual void DrawFill(const TBox& rect) = 0;
-    virtual void DrawFrame(const TBox& rect, TColor topLeft, TColor bottomRight) = 0;
-    virtual void DrawLine(TPoint from, TPoint to) = 0;
-    virtual void DrawText(TPoint at, const std::string& text) = 0;
-    virtual TSize MeasureText(const std::string& text) = 0;
-    virtual void DrawPolygon(const std::array<TPoint, 4>& corners) = 0;
+    virtual void DrawFill(const EdgeRect& rect) = 0;
+    virtual void DrawFrame(const EdgeRect& rect, ColorNumber topLeft, ColorNumber bottomRight) = 0;
+    virtual void DrawLine(Point from, Point to) = 0;
+    virtual void DrawText(Point at, const std::string& text) = 0;
+    virtual PixelSize MeasureText(const std::string& text) = 0;
+    virtual void DrawPolygon(const std::array<Point, 4>& corners) = 0;
     // Called after any attribute of Font() changed.
     virtual void FontChanged() {}
 
 private:
-    TColor PenColorValue = clBlack;
-    TPenMode PenModeValue = pmCopy;
-    TColor BrushColorValue = clWhite;
+    ColorNumber PenColorValue = clBlack;
+    PenDrawMode PenModeValue = pmCopy;
+    ColorNumber BrushColorValue = clWhite;
     ::Font FontValue;
-    TPoint PenPosValue;
+    Point PenPosValue;
 };

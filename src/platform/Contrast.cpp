@@ -44,7 +44,7 @@ constexpr std::array<double, 256> LinearChannels = [] {
     return table;
 }();
 
-double Luminance(TColor color)
+double Luminance(ColorNumber color)
 {
     const auto linear = [](int channel) { return LinearChannels[static_cast<size_t>(channel)]; };
     return 0.2126 * linear(RedOf(color)) + 0.7152 * linear(GreenOf(color)) + 0.0722 * linear(BlueOf(color));
@@ -61,22 +61,22 @@ int Blend(int from, int to, int step)
 
 }  // namespace
 
-double ContrastRatio(TColor first, TColor second)
+double ContrastRatio(ColorNumber first, ColorNumber second)
 {
     const double a = Luminance(first);
     const double b = Luminance(second);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-TColor ReadableTextColor(TColor text, TColor ground, double least)
+ColorNumber ReadableTextColor(ColorNumber text, ColorNumber ground, double least)
 {
     if (text == ground || ContrastRatio(text, ground) >= least)
         return text;
-    constexpr TColor black = RGBColor(0, 0, 0);
-    constexpr TColor white = RGBColor(255, 255, 255);
-    const TColor toward = ContrastRatio(black, ground) >= ContrastRatio(white, ground) ? black : white;
+    constexpr ColorNumber black = RGBColor(0, 0, 0);
+    constexpr ColorNumber white = RGBColor(255, 255, 255);
+    const ColorNumber toward = ContrastRatio(black, ground) >= ContrastRatio(white, ground) ? black : white;
     for (int step = 1; step < BlendSteps; ++step) {
-        const TColor moved =
+        const ColorNumber moved =
             RGBColor(Blend(RedOf(text), RedOf(toward), step), Blend(GreenOf(text), GreenOf(toward), step),
                      Blend(BlueOf(text), BlueOf(toward), step));
         if (ContrastRatio(moved, ground) >= least)

@@ -14,11 +14,11 @@ inline constexpr double DrawnTextContrast = 5.0;
 
 // The contrast ratio of two colours, 1 (the same lightness) to 21 (black
 // on white), from their relative luminance in the sRGB space.
-double ContrastRatio(TColor first, TColor second);
+double ContrastRatio(ColorNumber first, ColorNumber second);
 
 // The text colour to draw: the text colour itself when it reaches the
 // least ratio against the ground, else the text colour moved the least way
 // toward black or white (whichever ground contrasts more with) that does,
 // so its hue stays. Text in exactly the ground's colour is meant to be
 // unseen and stays so.
-TColor ReadableTextColor(TColor text, TColor ground, double least = ReadableContrast);
+ColorNumber ReadableTextColor(ColorNumber text, ColorNumber ground, double least = ReadableContrast);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-Font::Font(std::string name, int size, TColor color, FontStyles style)
+Font::Font(std::string name, int size, ColorNumber color, FontStyles style)
     : NameValue(std::move(name))
     , SizeValue(size)
     , ColorValue(color)
@@ -43,7 +43,7 @@ void Font::SetSize(int size)
     Changed();
 }
 
-void Font::SetColor(TColor color)
+void Font::SetColor(ColorNumber color)
 {
     if (color == ColorValue)
         return;

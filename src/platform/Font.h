@@ -42,20 +42,20 @@ public:
     static constexpr size_t MaxNameLength = 31;
 
     Font() = default;
-    Font(std::string name, int size, TColor color = clWindowText, FontStyles style = {});
+    Font(std::string name, int size, ColorNumber color = clWindowText, FontStyles style = {});
     // Copying takes the attributes, not the listener.
     Font(const Font& other);
     Font& operator=(const Font& other);
 
     const std::string& Name() const { return NameValue; }
     int Size() const { return SizeValue; }
-    TColor Color() const { return ColorValue; }
+    ColorNumber Color() const { return ColorValue; }
     FontStyles Style() const { return StyleValue; }
 
     // Each setter does nothing when the value is unchanged.
     void SetName(const std::string& name);  // cut to MaxNameLength characters
     void SetSize(int size);
-    void SetColor(TColor color);
+    void SetColor(ColorNumber color);
     void SetStyle(FontStyles style);
     // Takes every attribute of another font, reporting one change.
     void Assign(const Font& other);
@@ -70,6 +70,6 @@ private:
 
     std::string NameValue = "MS Sans Serif";
     int SizeValue = 8;
-    TColor ColorValue = clWindowText;
+    ColorNumber ColorValue = clWindowText;
     FontStyles StyleValue;
 };

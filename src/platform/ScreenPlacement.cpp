@@ -13,7 +13,7 @@ int MoveInside(int start, int length, int low, int high)
 
 }  // namespace
 
-TPoint PlaceWhollyInside(const TBox& window, const TBox& area)
+Point PlaceWhollyInside(const EdgeRect& window, const EdgeRect& area)
 {
     return {MoveInside(window.Left, window.Width(), area.Left, area.Right),
             MoveInside(window.Top, window.Height(), area.Top, area.Bottom)};

@@ -5,4 +5,4 @@
 // wholly inside a screen's available area, moved as little as possible. A
 // window larger than the area keeps its top-left corner inside it, so its
 // title bar can still be reached.
-TPoint PlaceWhollyInside(const TBox& window, const TBox& area);
+Point PlaceWhollyInside(const EdgeRect& window, const EdgeRect& area);

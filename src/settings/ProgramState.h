@@ -9,7 +9,7 @@
 // The process-wide state of one run, owned by the application object and
 // handed to whoever needs it, so every test starts from fresh state.
 struct ProgramState {
-    TSettings Settings;
+    UserSettings Settings;
     int WeekendExclusion = ExcludeSaturday | ExcludeSunday;
     std::vector<std::string> ExclusionDates;  // dates in the short date picture
     // The exclusion rule's parsed list, remade when its inputs change.
@@ -21,8 +21,8 @@ struct ProgramState {
 
     // Span measurement.
     bool SpanSelecting = false;
-    TDateTime SpanStart = 0;
-    TDateTime SpanEnd = 0;
+    DateTime SpanStart = 0;
+    DateTime SpanEnd = 0;
     bool InclusiveNext = false;
     double LastSpanDays = 0;
     std::string LastSpanText;  // the right panel as the span last left it

@@ -1,8 +1,8 @@
 #include "settings/Settings.h"
 
-void ApplyCreationDefaults(TSettings& settings)
+void ApplyCreationDefaults(UserSettings& settings)
 {
-    const bool weekButton = settings.WeekButton;
-    settings = TSettings{};
-    settings.WeekButton = weekButton;
+    const bool weekButton = settings.StepInWeeks;
+    settings = UserSettings{};
+    settings.StepInWeeks = weekButton;
 }

@@ -98,7 +98,7 @@ void ApplyIfValid(const std::string& value, int32_t& field)
 
 void ApplySetting(std::string_view key, const std::string& value, ProgramState& state, SettingsFileTarget& target)
 {
-    TSettings& settings = state.Settings;
+    UserSettings& settings = state.Settings;
     const IntegerReading integer = ReadInteger(value);
     const auto flag = [&](bool& field) {
         if (integer.Valid)
@@ -117,34 +117,34 @@ void ApplySetting(std::string_view key, const std::string& value, ProgramState& 
         if (integer.Valid)
             target.SetWindowTop(integer.Value);
     } else if (key == "WeekButton") {
-        flag(settings.WeekButton);
+        flag(settings.StepInWeeks);
     } else if (key == "AddExclude") {
         if (integer.Valid && integer.Value == 1)
-            settings.AddExclude = true;
+            settings.SkipWhenStepping = true;
     } else if (key == "SpanExclude") {
         if (integer.Valid && integer.Value == 1)
-            settings.SpanExclude = true;
+            settings.SkipWhenMeasuring = true;
     } else if (key == "Statusformat") {
-        ApplyIfValid(value, settings.Statusformat);
+        ApplyIfValid(value, settings.StatusForm);
     } else if (key == "DayExclude") {
         if (integer.Valid && integer.Value >= 0 && integer.Value <= 3)
             state.WeekendExclusion = integer.Value;
     } else if (key == "StdIcoOffset") {
-        ApplyIfValid(value, settings.StdIcoOffset);
+        ApplyIfValid(value, settings.IconStyleOffset);
     } else if (key == "SpanThreshold") {
         real(settings.SpanThreshold);
     } else if (key == "ShowWkNums") {
-        flag(settings.ShowWkNums);
+        flag(settings.ShowWeekNumbers);
     } else if (key == "SpanExclusion") {
         real(settings.SpanExclusion);
     } else if (key == "IsoWeek") {
         flag(settings.IsoWeek);
     } else if (key == "Fdow") {
-        ApplyIfValid(value, settings.Fdow);
+        ApplyIfValid(value, settings.FirstDay);
     } else if (key == "UDF") {
-        settings.UDF = value;
+        settings.OwnDatePicture = value;
     } else if (key == "UDIcoPath") {
-        settings.UDIcoPath = value;
+        settings.UserIconFolderPath = value;
     } else {
         for (size_t i = 0; i < CalendarStyles.size(); ++i) {
             if (key == ColorKeys[i]) {
@@ -308,29 +308,29 @@ bool HoldsTextButNoSection(const std::string& text)
 
 std::string SettingsText(const ProgramState& state, const SettingsFileTarget& target)
 {
-    const TSettings& settings = state.Settings;
+    const UserSettings& settings = state.Settings;
     std::string text;
     const auto line = [&text](const std::string& content) { text += content + "\r\n"; };
     line(SettingsSection);
     line("Left=" + std::to_string(target.WindowLeft()));
     line("Top=" + std::to_string(target.WindowTop()));
-    line("WeekButton=" + BooleanText(settings.WeekButton));
-    line("AddExclude=" + BooleanText(settings.AddExclude));
-    line("SpanExclude=" + BooleanText(settings.SpanExclude));
-    line("Statusformat=" + std::to_string(settings.Statusformat));
+    line("WeekButton=" + BooleanText(settings.StepInWeeks));
+    line("AddExclude=" + BooleanText(settings.SkipWhenStepping));
+    line("SpanExclude=" + BooleanText(settings.SkipWhenMeasuring));
+    line("Statusformat=" + std::to_string(settings.StatusForm));
     line("DayExclude=" + std::to_string(DayExcludeValue(state.WeekendExclusion)));
-    line("StdIcoOffset=" + std::to_string(settings.StdIcoOffset));
+    line("StdIcoOffset=" + std::to_string(settings.IconStyleOffset));
     line("SpanThreshold=" + FloatText(settings.SpanThreshold));
-    line("ShowWkNums=" + BooleanText(settings.ShowWkNums));
+    line("ShowWkNums=" + BooleanText(settings.ShowWeekNumbers));
     line("SpanExclusion=" + FloatText(settings.SpanExclusion));
     line("IsoWeek=" + BooleanText(settings.IsoWeek));
-    line("Fdow=" + std::to_string(settings.Fdow));
-    line("UDF=" + settings.UDF);
+    line("Fdow=" + std::to_string(settings.FirstDay));
+    line("UDF=" + settings.OwnDatePicture);
     for (size_t i = 0; i < CalendarStyles.size(); ++i)
         line(std::string(ColorKeys[i]) + '=' + std::to_string(target.CalendarColor(CalendarStyles[i])));
     for (size_t i = 0; i < CalendarStyles.size(); ++i)
         line(std::string(FontKeys[i]) + '=' + FontToText(target.CalendarFont(CalendarStyles[i])));
-    line("UDIcoPath=" + settings.UDIcoPath);
+    line("UDIcoPath=" + settings.UserIconFolderPath);
     line(ExclusionsSection);
     for (const std::string& entry : state.ExclusionDates) {
         if (!entry.empty())

@@ -24,8 +24,8 @@ public:
     virtual int WindowTop() const = 0;
     virtual void SetWindowLeft(int left) = 0;
     virtual void SetWindowTop(int top) = 0;
-    virtual TColor CalendarColor(CalendarStyle style) const = 0;
-    virtual void SetCalendarColor(CalendarStyle style, TColor color) = 0;
+    virtual ColorNumber CalendarColor(CalendarStyle style) const = 0;
+    virtual void SetCalendarColor(CalendarStyle style, ColorNumber color) = 0;
     virtual Font& CalendarFont(CalendarStyle style) = 0;
     virtual const Font& CalendarFont(CalendarStyle style) const = 0;
 };

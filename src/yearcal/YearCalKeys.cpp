@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-bool YearCalStep(int32_t year, TDateTime from, TDateTime today, YearCalKey key, TDateTime& to)
+bool YearCalStep(int32_t year, DateTime from, DateTime today, YearCalKey key, DateTime& to)
 {
     if (year < 1 || year > 9999)
         return false;
     const int y = static_cast<int>(year);
-    const TDateTime first = MakeDate(y, 1, 1);
-    const TDateTime last = MakeDate(y, 12, 31);
-    auto day = static_cast<TDateTime>(WholeDays(from));
+    const DateTime first = MakeDate(y, 1, 1);
+    const DateTime last = MakeDate(y, 12, 31);
+    auto day = static_cast<DateTime>(WholeDays(from));
     if (day < first || day > last) {
         // Coming in from elsewhere: the first key only shows where it starts.
-        const auto todayDay = static_cast<TDateTime>(WholeDays(today));
+        const auto todayDay = static_cast<DateTime>(WholeDays(today));
         to = todayDay >= first && todayDay <= last ? todayDay : first;
         return true;
     }

@@ -12,4 +12,4 @@ enum class YearCalKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
 // left: a step beyond it stops at its first or last day. From a day of
 // another year any key lands on today when today lies in the year shown,
 // else on its first day. False for a year without dates.
-bool YearCalStep(int32_t year, TDateTime from, TDateTime today, YearCalKey key, TDateTime& to);
+bool YearCalStep(int32_t year, DateTime from, DateTime today, YearCalKey key, DateTime& to);

@@ -1,4 +1,4 @@
-#include "yearcal/TDRYearCal.h"
+#include "yearcal/YearCalendar.h"
 
 #include "date/Clock.h"
 #include "date/Locale.h"
@@ -20,44 +20,44 @@ std::string FirstCharacter(const std::string& text)
 
 }  // namespace
 
-bool TDRYearCal::YearHasDates() const
+bool YearCalendar::YearHasDates() const
 {
     return YearValue >= 1 && YearValue <= 9999;
 }
 
-int TDRYearCal::DayColumnWidth() const
+int YearCalendar::DayColumnWidth() const
 {
     return 2 * DigitWidthValue + HorzDayGapValue;
 }
 
-int TDRYearCal::RowHeight() const
+int YearCalendar::RowHeight() const
 {
     return DigitHeightValue + VertDayGapValue;
 }
 
-int TDRYearCal::MonthWidth() const
+int YearCalendar::MonthWidth() const
 {
     return 7 * DayColumnWidth() + HorzMonthGapValue;
 }
 
-int TDRYearCal::MonthHeight() const
+int YearCalendar::MonthHeight() const
 {
     return 8 * RowHeight() + VertMonthGapValue;
 }
 
-TPoint TDRYearCal::MonthOrigin(int m) const
+Point YearCalendar::MonthOrigin(int m) const
 {
     return {HorzMonthGapValue / 2 + ((m - 1) % NumColumnsValue) * MonthWidth(),
             VertMonthGapValue / 2 + ((m - 1) / NumColumnsValue) * MonthHeight()};
 }
 
-int TDRYearCal::FirstColumn(int m) const
+int YearCalendar::FirstColumn(int m) const
 {
     const int column = WeekdayNumber(MakeDate(YearValue, m, 1)) - StartingDayValue;
     return column == 0 ? 7 : column;
 }
 
-void TDRYearCal::UpdateMetrics()
+void YearCalendar::UpdateMetrics()
 {
     DigitWidthValue = Surface->TextWidth("0");
     DigitHeightValue = Surface->TextHeight("0");
@@ -73,7 +73,7 @@ void TDRYearCal::UpdateMetrics()
         OnResize(width, height);
 }
 
-void TDRYearCal::Paint()
+void YearCalendar::Paint()
 {
     if (Surface == nullptr)
         return;
@@ -91,16 +91,16 @@ void TDRYearCal::Paint()
     if (LinesValue)
         DrawSeparators();
     for (int m = 1; m <= 12; ++m) {
-        const TPoint origin = MonthOrigin(m);
+        const Point origin = MonthOrigin(m);
         DrawMonth(m, origin.X, origin.Y);
     }
     if (OnPictureChanged)
         OnPictureChanged();
 }
 
-void TDRYearCal::DrawBorder()
+void YearCalendar::DrawBorder()
 {
-    const TBox whole{0, 0, WidthValue, HeightValue};
+    const EdgeRect whole{0, 0, WidthValue, HeightValue};
     switch (BorderValue) {
     case boSingle:
         Surface->Frame3D(whole, clWindowFrame, clWindowFrame);
@@ -116,7 +116,7 @@ void TDRYearCal::DrawBorder()
     }
 }
 
-void TDRYearCal::DrawSeparators()
+void YearCalendar::DrawSeparators()
 {
     // A single border already draws a flat edge, so the blocks get flat
     // lines to match it.
@@ -126,7 +126,7 @@ void TDRYearCal::DrawSeparators()
         DrawLines();
 }
 
-void TDRYearCal::DrawMonthFrames()
+void YearCalendar::DrawMonthFrames()
 {
     Canvas& canvas = *Surface;
     const int x0 = HorzMonthGapValue / 2;
@@ -136,8 +136,8 @@ void TDRYearCal::DrawMonthFrames()
     const int rows = 12 / NumColumnsValue;
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= NumColumnsValue; ++c) {
-            const TBox block{(c - 1) * MonthWidth() - dx + x0, (r - 1) * MonthHeight() - dy + y0,
-                             c * MonthWidth() - dx + x0, r * MonthHeight() - dy + y0};
+            const EdgeRect block{(c - 1) * MonthWidth() - dx + x0, (r - 1) * MonthHeight() - dy + y0,
+                                 c * MonthWidth() - dx + x0, r * MonthHeight() - dy + y0};
             if (CurMonthModeValue == mmBackground) {
                 const int m = (r - 1) * NumColumnsValue + c;
                 if (m == TodayMonthValue && YearValue == TodayYearValue) {
@@ -159,7 +159,7 @@ void TDRYearCal::DrawMonthFrames()
         canvas.Frame3D({0, 0, WidthValue, HeightValue}, ColorValue, ColorValue);
 }
 
-void TDRYearCal::DrawLines()
+void YearCalendar::DrawLines()
 {
     Canvas& canvas = *Surface;
     const int x0 = HorzMonthGapValue / 2;
@@ -179,7 +179,7 @@ void TDRYearCal::DrawLines()
     }
 }
 
-void TDRYearCal::DrawMonth(int m, int x, int y)
+void YearCalendar::DrawMonth(int m, int x, int y)
 {
     if (Surface == nullptr || m < 1 || m > 12)
         return;
@@ -188,7 +188,7 @@ void TDRYearCal::DrawMonth(int m, int x, int y)
     const int w = DigitWidthValue;
     const int col = DayColumnWidth();
 
-    TColor titleColor = MonthColorValue;
+    ColorNumber titleColor = MonthColorValue;
     const bool current = m == TodayMonthValue && YearValue == TodayYearValue;
     if (CurMonthModeValue == mmBackground)
         canvas.SetBrushColor(current ? CurMonthColorValue : ColorValue);
@@ -223,7 +223,7 @@ void TDRYearCal::DrawMonth(int m, int x, int y)
     int rowTop = y1 + RowHeight();
     const int days = MonthDays(YearValue, m);
     for (int d = 1; d <= days; ++d) {
-        TColor color = FontValue.Color();
+        ColorNumber color = FontValue.Color();
         if (YearValue == TodayYearValue && m == TodayMonthValue && d == TodayDayValue)
             color = CurDayColorValue;
         else if (column == sundayColumn)

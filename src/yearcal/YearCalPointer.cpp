@@ -1,8 +1,8 @@
-#include "yearcal/TDRYearCal.h"
+#include "yearcal/YearCalendar.h"
 
 #include <algorithm>
 
-void TDRYearCal::DateAtPoint(int X, int Y)
+void YearCalendar::DateAtPoint(int X, int Y)
 {
     if (!YearHasDates())
         return;
@@ -26,7 +26,7 @@ void TDRYearCal::DateAtPoint(int X, int Y)
     SelectedDateValue = MakeDate(YearValue, m, d);
 }
 
-std::optional<TBox> TDRYearCal::DayBox(TDateTime date) const
+std::optional<EdgeRect> YearCalendar::DayBox(DateTime date) const
 {
     if (!YearHasDates())
         return std::nullopt;
@@ -42,27 +42,27 @@ std::optional<TBox> TDRYearCal::DayBox(TDateTime date) const
     const int top = RowHeight() * (k / 7 + 2) + MonthHeight() * blockRow + VertMonthGapValue / 2;
     // One-digit numbers sit half a digit further right.
     const int s = day.Day < 10 ? -(w / 2) : w / 3;
-    return TBox{left - s, top, left + 2 * w + 1, top + h - 1};
+    return EdgeRect{left - s, top, left + 2 * w + 1, top + h - 1};
 }
 
-void TDRYearCal::SelectDate(TDateTime date)
+void YearCalendar::SelectDate(DateTime date)
 {
     if (YearHasDates() && BreakDate(date).Year == YearValue)
         SelectedDateValue = date;
 }
 
-void TDRYearCal::ToggleHighlight()
+void YearCalendar::ToggleHighlight()
 {
     if (Surface == nullptr)
         return;
     Canvas& canvas = *Surface;
     try {
-        const std::optional<TBox> box = DayBox(SelectedDateValue);
+        const std::optional<EdgeRect> box = DayBox(SelectedDateValue);
         if (!box)
             return;
         canvas.SetPenMode(pmXor);
-        canvas.Polygon({TPoint{box->Left, box->Top}, TPoint{box->Right, box->Top}, TPoint{box->Right, box->Bottom},
-                        TPoint{box->Left, box->Bottom}});
+        canvas.Polygon({Point{box->Left, box->Top}, Point{box->Right, box->Top}, Point{box->Right, box->Bottom},
+                        Point{box->Left, box->Bottom}});
     } catch (...) {
         // The box is only a cue while the button is down; never worth an error.
     }
@@ -71,41 +71,41 @@ void TDRYearCal::ToggleHighlight()
         OnPictureChanged();
 }
 
-bool TDRYearCal::WantsHitTest() const
+bool YearCalendar::WantsHitTest() const
 {
     return YearHasDates() && (OnMouseDown || OnClick || OnDblClick);
 }
 
-void TDRYearCal::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+void YearCalendar::MouseDown(MouseButton Button, ShiftState Shift, int X, int Y)
 {
     if (!YearHasDates())
         return;
     if (WantsHitTest()) {
         DateAtPoint(X, Y);
-        if (Button == TMouseButton::mbLeft)
+        if (Button == MouseButton::Left)
             ToggleHighlight();
     }
     if (OnMouseDown)
         OnMouseDown(*this, Button, Shift, X, Y, SelectedDateValue);
 }
 
-void TDRYearCal::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+void YearCalendar::MouseUp(MouseButton Button, ShiftState Shift, int X, int Y)
 {
     if (!YearHasDates())
         return;
-    if (WantsHitTest() && Button == TMouseButton::mbLeft)
+    if (WantsHitTest() && Button == MouseButton::Left)
         ToggleHighlight();
     if (OnMouseUp)
         OnMouseUp(*this, Button, Shift, X, Y, SelectedDateValue);
 }
 
-void TDRYearCal::Click()
+void YearCalendar::Click()
 {
     if (YearHasDates() && OnClick)
         OnClick(*this, SelectedDateValue);
 }
 
-void TDRYearCal::DblClick()
+void YearCalendar::DblClick()
 {
     if (YearHasDates() && OnDblClick)
         OnDblClick(*this, SelectedDateValue);

@@ -1,4 +1,4 @@
-#include "yearcal/TDRYearCal.h"
+#include "yearcal/YearCalendar.h"
 
 namespace {
 
@@ -9,19 +9,19 @@ bool InByteRange(int value, int lowest)
 
 }  // namespace
 
-TDRYearCal::TDRYearCal()
+YearCalendar::YearCalendar()
 {
     FontValue.SetColor(clBlack);
     FontValue.OnChange = [this] { Repaint(); };
 }
 
-void TDRYearCal::SetCanvas(Canvas* canvas)
+void YearCalendar::SetCanvas(Canvas* canvas)
 {
     Surface = canvas;
     Repaint();
 }
 
-template <typename T> void TDRYearCal::Store(T& field, T value)
+template <typename T> void YearCalendar::Store(T& field, T value)
 {
     if (field == value)
         return;
@@ -29,67 +29,67 @@ template <typename T> void TDRYearCal::Store(T& field, T value)
     Repaint();
 }
 
-void TDRYearCal::SetColor(TColor color)
+void YearCalendar::SetColor(ColorNumber color)
 {
     Store(ColorValue, color);
 }
-void TDRYearCal::SetDisplayYear(bool on)
+void YearCalendar::SetDisplayYear(bool on)
 {
     Store(DisplayYearValue, on);
 }
-void TDRYearCal::SetCtl3D(bool on)
+void YearCalendar::SetCtl3D(bool on)
 {
     Store(Ctl3DValue, on);
 }
-void TDRYearCal::SetMonthColor(TColor color)
+void YearCalendar::SetMonthColor(ColorNumber color)
 {
     Store(MonthColorValue, color);
 }
-void TDRYearCal::SetCurMonthColor(TColor color)
+void YearCalendar::SetCurMonthColor(ColorNumber color)
 {
     Store(CurMonthColorValue, color);
 }
-void TDRYearCal::SetCurMonthMode(TMonthMode mode)
+void YearCalendar::SetCurMonthMode(MonthMode mode)
 {
     Store(CurMonthModeValue, mode);
 }
-void TDRYearCal::SetSaturdayColor(TColor color)
+void YearCalendar::SetSaturdayColor(ColorNumber color)
 {
     Store(SaturdayColorValue, color);
 }
-void TDRYearCal::SetSundayColor(TColor color)
+void YearCalendar::SetSundayColor(ColorNumber color)
 {
     Store(SundayColorValue, color);
 }
-void TDRYearCal::SetWeekColor(TColor color)
+void YearCalendar::SetWeekColor(ColorNumber color)
 {
     Store(WeekColorValue, color);
 }
-void TDRYearCal::SetCurDayColor(TColor color)
+void YearCalendar::SetCurDayColor(ColorNumber color)
 {
     Store(CurDayColorValue, color);
 }
-void TDRYearCal::SetLineColor(TColor color)
+void YearCalendar::SetLineColor(ColorNumber color)
 {
     Store(LineColorValue, color);
 }
-void TDRYearCal::SetLines(bool on)
+void YearCalendar::SetLines(bool on)
 {
     Store(LinesValue, on);
 }
-void TDRYearCal::SetStartingDay(TStartDay day)
+void YearCalendar::SetStartingDay(WeekStart day)
 {
     Store(StartingDayValue, day);
 }
 
-void TDRYearCal::SetNumColumns(int columns)
+void YearCalendar::SetNumColumns(int columns)
 {
     // Only counts that divide twelve months into full rows.
     if (columns == 1 || columns == 2 || columns == 3 || columns == 4 || columns == 6)
         Store(NumColumnsValue, columns);
 }
 
-void TDRYearCal::SetYear(int32_t year)
+void YearCalendar::SetYear(int32_t year)
 {
     // Compared before the two-digit rule, so 98 still repaints a 1998 calendar.
     if (year == YearValue)
@@ -98,37 +98,37 @@ void TDRYearCal::SetYear(int32_t year)
     Repaint();
 }
 
-void TDRYearCal::SetVertDayGap(int gap)
+void YearCalendar::SetVertDayGap(int gap)
 {
     if (gap >= 0 && gap <= 50)
         Store(VertDayGapValue, gap);
 }
 
-void TDRYearCal::SetHorzDayGap(int gap)
+void YearCalendar::SetHorzDayGap(int gap)
 {
     if (InByteRange(gap, 1))
         Store(HorzDayGapValue, gap);
 }
 
-void TDRYearCal::SetVertMonthGap(int gap)
+void YearCalendar::SetVertMonthGap(int gap)
 {
     if (InByteRange(gap, 2))
         Store(VertMonthGapValue, gap);
 }
 
-void TDRYearCal::SetHorzMonthGap(int gap)
+void YearCalendar::SetHorzMonthGap(int gap)
 {
     if (InByteRange(gap, 2))
         Store(HorzMonthGapValue, gap);
 }
 
-void TDRYearCal::SetBorder(TDRBorder border)
+void YearCalendar::SetBorder(YearCalBorder border)
 {
     // Seen at the next paint; nothing is redrawn now.
     BorderValue = border;
 }
 
-void TDRYearCal::Repaint()
+void YearCalendar::Repaint()
 {
     if (Surface != nullptr)
         Paint();

@@ -42,7 +42,7 @@ public:
 class AnnualCommandTest : public ::testing::Test {
 protected:
     void SetUp() override { InstallLocale(EnglishUnitedStates()); }
-    void Command(TDateTime mainDate) { AnnualCalendarCommand(State, mainDate, Windows); }
+    void Command(DateTime mainDate) { AnnualCalendarCommand(State, mainDate, Windows); }
 
     ProgramState State;
     FakeAnnualWindows Windows;

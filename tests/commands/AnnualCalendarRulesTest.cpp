@@ -80,10 +80,10 @@ TEST(AnnualYearBox, FirstYearIsTheMainDatesFourDigitYear)
 
 TEST(AnnualYearBox, StartingDayFollowsTheSettings)
 {
-    TSettings settings;
-    settings.Fdow = 1;
+    UserSettings settings;
+    settings.FirstDay = 1;
     EXPECT_EQ(StartingDayFor(settings), sdSunday);
-    settings.Fdow = 2;
+    settings.FirstDay = 2;
     EXPECT_EQ(StartingDayFor(settings), sdMonday);
 }
 
@@ -117,19 +117,19 @@ protected:
     }
 
     // A left click on a day, as the control reports it: press, click.
-    void LeftClick(TDateTime date, TShiftState shift = {})
+    void LeftClick(DateTime date, ShiftState shift = {})
     {
         Clicks.MouseDown(shift);
         Clicks.Click(date);
     }
 
-    bool MainMovedTo(TDateTime date) const
+    bool MainMovedTo(DateTime date) const
     {
         return Host.GetDate() == date && Host.Selection == date && Host.LeftText == ShortDateText(date);
     }
 
-    const TDateTime First = MakeDate(2004, 3, 1);
-    const TDateTime Second = MakeDate(2004, 3, 9);
+    const DateTime First = MakeDate(2004, 3, 1);
+    const DateTime Second = MakeDate(2004, 3, 9);
     AnnualCalendarClicks Clicks{State, Host};
 };
 
@@ -160,7 +160,7 @@ TEST_F(AnnualClicksTest, TheLinkMovesTheMainCalendarOnEveryClickUntilTurnedOff)
 
 TEST_F(AnnualClicksTest, ShiftLinksTheNextClickOnly)
 {
-    LeftClick(First, TShiftFlag::ssShift);
+    LeftClick(First, ShiftFlag::Shift);
     EXPECT_TRUE(MainMovedTo(First));
     LeftClick(Second);
     EXPECT_TRUE(MainMovedTo(First));
@@ -169,7 +169,7 @@ TEST_F(AnnualClicksTest, ShiftLinksTheNextClickOnly)
 TEST_F(AnnualClicksTest, AnyButtonWithShiftArmsTheNextLeftClick)
 {
     // A right press with Shift brings no click of its own.
-    Clicks.MouseDown(TShiftFlag::ssShift | TShiftFlag::ssRight);
+    Clicks.MouseDown(ShiftFlag::Shift | ShiftFlag::Right);
     EXPECT_EQ(Host.SetDateCalls, 0);
     LeftClick(Second);
     EXPECT_TRUE(MainMovedTo(Second));
@@ -181,9 +181,9 @@ TEST_F(AnnualClicksTest, AShiftDoubleClickLinksItsFirstClickOnly)
 {
     // Press, click, then the double click's own press, which carries Shift
     // too and brings no click after it.
-    LeftClick(First, TShiftFlag::ssShift);
+    LeftClick(First, ShiftFlag::Shift);
     Clicks.DblClick(First);
-    Clicks.MouseDown(TShiftFlag::ssShift | TShiftFlag::ssLeft | TShiftFlag::ssDouble);
+    Clicks.MouseDown(ShiftFlag::Shift | ShiftFlag::Left | ShiftFlag::Double);
     EXPECT_EQ(Host.SetDateCalls, 1);
     LeftClick(Second);
     EXPECT_EQ(Host.SetDateCalls, 1);
@@ -217,7 +217,7 @@ TEST_F(AnnualClicksTest, ALinkedClickLeavesAWaitingSpansPanelsAlone)
 
 TEST_F(AnnualClicksTest, OtherKeysDoNotArmTheLink)
 {
-    LeftClick(First, TShiftFlag::ssCtrl | TShiftFlag::ssAlt);
+    LeftClick(First, ShiftFlag::Ctrl | ShiftFlag::Alt);
     EXPECT_EQ(Host.SetDateCalls, 0);
 }
 

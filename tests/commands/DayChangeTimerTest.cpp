@@ -17,7 +17,7 @@ public:
     struct IconChange {
         std::string Tip;
         int ApplicationIcon;
-        TrayIconSource TrayIcon;
+        TrayIconSource Tray;
     };
     int Interval = FirstTickInterval;
     bool LibraryPresent = true;
@@ -45,14 +45,14 @@ protected:
     }
     void TearDown() override { SetClock({}); }
 
-    void SetToday(TDateTime today)
+    void SetToday(DateTime today)
     {
         Now = today;
         SetClock([this] { return Now; });
     }
-    void Tick() { Timer1Timer(State, Window, Tray); }
+    void Tick() { DayWatchTick(State, Window, Tray); }
 
-    TDateTime Now = 0;
+    DateTime Now = 0;
     ProgramState State;
     FakeMainWindow Window;
     FakeTray Tray;
@@ -67,7 +67,7 @@ TEST_F(DayChangeTimer, FirstTickMakesTheDaysIconsAndMovesTheCalendarToToday)
     ASSERT_EQ(Tray.Changes.size(), 1u);
     EXPECT_EQ(Tray.Changes[0].Tip, "Week 28");
     EXPECT_EQ(Tray.Changes[0].ApplicationIcon, 14);
-    EXPECT_EQ(Tray.Changes[0].TrayIcon, (TrayIconSource{TrayIconSource::Kind::Library, 45, {}}));
+    EXPECT_EQ(Tray.Changes[0].Tray, (TrayIconSource{TrayIconSource::Kind::Library, 45, {}}));
     EXPECT_EQ(State.LastIconDay, 14);
 }
 
@@ -92,7 +92,7 @@ TEST_F(DayChangeTimer, NewDayRefreshesWithTheNewWeek)
     ASSERT_EQ(Tray.Changes.size(), 2u);
     EXPECT_EQ(Tray.Changes[1].Tip, "Week 29");
     EXPECT_EQ(Tray.Changes[1].ApplicationIcon, 15);
-    EXPECT_EQ(Tray.Changes[1].TrayIcon.Number, 15);
+    EXPECT_EQ(Tray.Changes[1].Tray.Number, 15);
     EXPECT_EQ(State.LastIconDay, 15);
     // The shared texts stay those of the calendar's date.
     EXPECT_EQ(State.WeekNumberText, "28");
@@ -113,12 +113,12 @@ TEST_F(DayChangeTimer, SameDayOfAnotherMonthIsNoChange)
 
 TEST_F(DayChangeTimer, ShortIntervalAsksForARefreshOnTheSameDay)
 {
-    State.Settings.StdIcoOffset = 300;
+    State.Settings.IconStyleOffset = 300;
     for (const int asked : {RefreshRequestInterval, RefreshRequestLimit}) {
         Tray.Interval = asked;
         Tick();
         EXPECT_EQ(Tray.Interval, DayWatchInterval);
-        EXPECT_EQ(Tray.Changes.back().TrayIcon.Number, 345);
+        EXPECT_EQ(Tray.Changes.back().Tray.Number, 345);
     }
     EXPECT_EQ(Tray.Changes.size(), 2u);
     Tray.Interval = RefreshRequestLimit + 1;
@@ -151,7 +151,7 @@ TEST_F(DayChangeTimer, TipFollowsTheWeekNumberingOfTheSettings)
     Tick();
     EXPECT_EQ(Tray.Changes.back().Tip, "Week 28");
     State.Settings.IsoWeek = false;
-    State.Settings.Fdow = 1;
+    State.Settings.FirstDay = 1;
     Tray.Interval = RefreshRequestInterval;
     Tick();
     EXPECT_EQ(Tray.Changes.back().Tip, "Week 29");

@@ -30,7 +30,7 @@ TEST(DayNumberDate, ConvertsDayAndYearBoxes)
     };
     for (const ConversionCase& c : cases) {
         SCOPED_TRACE(std::string("day '") + c.Day + "', year '" + c.Year + "'");
-        const std::optional<TDateTime> date = DayNumberDate(c.Day, c.Year);
+        const std::optional<DateTime> date = DayNumberDate(c.Day, c.Year);
         ASSERT_EQ(date.has_value(), c.Date.has_value());
         if (date) {
             EXPECT_EQ(BreakDate(*date), *c.Date);

@@ -26,12 +26,12 @@ TEST_F(ExclusionEditing, AddingTheSameDateTwiceKeepsOneEntryAndSelectsIt)
     ExclusionBox box = FillExclusionBox(State.ExclusionDates);
     ASSERT_EQ(box.ItemIndex, 0);
 
-    Rules.AddExDClick(MakeDate(2002, 12, 25), box);
+    Rules.AddPickedDate(MakeDate(2002, 12, 25), box);
     EXPECT_EQ(box.Items, (Texts{"1/1/2003", "12/25/2002", "7/4/2003"}));
     EXPECT_EQ(box.SelectedText(), "12/25/2002");
 
     box.ItemIndex = 0;
-    Rules.AddExDClick(MakeDate(2002, 12, 25), box);
+    Rules.AddPickedDate(MakeDate(2002, 12, 25), box);
     EXPECT_EQ(box.Items, (Texts{"1/1/2003", "12/25/2002", "7/4/2003"}));
     EXPECT_EQ(box.SelectedText(), "12/25/2002");
     EXPECT_EQ(State.ExclusionDates, (Texts{"1/1/2003", "7/4/2003", "12/25/2002"}));
@@ -41,8 +41,8 @@ TEST_F(ExclusionEditing, TheBoxSortsAsTextWhileTheListKeepsTheOrderOfAdding)
 {
     ExclusionBox box = FillExclusionBox(State.ExclusionDates);
     EXPECT_EQ(box.ItemIndex, -1);
-    Rules.AddExDClick(MakeDate(2003, 2, 1), box);
-    Rules.AddExDClick(MakeDate(2002, 10, 1), box);
+    Rules.AddPickedDate(MakeDate(2003, 2, 1), box);
+    Rules.AddPickedDate(MakeDate(2002, 10, 1), box);
     EXPECT_EQ(box.Items, (Texts{"10/1/2002", "2/1/2003"}));
     EXPECT_EQ(box.SelectedText(), "10/1/2002");
     EXPECT_EQ(State.ExclusionDates, (Texts{"2/1/2003", "10/1/2002"}));
@@ -51,7 +51,7 @@ TEST_F(ExclusionEditing, TheBoxSortsAsTextWhileTheListKeepsTheOrderOfAdding)
 TEST_F(ExclusionEditing, RemoveWithAnEmptyBoxChangesNothing)
 {
     ExclusionBox box = FillExclusionBox(State.ExclusionDates);
-    Rules.RmvExDClick(box);
+    Rules.RemoveChosenDate(box);
     EXPECT_TRUE(box.Items.empty());
     EXPECT_EQ(box.ItemIndex, -1);
     EXPECT_TRUE(State.ExclusionDates.empty());
@@ -64,18 +64,18 @@ TEST_F(ExclusionEditing, RemoveTakesTheLaterOfTwoEqualEntriesFromTheListAndTheSe
     EXPECT_EQ(box.Items, (Texts{"1/1/2003", "1/1/2003", "3/3/2003", "5/5/2003"}));
 
     box.ItemIndex = 1;
-    Rules.RmvExDClick(box);
+    Rules.RemoveChosenDate(box);
     EXPECT_EQ(State.ExclusionDates, (Texts{"1/1/2003", "5/5/2003", "3/3/2003"}));
     EXPECT_EQ(box.Items, (Texts{"1/1/2003", "3/3/2003", "5/5/2003"}));
     EXPECT_EQ(box.ItemIndex, 0);
 
     box.ItemIndex = 2;
-    Rules.RmvExDClick(box);
+    Rules.RemoveChosenDate(box);
     EXPECT_EQ(State.ExclusionDates, (Texts{"1/1/2003", "3/3/2003"}));
     EXPECT_EQ(box.Items, (Texts{"1/1/2003", "3/3/2003"}));
 
-    Rules.RmvExDClick(box);
-    Rules.RmvExDClick(box);
+    Rules.RemoveChosenDate(box);
+    Rules.RemoveChosenDate(box);
     EXPECT_TRUE(State.ExclusionDates.empty());
     EXPECT_EQ(box.ItemIndex, -1);
 }
@@ -87,12 +87,12 @@ TEST_F(ExclusionEditing, EntriesThatNoLongerParseAreShownKeptAndRemovable)
     // An empty entry is no date; the box does not offer it.
     EXPECT_EQ(box.Items, (Texts{"1/1/2003", "31.12.2002", "Xmas"}));
 
-    Rules.AddExDClick(MakeDate(2003, 4, 18), box);
+    Rules.AddPickedDate(MakeDate(2003, 4, 18), box);
     box.ItemIndex = 0;
-    Rules.RmvExDClick(box);
+    Rules.RemoveChosenDate(box);
     EXPECT_EQ(State.ExclusionDates, (Texts{"31.12.2002", "", "Xmas", "4/18/2003"}));
     box.ItemIndex = 2;  // "Xmas"
-    Rules.RmvExDClick(box);
+    Rules.RemoveChosenDate(box);
     EXPECT_EQ(State.ExclusionDates, (Texts{"31.12.2002", "", "4/18/2003"}));
 }
 
@@ -110,7 +110,7 @@ TEST_F(ExclusionEditing, WeekendTogglesFlipOneDayAndReportTheLook)
     };
     for (const Case& c : cases) {
         State.WeekendExclusion = c.Before;
-        const ImageButtonLook look = c.Day == ExcludeSunday ? Rules.SunClick() : Rules.SatClick();
+        const ImageButtonLook look = c.Day == ExcludeSunday ? Rules.ToggleSunday() : Rules.ToggleSaturday();
         EXPECT_EQ(State.WeekendExclusion, c.After) << c.Before << " toggling " << c.Day;
         EXPECT_EQ(look, c.Look) << c.Before << " toggling " << c.Day;
         EXPECT_EQ(WeekendButtonLook(State.WeekendExclusion, c.Day), c.Look);
@@ -125,18 +125,18 @@ TEST_F(ExclusionEditing, TheDateToolsSeeEveryChangeAtOnce)
     ASSERT_TRUE(ToolsSkip(2002, 12, 22));
     ASSERT_FALSE(ToolsSkip(2002, 12, 25));
 
-    Rules.SatClick();
+    Rules.ToggleSaturday();
     EXPECT_FALSE(ToolsSkip(2002, 12, 21));
     EXPECT_TRUE(ToolsSkip(2002, 12, 22));
-    Rules.SunClick();
+    Rules.ToggleSunday();
     EXPECT_FALSE(ToolsSkip(2002, 12, 22));
 
-    Rules.AddExDClick(MakeDate(2002, 12, 25), box);
+    Rules.AddPickedDate(MakeDate(2002, 12, 25), box);
     EXPECT_TRUE(ToolsSkip(2002, 12, 25));
-    Rules.RmvExDClick(box);
+    Rules.RemoveChosenDate(box);
     EXPECT_FALSE(ToolsSkip(2002, 12, 25));
 
-    Rules.SatClick();
+    Rules.ToggleSaturday();
     EXPECT_TRUE(ToolsSkip(2002, 12, 21));
 }
 

@@ -11,7 +11,7 @@ class FakeMainWindow : public MainWindowPort {
 public:
     bool Visible = true;
     bool Minimized = false;
-    TDateTime Date = 0;
+    DateTime Date = 0;
     std::string RightPanel;
     // How many characters the right panel shows whole.
     size_t RightPanelRoom = 40;
@@ -39,8 +39,8 @@ public:
         Calls.push_back("Restore");
     }
     void BringWindowToFront() override { Calls.push_back("Front"); }
-    TDateTime GetDate() const override { return Date; }
-    void SetDate(TDateTime date) override
+    DateTime GetDate() const override { return Date; }
+    void SetDate(DateTime date) override
     {
         Date = date;
         Calls.push_back("SetDate");

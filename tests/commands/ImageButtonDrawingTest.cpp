@@ -13,34 +13,34 @@ namespace {
 class RecordingCanvas : public Canvas {
 public:
     struct Operation {
-        std::string Kind;   // "fill", "frame" or "text"
-        TBox Box;           // fill and frame
-        TColor Color = 0;   // fill: brush; frame: both edges; text: font
-        TColor Second = 0;  // frame: the other edge; text: brush
-        TPoint At;          // text
+        std::string Kind;        // "fill", "frame" or "text"
+        EdgeRect Box;            // fill and frame
+        ColorNumber Color = 0;   // fill: brush; frame: both edges; text: font
+        ColorNumber Second = 0;  // frame: the other edge; text: brush
+        Point At;                // text
         std::string Text;
     };
     std::vector<Operation> Operations;
 
 protected:
-    void DrawFill(const TBox& rect) override { Operations.push_back({"fill", rect, BrushColor(), 0, {}, {}}); }
-    void DrawFrame(const TBox& rect, TColor topLeft, TColor bottomRight) override
+    void DrawFill(const EdgeRect& rect) override { Operations.push_back({"fill", rect, BrushColor(), 0, {}, {}}); }
+    void DrawFrame(const EdgeRect& rect, ColorNumber topLeft, ColorNumber bottomRight) override
     {
         Operations.push_back({"frame", rect, topLeft, bottomRight, {}, {}});
     }
-    void DrawLine(TPoint, TPoint) override { Operations.push_back({"line", {}, 0, 0, {}, {}}); }
-    void DrawText(TPoint at, const std::string& text) override
+    void DrawLine(Point, Point) override { Operations.push_back({"line", {}, 0, 0, {}, {}}); }
+    void DrawText(Point at, const std::string& text) override
     {
         Operations.push_back({"text", {}, Font().Color(), BrushColor(), at, text});
     }
-    TSize MeasureText(const std::string& text) override { return {6 * static_cast<int>(text.size()), 13}; }
-    void DrawPolygon(const std::array<TPoint, 4>&) override { Operations.push_back({"polygon", {}, 0, 0, {}, {}}); }
+    PixelSize MeasureText(const std::string& text) override { return {6 * static_cast<int>(text.size()), 13}; }
+    void DrawPolygon(const std::array<Point, 4>&) override { Operations.push_back({"polygon", {}, 0, 0, {}, {}}); }
 };
 
 struct LookCase {
     int Look;
     bool FillsFace;
-    TColor Ink;  // frame and caption
+    ColorNumber Ink;  // frame and caption
 };
 
 void PrintTo(const LookCase& c, std::ostream* out)
@@ -56,7 +56,7 @@ TEST_P(ImageButtonLooks, PaintFaceFrameAndCaptionInTheLooksColours)
     RecordingCanvas canvas;
     DrawImageButton(canvas, {49, 17}, "Done", look.Look);
 
-    const TBox whole{0, 0, 49, 17};
+    const EdgeRect whole{0, 0, 49, 17};
     std::vector<RecordingCanvas::Operation>& done = canvas.Operations;
     ASSERT_EQ(done.size(), look.FillsFace ? 3u : 2u);
     std::size_t next = 0;
@@ -73,7 +73,7 @@ TEST_P(ImageButtonLooks, PaintFaceFrameAndCaptionInTheLooksColours)
     ++next;
     EXPECT_EQ(done[next].Kind, "text");
     EXPECT_EQ(done[next].Text, "Done");
-    EXPECT_EQ(done[next].At, (TPoint{12, 2}));  // (49 - 24) / 2
+    EXPECT_EQ(done[next].At, (Point{12, 2}));  // (49 - 24) / 2
     EXPECT_EQ(done[next].Color, look.Ink);
     EXPECT_EQ(done[next].Second, clActiveCaption);
 }
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLook, ImageButtonLooks,
 TEST(ImageButtonCaption, IsCentredAndStartsAtTheLeftEdgeWhenWiderThanThePicture)
 {
     struct Case {
-        TSize Picture;
+        PixelSize Picture;
         std::string Caption;
         int X;
     };
@@ -100,7 +100,7 @@ TEST(ImageButtonCaption, IsCentredAndStartsAtTheLeftEdgeWhenWiderThanThePicture)
         RecordingCanvas canvas;
         DrawImageButton(canvas, c.Picture, c.Caption, Normal);
         ASSERT_FALSE(canvas.Operations.empty());
-        EXPECT_EQ(canvas.Operations.back().At, (TPoint{c.X, 2})) << c.Caption;
+        EXPECT_EQ(canvas.Operations.back().At, (Point{c.X, 2})) << c.Caption;
     }
 }
 

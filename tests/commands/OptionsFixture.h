@@ -3,7 +3,7 @@
 #include "date/Clock.h"
 #include "date/DateTime.h"
 #include "date/Locale.h"
-#include "monthcal/Calendar.h"
+#include "monthcal/MonthCalendar.h"
 #include "settings/ProgramState.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@
 class FakeOptionsHost : public OptionsHost {
 public:
     struct Refresh {
-        int Statusformat;
-        std::string UDF;
+        int StatusForm;
+        std::string OwnDatePicture;
     };
 
     explicit FakeOptionsHost(const ProgramState& state)
@@ -28,13 +28,16 @@ public:
     {
     }
 
-    TmxCalendar& MainCalendar() override { return Calendar; }
-    void UpdateStatusDate() override { Refreshes.push_back({State.Settings.Statusformat, State.Settings.UDF}); }
+    MonthCalendar& MainCalendar() override { return Calendar; }
+    void UpdateStatusDate() override
+    {
+        Refreshes.push_back({State.Settings.StatusForm, State.Settings.OwnDatePicture});
+    }
     void SetGoButtonItalic(bool italic) override { ItalicCues.push_back(italic); }
     void RefreshTrayIcon() override { ++TrayRefreshes; }
 
     const ProgramState& State;
-    TmxCalendar Calendar;
+    MonthCalendar Calendar;
     std::vector<Refresh> Refreshes;
     std::vector<bool> ItalicCues;
     int TrayRefreshes = 0;
@@ -44,7 +47,7 @@ public:
 // Remembers what each picker was started with.
 class FakePickers : public OptionsPickers {
 public:
-    std::optional<TColor> ChooseColour(TColor start) override
+    std::optional<ColorNumber> ChooseColour(ColorNumber start) override
     {
         ColourStarts.push_back(start);
         return Next(Colours);
@@ -60,10 +63,10 @@ public:
         return Next(Folders);
     }
 
-    std::deque<std::optional<TColor>> Colours;
+    std::deque<std::optional<ColorNumber>> Colours;
     std::deque<std::optional<Font>> Fonts;
     std::deque<std::optional<std::string>> Folders;
-    std::vector<TColor> ColourStarts;
+    std::vector<ColorNumber> ColourStarts;
     std::vector<Font> FontStarts;
     std::vector<std::string> FolderTitles;
 
@@ -89,7 +92,7 @@ protected:
     }
     ~OptionsTest() override { SetClock({}); }
 
-    static void SetToday(TDateTime today)
+    static void SetToday(DateTime today)
     {
         SetClock([today] { return today; });
     }

@@ -26,7 +26,7 @@ protected:
 TEST_F(TrayCommands, SendToTrayHidesBothWindowsAndTheLeftButtonBringsThemBack)
 {
     Annual.Visible = true;
-    SendToTray2Click(Targets(true, true));
+    SendToTray(Targets(true, true));
     EXPECT_FALSE(Window.Visible);
     EXPECT_FALSE(Annual.Visible);
 
@@ -38,10 +38,10 @@ TEST_F(TrayCommands, SendToTrayHidesBothWindowsAndTheLeftButtonBringsThemBack)
 TEST_F(TrayCommands, AnnualWindowNotMeantToBeShownIsLeftAlone)
 {
     Annual.Visible = false;
-    SendToTray2Click(Targets(true, false));
+    SendToTray(Targets(true, false));
     TrayLeftButton(Targets(true, false));
-    EXPECT_EQ(SendToTray1Click(Targets(true, false)), MenuCaption::Restore);
-    EXPECT_EQ(SendToTray1Click(Targets(true, false)), MenuCaption::SendToTray);
+    EXPECT_EQ(TrayToggleWindow(Targets(true, false)), MenuCaption::Restore);
+    EXPECT_EQ(TrayToggleWindow(Targets(true, false)), MenuCaption::SendToTray);
     EXPECT_TRUE(Annual.Calls.empty());
 }
 
@@ -51,15 +51,15 @@ TEST_F(TrayCommands, LeftButtonOnAVisibleWindowBringsItToTheFront)
     EXPECT_EQ(Window.Calls, (Calls{"Restore", "Front"}));
 }
 
-TEST_F(TrayCommands, SendToTray1TogglesAndNamesWhatItWillDoNext)
+TEST_F(TrayCommands, TraySendItemTogglesAndNamesWhatItWillDoNext)
 {
     Annual.Visible = true;
-    EXPECT_EQ(SendToTray1Click(Targets(true, true)), MenuCaption::Restore);
+    EXPECT_EQ(TrayToggleWindow(Targets(true, true)), MenuCaption::Restore);
     EXPECT_FALSE(Window.Visible);
     EXPECT_FALSE(Annual.Visible);
 
     Window.Minimized = true;
-    EXPECT_EQ(SendToTray1Click(Targets(true, true)), MenuCaption::SendToTray);
+    EXPECT_EQ(TrayToggleWindow(Targets(true, true)), MenuCaption::SendToTray);
     EXPECT_TRUE(Window.Visible);
     EXPECT_FALSE(Window.Minimized);
     EXPECT_TRUE(Annual.Visible);
@@ -68,8 +68,8 @@ TEST_F(TrayCommands, SendToTray1TogglesAndNamesWhatItWillDoNext)
 TEST_F(TrayCommands, WithoutATrayTheWindowIsMinimisedNeverHidden)
 {
     Annual.Visible = true;
-    SendToTray2Click(Targets(true, true, false));
-    EXPECT_EQ(SendToTray1Click(Targets(true, true, false)), MenuCaption::Restore);
+    SendToTray(Targets(true, true, false));
+    EXPECT_EQ(TrayToggleWindow(Targets(true, true, false)), MenuCaption::Restore);
     EXPECT_EQ(Window.Calls, (Calls{"Minimize", "Minimize"}));
     EXPECT_TRUE(Window.Visible);
     EXPECT_TRUE(Annual.Calls.empty());

@@ -16,12 +16,12 @@ TrayIconSource Library(int number)
 }
 
 // A Sunday, the 14th.
-const TDateTime Sunday14 = MakeDate(2002, 7, 14);
+const DateTime Sunday14 = MakeDate(2002, 7, 14);
 
 TEST(TrayIconChoice, LibraryStylesTable)
 {
     struct Case {
-        TDateTime Today;
+        DateTime Today;
         int Style;
         int Expected;
     };
@@ -71,7 +71,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(Folder); }
 
     void Put(const std::string& name) { std::ofstream(Folder / name) << "icon"; }
-    TrayIconSource Choose(TDateTime today) { return ChooseTrayIcon(today, UserIconFolderStyle, Folder.string()); }
+    TrayIconSource Choose(DateTime today) { return ChooseTrayIcon(today, UserIconFolderStyle, Folder.string()); }
 
     std::filesystem::path Folder;
 };

@@ -20,11 +20,11 @@ TEST(TrayMenuGeometry, WidthFollowsTheAnnualCaption)
 
 TEST(TrayMenuGeometry, ItemsStackFromTheTop)
 {
-    const std::vector<TBox> boxes = TrayMenuItemBoxes(TrayMenuItems, 120, 19, 9);
+    const std::vector<EdgeRect> boxes = TrayMenuItemBoxes(TrayMenuItems, 120, 19, 9);
     ASSERT_EQ(boxes.size(), 6u);
-    EXPECT_EQ(boxes[0], (TBox{0, 0, 120, 19}));
-    EXPECT_EQ(boxes[2], (TBox{0, 38, 120, 47}));
-    EXPECT_EQ(boxes[5], (TBox{0, 75, 120, 94}));
+    EXPECT_EQ(boxes[0], (EdgeRect{0, 0, 120, 19}));
+    EXPECT_EQ(boxes[2], (EdgeRect{0, 38, 120, 47}));
+    EXPECT_EQ(boxes[5], (EdgeRect{0, 75, 120, 94}));
 
     EXPECT_EQ(TrayMenuItemAt(boxes, 0), 0);
     EXPECT_EQ(TrayMenuItemAt(boxes, 18), 0);
@@ -37,7 +37,7 @@ TEST(TrayMenuGeometry, ItemsStackFromTheTop)
 TEST(TrayMenuGeometry, SeparatorLines)
 {
     struct Case {
-        TBox Item;
+        EdgeRect Item;
         int ShadowY;
     };
     const Case cases[] = {

@@ -28,7 +28,7 @@ TEST_F(CalendarHelpersTest, SplitDateKeepsLeadingZerosWhateverTheSeparator)
 // the numbers SplitDate's texts stand for.
 TEST_F(CalendarHelpersTest, SplitDateTextsReadBackAsTheDate)
 {
-    for (TDateTime date = MakeDate(1, 1, 1); date <= MakeDate(9999, 12, 31); date += 37) {
+    for (DateTime date = MakeDate(1, 1, 1); date <= MakeDate(9999, 12, 31); date += 37) {
         const DateParts parts = SplitDate(date);
         ASSERT_EQ(parts.Day.size(), 2u);
         ASSERT_EQ(parts.Month.size(), 2u);
@@ -100,7 +100,7 @@ TEST_F(CalendarHelpersTest, JulianDayNumbersOfConsecutiveDaysDifferByOne)
 {
     long previous = JulianDayNumber(MakeDate(1600, 1, 1) - 1);
     int breaks = 0;
-    for (TDateTime date = MakeDate(1600, 1, 1); date <= MakeDate(2400, 12, 31) && breaks < 5; ++date) {
+    for (DateTime date = MakeDate(1600, 1, 1); date <= MakeDate(2400, 12, 31) && breaks < 5; ++date) {
         const long number = JulianDayNumber(date);
         if (number != previous + 1) {
             ADD_FAILURE() << "day " << date << ": " << number << " after " << previous;

@@ -21,7 +21,7 @@ protected:
         InstallLocale(EnglishUnitedStates());
     }
 
-    static void SetToday(TDateTime today)
+    static void SetToday(DateTime today)
     {
         SetClock([today] { return today; });
     }

@@ -56,7 +56,7 @@ TEST_F(DateParsingTest, TextsThatFormADate)
     };
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(c.Picture + " " + c.Text);
-        TDateTime date = 0;
+        DateTime date = 0;
         EXPECT_NO_THROW(date = FmtStrToDate(c.Picture, c.Text));
         EXPECT_EQ(BreakDate(date), c.Expected);
         EXPECT_EQ(TimeOfDay(date), 0);

@@ -11,23 +11,23 @@
 
 namespace {
 
-TDateTime At(int year, int month, int day, int hour, int minute, int second, int ms)
+DateTime At(int year, int month, int day, int hour, int minute, int second, int ms)
 {
     return MakeDate(year, month, day) + (((hour * 60 + minute) * 60 + second) * 1000 + ms) / 86'400'000.0;
 }
 
 // Tuesday 5 March 2024 at 09:05:07.045.
-const TDateTime Morning = At(2024, 3, 5, 9, 5, 7, 45);
+const DateTime Morning = At(2024, 3, 5, 9, 5, 7, 45);
 // Saturday 14 December 2024 at 21:30:45.007.
-const TDateTime Evening = At(2024, 12, 14, 21, 30, 45, 7);
-const TDateTime Midnight = MakeDate(2024, 3, 5);
-const TDateTime Noon = At(2024, 3, 5, 12, 0, 0, 0);
+const DateTime Evening = At(2024, 12, 14, 21, 30, 45, 7);
+const DateTime Midnight = MakeDate(2024, 3, 5);
+const DateTime Noon = At(2024, 3, 5, 12, 0, 0, 0);
 // Monday 5 March 987.
-const TDateTime OldDate = MakeDate(987, 3, 5);
+const DateTime OldDate = MakeDate(987, 3, 5);
 
 struct PictureCase {
     const char* Picture;
-    TDateTime Date;
+    DateTime Date;
     const char* Expected;
 };
 
@@ -108,7 +108,7 @@ TEST_F(DateTextTest, TimeElements)
 // moments of a day stay on it.
 TEST_F(DateTextTest, MillisecondsRoundToTheNearestButNeverIntoTheNextDay)
 {
-    const auto reference = [](TDateTime date) {
+    const auto reference = [](DateTime date) {
         const int64_t ms = std::min<int64_t>(std::llround(TimeOfDay(date) * 86'400'000), 86'399'999);
         char text[16];
         std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", static_cast<int>(ms / 3'600'000),
@@ -116,10 +116,10 @@ TEST_F(DateTextTest, MillisecondsRoundToTheNearestButNeverIntoTheNextDay)
                       static_cast<int>(ms % 1000));
         return std::string(text);
     };
-    for (const TDateTime day : {MakeDate(1899, 12, 30), Midnight, OldDate, MakeDate(9999, 12, 31)}) {
+    for (const DateTime day : {MakeDate(1899, 12, 30), Midnight, OldDate, MakeDate(9999, 12, 31)}) {
         for (int64_t ms = 0; ms < 86'400'000; ms += 9973) {
             for (const double offset : {0.0, 0.4999, 0.5, 0.5001, 0.9999}) {
-                const TDateTime date = day + (static_cast<double>(ms) + offset) / 86'400'000.0;
+                const DateTime date = day + (static_cast<double>(ms) + offset) / 86'400'000.0;
                 ASSERT_EQ(DateText("hh:nn:ss.zzz", date), reference(date)) << ms << " + " << offset;
             }
         }

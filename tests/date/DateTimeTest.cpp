@@ -9,7 +9,7 @@ namespace {
 
 struct KnownDay {
     YearMonthDay Date;
-    TDateTime Serial;
+    DateTime Serial;
     int Weekday;
 };
 
@@ -28,7 +28,7 @@ TEST(DateTime, KnownDaysMakeBreakAndWeekday)
         EXPECT_EQ(WeekdayNumber(known.Serial), known.Weekday);
         // A time of day changes neither the date nor the weekday; before
         // day 0 the time is told by the fraction's size.
-        const TDateTime withTime = known.Serial < 0 ? known.Serial - 0.75 : known.Serial + 0.75;
+        const DateTime withTime = known.Serial < 0 ? known.Serial - 0.75 : known.Serial + 0.75;
         EXPECT_EQ(BreakDate(withTime), known.Date);
         EXPECT_EQ(WeekdayNumber(withTime), known.Weekday);
     }
@@ -43,7 +43,7 @@ TEST(DateTime, EveryDayOfYearsOneToNineThousandNineHundredNinetyNine)
     YearMonthDay expected{1, 1, 1};
     int weekday = 2;  // 1 January of year 1 was a Monday
     int mismatches = 0;
-    for (TDateTime serial = -693593; serial <= 2958465 && mismatches < 5; ++serial) {
+    for (DateTime serial = -693593; serial <= 2958465 && mismatches < 5; ++serial) {
         if (BreakDate(serial) != expected || MakeDate(expected.Year, expected.Month, expected.Day) != serial ||
             WeekdayNumber(serial) != weekday) {
             ADD_FAILURE() << "day " << serial << " expected " << expected.Year << "-" << expected.Month << "-"
@@ -112,7 +112,7 @@ TEST(DateTime, AddMonthsClampsTheDayAndCrossesYears)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.From.Year) + "-" + std::to_string(c.From.Month) + " by " +
                      std::to_string(c.Months));
-        const TDateTime from = MakeDate(c.From.Year, c.From.Month, c.From.Day);
+        const DateTime from = MakeDate(c.From.Year, c.From.Month, c.From.Day);
         EXPECT_EQ(BreakDate(AddMonths(from, c.Months)), c.To);
     }
 }
@@ -162,12 +162,12 @@ TEST_F(TodayTest, WithoutAClockIsTheSystemDate)
 {
     SetToday(MakeDate(1999, 12, 31));
     SetClock({});
-    const TDateTime today = Today();
+    const DateTime today = Today();
     EXPECT_EQ(TimeOfDay(today), 0);
     // The local date lies within a day of the UTC date.
     const auto utcDays = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     const auto dayZero = std::chrono::sys_days{std::chrono::December / 30 / 1899};
-    const auto utcSerial = static_cast<TDateTime>((utcDays - dayZero).count());
+    const auto utcSerial = static_cast<DateTime>((utcDays - dayZero).count());
     EXPECT_LE(std::fabs(today - utcSerial), 1.0);
 }
 

@@ -14,7 +14,7 @@ struct DayAndWeek {
     std::string Week;
 };
 
-DayAndWeek TextsOf(TDateTime date, int weekMode)
+DayAndWeek TextsOf(DateTime date, int weekMode)
 {
     DayAndWeek texts{"stale", "stale"};
     DayAndWeekText(date, weekMode, texts.Day, texts.Week);
@@ -49,9 +49,9 @@ TEST(WeekdayIndex, RotatesTheWeekToItsFirstDay)
 
 TEST(WeekMode, IsoWeeksStartOnMondayWhateverTheFirstDay)
 {
-    TSettings settings;
+    UserSettings settings;
     for (int fdow : {1, 2, 5, -3}) {
-        settings.Fdow = fdow;
+        settings.FirstDay = fdow;
         settings.IsoWeek = true;
         EXPECT_EQ(WeekMode(settings), 2);
         settings.IsoWeek = false;
@@ -76,7 +76,7 @@ TEST(DayAndWeekText, WorkedResults)
         {{2011, 1, 1}, "001", "52", "52"},   {{2024, 2, 9}, "040", "6", "6"},
     };
     for (const Row& row : rows) {
-        const TDateTime date = MakeDate(row.Date.Year, row.Date.Month, row.Date.Day);
+        const DateTime date = MakeDate(row.Date.Year, row.Date.Month, row.Date.Day);
         SCOPED_TRACE(std::to_string(row.Date.Year) + "-" + std::to_string(row.Date.Month) + "-" +
                      std::to_string(row.Date.Day));
         const DayAndWeek monday = TextsOf(date, 2);
@@ -99,7 +99,7 @@ TEST(DayAndWeekText, TheTimeOfDayDoesNotCount)
 
 TEST(DayAndWeekText, ModesOutsideOneToSevenActAsTheirWeekday)
 {
-    for (TDateTime date = MakeDate(2019, 12, 20); date <= MakeDate(2021, 1, 10); ++date) {
+    for (DateTime date = MakeDate(2019, 12, 20); date <= MakeDate(2021, 1, 10); ++date) {
         EXPECT_EQ(TextsOf(date, 0).Week, TextsOf(date, 1).Week) << date;
         EXPECT_EQ(TextsOf(date, -7).Week, TextsOf(date, 1).Week) << date;
         EXPECT_EQ(TextsOf(date, 9).Week, TextsOf(date, 2).Week) << date;
@@ -119,7 +119,7 @@ TEST(DayAndWeekText, AgreesWithTheFourthDayRuleFrom1900To2100)
         int dayOfYear = 1;
         int weekday = 2;  // 1 January 1900 was a Monday
         int disagreements = 0;
-        for (TDateTime date = MakeDate(1900, 1, 1); date <= MakeDate(2100, 12, 31) && disagreements < 5; ++date) {
+        for (DateTime date = MakeDate(1900, 1, 1); date <= MakeDate(2100, 12, 31) && disagreements < 5; ++date) {
             const int place = (weekday - mode + 7) % 7;  // 0 for the week's first day
             int fourthDay = dayOfYear + 3 - place;
             if (fourthDay < 1)

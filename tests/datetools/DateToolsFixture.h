@@ -28,7 +28,7 @@ class FakeHost : public DateToolsHost {
 public:
     // The calendar.
     int64_t Day = 0;
-    TDateTime Selection = 0;
+    DateTime Selection = 0;
     int SetDateCalls = 0;
     int Month = 0;  // last SetMonth argument
     std::optional<FirstDayOfWeek> FirstDay;
@@ -53,16 +53,16 @@ public:
     HoursProjection Projection{true, 2.0};
     std::vector<std::array<double, 3>> ProjectionCalls;
 
-    TDateTime GetDate() const override { return static_cast<TDateTime>(Day); }
+    DateTime GetDate() const override { return static_cast<DateTime>(Day); }
 
-    void SetDate(TDateTime date) override
+    void SetDate(DateTime date) override
     {
         CheckValid(date);
         Day = WholeDays(date);
         ++SetDateCalls;
     }
 
-    void SetSelectionStart(TDateTime date) override
+    void SetSelectionStart(DateTime date) override
     {
         CheckValid(date);
         Selection = date;
@@ -122,14 +122,14 @@ public:
     void SetUnitButtonCaption(const std::string& caption) override { UnitCaption = caption; }
     void PopUpMonthSelectorAtCursor() override { ++MonthSelectorPopups; }
 
-    HoursProjection HrsProj(double hours, double hoursPerDay, double hoursDone) override
+    HoursProjection ProjectHours(double hours, double hoursPerDay, double hoursDone) override
     {
         ProjectionCalls.push_back({hours, hoursPerDay, hoursDone});
         return Projection;
     }
 
     // The real calendar is never handed a date it cannot show.
-    static void CheckValid(TDateTime date)
+    static void CheckValid(DateTime date)
     {
         const bool valid = std::isfinite(date) && std::trunc(date) >= static_cast<double>(FirstValidDay) &&
                            std::trunc(date) <= static_cast<double>(LastValidDay);
@@ -153,32 +153,32 @@ protected:
         InstallLocale(EnglishUnitedStates());
     }
 
-    static void SetToday(TDateTime today)
+    static void SetToday(DateTime today)
     {
         SetClock([today] { return today; });
     }
 
     void ShowDate(int year, int month, int day) { Host.Day = WholeDays(MakeDate(year, month, day)); }
-    TDateTime Shown() const { return Host.GetDate(); }
+    DateTime Shown() const { return Host.GetDate(); }
 
     // Types a text into the input box and presses Enter.
     void Type(const std::string& text)
     {
         Host.Input = text;
         char key = EnterChar;
-        Tools.Edit1KeyPress(key);
+        Tools.CommandBoxKey(key);
     }
 
     // The right panel for a date: the day-and-week text in the default
     // ISO week mode.
-    std::string DayWeekPanelOf(TDateTime date) const;
+    std::string DayWeekPanelOf(DateTime date) const;
 
     ProgramState State;
     FakeHost Host;
     DateTools Tools{State, Host};
 };
 
-inline std::string DateToolsTest::DayWeekPanelOf(TDateTime date) const
+inline std::string DateToolsTest::DayWeekPanelOf(DateTime date) const
 {
     std::string day;
     std::string week;

@@ -10,7 +10,7 @@ namespace {
 
 // The rule as written: the weekend bits, then every listed date parsed
 // again and compared for exact equality.
-bool RuleAsWritten(const ProgramState& state, TDateTime date)
+bool RuleAsWritten(const ProgramState& state, DateTime date)
 {
     const int weekday = WeekdayNumber(date);
     if ((weekday == 1 && (state.WeekendExclusion & ExcludeSunday) != 0) ||
@@ -27,9 +27,9 @@ using ExcludedDayTest = DateToolsTest;
 
 TEST_F(ExcludedDayTest, WeekendBitsExcludeSaturdaySundayBothOrNeither)
 {
-    const TDateTime saturday = MakeDate(2005, 1, 1);
-    const TDateTime sunday = MakeDate(2005, 1, 2);
-    const TDateTime monday = MakeDate(2005, 1, 3);
+    const DateTime saturday = MakeDate(2005, 1, 1);
+    const DateTime sunday = MakeDate(2005, 1, 2);
+    const DateTime monday = MakeDate(2005, 1, 3);
     struct Case {
         int Bits;
         bool Saturday;
@@ -157,7 +157,7 @@ TEST_F(ExcludedDayTest, TableAgreesWithTheRuleAsWrittenOnRandomLists)
         State.ExclusionDates.clear();
         const int entries = static_cast<int>(random() % 40);
         for (int i = 0; i < entries; ++i) {
-            const YearMonthDay day = BreakDate(static_cast<TDateTime>(base + random() % 500));
+            const YearMonthDay day = BreakDate(static_cast<DateTime>(base + random() % 500));
             std::string text = std::to_string(day.Month) + "/" + std::to_string(day.Day);
             switch (random() % 3) {
             case 0:
@@ -173,8 +173,8 @@ TEST_F(ExcludedDayTest, TableAgreesWithTheRuleAsWrittenOnRandomLists)
         }
         const ExclusionTable& table = State.ExclusionDatesCache.Current(State.WeekendExclusion, State.ExclusionDates);
         for (int64_t day = base - 10; day < base + 520; ++day)
-            ASSERT_EQ(IsExcludedDay(State, static_cast<TDateTime>(day)),
-                      RuleAsWritten(State, static_cast<TDateTime>(day)))
+            ASSERT_EQ(IsExcludedDay(State, static_cast<DateTime>(day)),
+                      RuleAsWritten(State, static_cast<DateTime>(day)))
                 << "round " << round << " day " << day;
 
         for (int span = 0; span < 20; ++span) {
@@ -182,7 +182,7 @@ TEST_F(ExcludedDayTest, TableAgreesWithTheRuleAsWrittenOnRandomLists)
             const int64_t last = first + static_cast<int64_t>(random() % 60) - 5;
             int64_t counted = 0;
             for (int64_t day = first; day <= last; ++day)
-                counted += RuleAsWritten(State, static_cast<TDateTime>(day)) ? 0 : 1;
+                counted += RuleAsWritten(State, static_cast<DateTime>(day)) ? 0 : 1;
             ASSERT_EQ(table.WorkingDays(first, last), counted) << first << ".." << last;
 
             const int64_t count = 1 + static_cast<int64_t>(random() % 40);
@@ -190,7 +190,7 @@ TEST_F(ExcludedDayTest, TableAgreesWithTheRuleAsWrittenOnRandomLists)
                 int64_t walked = first;
                 for (int64_t left = count; left > 0;) {
                     walked += direction;
-                    if (!RuleAsWritten(State, static_cast<TDateTime>(walked)))
+                    if (!RuleAsWritten(State, static_cast<DateTime>(walked)))
                         --left;
                 }
                 ASSERT_EQ(table.WalkWorkingDays(first, count, direction), walked)
@@ -219,14 +219,14 @@ using ExclusionReasonTest = DateToolsTest;
 
 TEST_F(ExclusionReasonTest, NamesTheWeekendBeforeTheListAndAgreesWithTheRule)
 {
-    const TDateTime saturday = MakeDate(2005, 1, 1);
-    const TDateTime sunday = MakeDate(2005, 1, 2);
-    const TDateTime monday = MakeDate(2005, 1, 3);
-    const TDateTime tuesday = MakeDate(2005, 1, 4);
+    const DateTime saturday = MakeDate(2005, 1, 1);
+    const DateTime sunday = MakeDate(2005, 1, 2);
+    const DateTime monday = MakeDate(2005, 1, 3);
+    const DateTime tuesday = MakeDate(2005, 1, 4);
     struct Case {
         int Bits;
         std::vector<std::string> Listed;
-        TDateTime Day;
+        DateTime Day;
         DayExclusion Expected;
     };
     const Case cases[] = {

@@ -57,14 +57,14 @@ TEST_F(InputCommandsTest, CommandSummary)
          true,
          nullptr,
          nullptr,
-         [](const ProgramState& state, const FakeHost&) { EXPECT_EQ(state.Settings.Statusformat, 3); }},
+         [](const ProgramState& state, const FakeHost&) { EXPECT_EQ(state.Settings.StatusForm, 3); }},
         {"SET FDOW MON",
          {2004, 1, 31},
          true,
          nullptr,
          nullptr,
          [](const ProgramState& state, const FakeHost& host) {
-             EXPECT_EQ(state.Settings.Fdow, 2);
+             EXPECT_EQ(state.Settings.FirstDay, 2);
              EXPECT_EQ(host.FirstDay, FirstDayOfWeek::Monday);
          }},
         {"40'8'0",
@@ -96,7 +96,7 @@ TEST_F(InputCommandsTest, CommandSummary)
 
         Type(command.Typed);
 
-        const TDateTime expected = MakeDate(command.Date.Year, command.Date.Month, command.Date.Day);
+        const DateTime expected = MakeDate(command.Date.Year, command.Date.Month, command.Date.Day);
         EXPECT_EQ(Shown(), expected);
         if (command.Refreshes) {
             EXPECT_EQ(Host.RightText, DayWeekPanelOf(expected));
@@ -146,7 +146,7 @@ TEST_F(InputCommandsTest, NumbersComeFirstAndAreReadWhole)
 
 TEST_F(InputCommandsTest, DaysModeStepsByDays)
 {
-    State.Settings.WeekButton = false;
+    State.Settings.StepInWeeks = false;
     Type("2");
     EXPECT_EQ(Shown(), MakeDate(2004, 2, 2));
     // Offsets and projections ignore the unit.
@@ -166,7 +166,7 @@ TEST_F(InputCommandsTest, SettingsCommandsTakeTheirValueFromTheTenthCharacter)
     Type("SET EXCL");
     EXPECT_EQ(State.Settings.SpanExclusion, 0);
     Type("SET FDOW SUN");
-    EXPECT_EQ(State.Settings.Fdow, 1);
+    EXPECT_EQ(State.Settings.FirstDay, 1);
     EXPECT_EQ(Host.FirstDay, FirstDayOfWeek::Sunday);
 
     // Values with a separator are taken by the date test first.
@@ -182,7 +182,7 @@ TEST_F(InputCommandsTest, SettingsCommandsTakeTheirValueFromTheTenthCharacter)
 
 TEST_F(InputCommandsTest, UnknownSettingsOnlyRefresh)
 {
-    const TSettings before = State.Settings;
+    const UserSettings before = State.Settings;
     for (const char* typed : {"RESET", "SET FDOW TUE", "SET"}) {
         SCOPED_TRACE(typed);
         Host.RightText = Untouched;
@@ -191,10 +191,10 @@ TEST_F(InputCommandsTest, UnknownSettingsOnlyRefresh)
         EXPECT_EQ(Host.RightText, DayWeekPanelOf(Shown()));
         EXPECT_EQ(Host.Input, "");
         EXPECT_FALSE(Host.FirstDay.has_value());
-        EXPECT_EQ(State.Settings.Fdow, before.Fdow);
+        EXPECT_EQ(State.Settings.FirstDay, before.FirstDay);
         EXPECT_EQ(State.Settings.SpanThreshold, before.SpanThreshold);
         EXPECT_EQ(State.Settings.SpanExclusion, before.SpanExclusion);
-        EXPECT_EQ(State.Settings.Statusformat, before.Statusformat);
+        EXPECT_EQ(State.Settings.StatusForm, before.StatusForm);
     }
 }
 
@@ -243,7 +243,7 @@ TEST_F(InputCommandsTest, OffsetLeavingTheYearsFailsAndChangesNothing)
         SCOPED_TRACE(typed);
         Host.Input = typed;
         char key = EnterChar;
-        EXPECT_EQ(ErrorRaisedBy([&] { Tools.Edit1KeyPress(key); }), DateEncodeError());
+        EXPECT_EQ(ErrorRaisedBy([&] { Tools.CommandBoxKey(key); }), DateEncodeError());
         EXPECT_EQ(Shown(), MakeDate(2004, 1, 31));
         EXPECT_EQ(Host.SetDateCalls, 0);
         EXPECT_EQ(Host.Input, typed);
@@ -258,7 +258,7 @@ TEST_F(InputCommandsTest, DateTextsFollowTheShortDatePicture)
     // changes and the box keeps its (upper-cased) text.
     Host.Input = "1/5x/2005";
     char key = EnterChar;
-    EXPECT_EQ(ErrorRaisedBy([&] { Tools.Edit1KeyPress(key); }),
+    EXPECT_EQ(ErrorRaisedBy([&] { Tools.CommandBoxKey(key); }),
               (RaisedError{ErrorKind::GeneralException, "FmtStrToDate:Error"}));
     EXPECT_EQ(Shown(), MakeDate(2005, 3, 4));
     EXPECT_EQ(Host.Input, "1/5X/2005");
@@ -300,7 +300,7 @@ TEST_F(InputCommandsTest, ProjectionAsksTheUtilityLibrary)
 
 TEST_F(InputCommandsTest, ProjectionWithExclusionsCutsTheDaysAndRefusesWildValues)
 {
-    State.Settings.AddExclude = true;
+    State.Settings.SkipWhenStepping = true;
     ShowDate(2005, 1, 3);
     Host.Projection = {true, 5.9};
     Type("40'8'0");
@@ -309,7 +309,7 @@ TEST_F(InputCommandsTest, ProjectionWithExclusionsCutsTheDaysAndRefusesWildValue
         Host.Projection = {true, wild};
         Host.Input = "40'8'0";
         char key = EnterChar;
-        EXPECT_EQ(ErrorRaisedBy([&] { Tools.Edit1KeyPress(key); }), DateEncodeError()) << wild;
+        EXPECT_EQ(ErrorRaisedBy([&] { Tools.CommandBoxKey(key); }), DateEncodeError()) << wild;
         EXPECT_EQ(Shown(), MakeDate(2005, 1, 10));
     }
 }

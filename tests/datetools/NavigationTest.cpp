@@ -17,17 +17,17 @@ protected:
 
     char Press(char key)
     {
-        Tools.MonthCalendar1KeyPress(key);
+        Tools.CharacterTyped(key);
         return key;
     }
 
     VirtualKey Press(VirtualKey key)
     {
-        Tools.MonthCalendar1KeyDown(key);
+        Tools.KeyDown(key);
         return key;
     }
 
-    void ExpectRefreshedFor(TDateTime date)
+    void ExpectRefreshedFor(DateTime date)
     {
         EXPECT_EQ(Host.LeftText, ShortDateText(date));
         EXPECT_EQ(Host.RightText, DayWeekPanelOf(date));
@@ -88,10 +88,10 @@ TEST_F(NavigationTest, InputBoxWithFocusKeepsItsCharacters)
     }
     // Escape with no span waiting reaches the box, whose handler refreshes.
     char key = EscapeChar;
-    Tools.MonthCalendar1KeyPress(key);
+    Tools.CharacterTyped(key);
     EXPECT_EQ(key, EscapeChar);
     Host.Input = "typed";
-    Tools.Edit1KeyPress(key);
+    Tools.CommandBoxKey(key);
     EXPECT_EQ(Host.Input, "");
     ExpectRefreshedFor(MakeDate(2005, 3, 31));
 }
@@ -137,16 +137,16 @@ TEST_F(NavigationTest, VirtualKeys)
 TEST_F(NavigationTest, WheelMovesTheMonthWithoutAnyRefresh)
 {
     const std::string dayOfYear = State.DayOfYearText;
-    EXPECT_TRUE(Tools.FormMouseWheelDown());
+    EXPECT_TRUE(Tools.WheelDown());
     EXPECT_EQ(Shown(), MakeDate(2005, 2, 28));
-    EXPECT_TRUE(Tools.FormMouseWheelUp());
-    EXPECT_TRUE(Tools.FormMouseWheelUp());
+    EXPECT_TRUE(Tools.WheelUp());
+    EXPECT_TRUE(Tools.WheelUp());
     EXPECT_EQ(Shown(), MakeDate(2005, 4, 28));
     EXPECT_EQ(State.DayOfYearText, dayOfYear);
     ExpectNotRedrawn();
 
     ShowDate(9999, 12, 15);
-    EXPECT_EQ(ErrorRaisedBy([&] { Tools.FormMouseWheelUp(); }), DateEncodeError());
+    EXPECT_EQ(ErrorRaisedBy([&] { Tools.WheelUp(); }), DateEncodeError());
     EXPECT_EQ(Shown(), MakeDate(9999, 12, 15));
 }
 
@@ -194,26 +194,26 @@ TEST(WheelNotches, HugeTurnsNeitherOverflowNorLoseTheirRest)
 TEST_F(NavigationTest, ClickOnADayRefreshesUnlessASpanWaits)
 {
     ShowDate(2005, 3, 2);
-    Tools.MonthCalendar1Click();
+    Tools.CalendarClicked();
     ExpectRefreshedFor(MakeDate(2005, 3, 2));
     EXPECT_TRUE(Host.CalendarFocused);
 
     Tools.MeasureSpan(MakeDate(2005, 3, 2));
     Host.FocusInput();
     ShowDate(2005, 3, 9);
-    Tools.MonthCalendar1Click();
+    Tools.CalendarClicked();
     EXPECT_EQ(Host.RightText, "Select End Date");
     EXPECT_TRUE(Host.InputFocused);
-    Tools.MonthCalendar1DblClick();
+    Tools.CalendarDoubleClicked();
     EXPECT_EQ(Host.RightText, "7 days or 1.0 wks");
 }
 
 TEST_F(NavigationTest, MonthMenu)
 {
-    Tools.MonthCalendar1HeaderClick();
+    Tools.CaptionClicked();
     EXPECT_EQ(Host.MonthSelectorPopups, 1);
     ShowDate(2003, 1, 31);
-    Tools.January1Click(2);
+    Tools.MonthChosen(2);
     EXPECT_EQ(Host.Month, 2);
     EXPECT_EQ(Shown(), MakeDate(2003, 2, 28));
 }

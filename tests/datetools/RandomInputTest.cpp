@@ -68,12 +68,12 @@ protected:
     {
         State = ProgramState();
         Host = FakeHost();
-        State.Settings.WeekButton = Below(2) == 0;
-        State.Settings.AddExclude = Below(2) == 0;
-        State.Settings.SpanExclude = Below(2) == 0;
+        State.Settings.StepInWeeks = Below(2) == 0;
+        State.Settings.SkipWhenStepping = Below(2) == 0;
+        State.Settings.SkipWhenMeasuring = Below(2) == 0;
         State.WeekendExclusion = static_cast<int>(Below(4));
         for (uint64_t i = Below(6); i > 0; --i)
-            State.ExclusionDates.push_back(ShortDateText(static_cast<TDateTime>(Below(80000))));
+            State.ExclusionDates.push_back(ShortDateText(static_cast<DateTime>(Below(80000))));
         if (Below(4) == 0)
             State.ExclusionDates.push_back("12/25");
         if (Below(8) == 0)
@@ -121,7 +121,7 @@ TEST_F(RandomInputTest, NoTypedTextCrashesHangsOrLeavesAnInvalidDate)
         try {
             error = ErrorRaisedBy([&] {
                 char key = EnterChar;
-                Tools.Edit1KeyPress(key);
+                Tools.CommandBoxKey(key);
             });
         } catch (const std::exception& unexpected) {
             FAIL() << "round " << round << ": " << unexpected.what();
@@ -152,7 +152,7 @@ TEST_F(RandomInputTest, NoTextTypedForASpanCrashesOrLeavesAnInvalidStart)
         Host.Input = RandomText();
         RaisedError error;
         try {
-            error = ErrorRaisedBy([&] { Tools.Button3Click(); });
+            error = ErrorRaisedBy([&] { Tools.StartSpan(); });
         } catch (const std::exception& unexpected) {
             FAIL() << "round " << round << ": " << unexpected.what();
         }

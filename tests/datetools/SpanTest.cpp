@@ -16,15 +16,15 @@ protected:
     void DoubleClickSpan(YearMonthDay start, YearMonthDay end)
     {
         ShowDate(start.Year, start.Month, start.Day);
-        Tools.MonthCalendar1DblClick();
+        Tools.CalendarDoubleClicked();
         ShowDate(end.Year, end.Month, end.Day);
-        Tools.MonthCalendar1DblClick();
+        Tools.CalendarDoubleClicked();
     }
 
     void PressF10()
     {
         VirtualKey key = VirtualKey::F10;
-        Tools.MonthCalendar1KeyDown(key);
+        Tools.KeyDown(key);
     }
 };
 
@@ -32,7 +32,7 @@ TEST_F(SpanTest, FirstDateStartsTheSpanAndAsksForTheEnd)
 {
     Host.LeftWidth = 165;
     ShowDate(2005, 3, 1);
-    Tools.MonthCalendar1DblClick();
+    Tools.CalendarDoubleClicked();
     EXPECT_TRUE(State.SpanSelecting);
     EXPECT_EQ(State.SpanStart, MakeDate(2005, 3, 1));
     EXPECT_EQ(Host.LeftWidth, 126);
@@ -71,8 +71,8 @@ TEST_F(SpanTest, DaysWeeksAndYearsMonthsDays)
         if (c.F10)
             PressF10();
         DoubleClickSpan(c.Start, c.End);
-        const TDateTime start = MakeDate(c.Start.Year, c.Start.Month, c.Start.Day);
-        const TDateTime end = MakeDate(c.End.Year, c.End.Month, c.End.Day);
+        const DateTime start = MakeDate(c.Start.Year, c.Start.Month, c.Start.Day);
+        const DateTime end = MakeDate(c.End.Year, c.End.Month, c.End.Day);
         EXPECT_EQ(Host.RightText, c.Right);
         EXPECT_EQ(State.LastSpanText, c.Right);
         EXPECT_EQ(State.LastSpanDays, c.Days);
@@ -97,7 +97,7 @@ TEST_F(SpanTest, EscapeCancelsButKeepsF10)
     PressF10();
     Measure(2005, 3, 1);
     char key = EscapeChar;
-    Tools.MonthCalendar1KeyPress(key);
+    Tools.CharacterTyped(key);
     EXPECT_EQ(key, NoChar);
     EXPECT_FALSE(State.SpanSelecting);
     EXPECT_TRUE(State.InclusiveNext);
@@ -131,7 +131,7 @@ protected:
     void SetUp() override
     {
         SpanTest::SetUp();
-        State.Settings.SpanExclude = true;
+        State.Settings.SkipWhenMeasuring = true;
     }
 };
 
@@ -162,17 +162,17 @@ TEST_F(WorkingDaySpanTest, CountsDaysThatAreNotExcluded)
 
 TEST_F(WorkingDaySpanTest, HundredYearsOverAThousandListedDates)
 {
-    const TDateTime start = MakeDate(1950, 1, 1);
-    const TDateTime end = MakeDate(2049, 12, 31);
+    const DateTime start = MakeDate(1950, 1, 1);
+    const DateTime end = MakeDate(2049, 12, 31);
     std::set<int64_t> listed;
     for (int i = 0; i < 1000; ++i) {
         const int64_t day = WholeDays(start) + i * 36 + 5;
         listed.insert(day);
-        State.ExclusionDates.push_back(ShortDateText(static_cast<TDateTime>(day)));
+        State.ExclusionDates.push_back(ShortDateText(static_cast<DateTime>(day)));
     }
     int64_t counted = -1;  // the start day left out
     for (int64_t day = WholeDays(start); day <= WholeDays(end); ++day) {
-        const int weekday = WeekdayNumber(static_cast<TDateTime>(day));
+        const int weekday = WeekdayNumber(static_cast<DateTime>(day));
         counted += weekday != 1 && weekday != 7 && listed.count(day) == 0 ? 1 : 0;
     }
     Tools.MeasureSpan(start);
@@ -200,12 +200,12 @@ TEST_F(SpanTest, SpanButtonTakesTheTypedDateOrTheCalendarDate)
 {
     ShowDate(2005, 3, 10);
     Host.Input = "3/1/2005";
-    Tools.Button3Click();
+    Tools.StartSpan();
     EXPECT_EQ(State.SpanStart, MakeDate(2005, 3, 1));
     EXPECT_EQ(Host.Input, "");
 
     Host.Input = "later";  // no separator: the calendar's date; the box stays
-    Tools.Button3Click();
+    Tools.StartSpan();
     EXPECT_EQ(Host.RightText, "9 days or 1.3 wks");
     EXPECT_EQ(Host.Input, "later");
 }
@@ -214,14 +214,14 @@ TEST_F(SpanTest, SpanButtonWithABadDate)
 {
     Measure(2005, 3, 1);
     Host.Input = "13/45/2005";
-    Tools.Button3Click();
+    Tools.StartSpan();
     EXPECT_EQ(Host.RightText, "Check Start Date");
     EXPECT_EQ(Host.Input, "");
     EXPECT_TRUE(State.SpanSelecting);
     EXPECT_EQ(State.SpanStart, MakeDate(2005, 3, 1));
 
     Host.Input = "3/5x/2005";
-    EXPECT_EQ(ErrorRaisedBy([&] { Tools.Button3Click(); }),
+    EXPECT_EQ(ErrorRaisedBy([&] { Tools.StartSpan(); }),
               (RaisedError{ErrorKind::GeneralException, "FmtStrToDate:Error"}));
     EXPECT_EQ(Host.Input, "3/5x/2005");
     EXPECT_TRUE(State.SpanSelecting);
@@ -230,12 +230,12 @@ TEST_F(SpanTest, SpanButtonWithABadDate)
 TEST_F(SpanTest, MiddleButtonAsksForTheStart)
 {
     Host.LeftWidth = 165;
-    Tools.FormMouseDown(MouseButtons{true, true, false});
+    Tools.WindowPressed(MouseButtons{true, true, false});
     EXPECT_EQ(Host.RightText, "");
     EXPECT_EQ(Host.LeftWidth, 165);
     EXPECT_FALSE(Host.InputFocused);
 
-    Tools.FormMouseDown(MouseButtons{false, false, true});
+    Tools.WindowPressed(MouseButtons{false, false, true});
     EXPECT_EQ(Host.LeftWidth, 126);
     EXPECT_EQ(Host.RightText, "Select Starting Pt.");
     EXPECT_TRUE(Host.InputFocused);

@@ -9,11 +9,11 @@ protected:
     void SetUp() override
     {
         DateToolsTest::SetUp();
-        State.Settings.AddExclude = true;  // weekends excluded by default bits 3
+        State.Settings.SkipWhenStepping = true;  // weekends excluded by default bits 3
     }
 
     // Steps and checks the whole refresh that every step ends in.
-    void ExpectStepLandsOn(long double days, TDateTime expected)
+    void ExpectStepLandsOn(long double days, DateTime expected)
     {
         Host.Input = "leftover";
         Tools.StepDays(days);
@@ -100,7 +100,7 @@ TEST_F(SteppingTest, HugeCountsFailAtOnceWithTheDateError)
         SCOPED_TRACE(static_cast<double>(days));
         ExpectStepRefused(days);
     }
-    State.Settings.AddExclude = false;
+    State.Settings.SkipWhenStepping = false;
     for (long double days : {1e9L, -1e9L, 99999999.0L * 7, 1e4000L}) {
         SCOPED_TRACE(static_cast<double>(days));
         ExpectStepRefused(days);
@@ -111,7 +111,7 @@ TEST_F(SteppingTest, StepsReachTheLastAndFirstDayButNotBeyond)
 {
     for (bool excluding : {false, true}) {
         SCOPED_TRACE(excluding);
-        State.Settings.AddExclude = excluding;
+        State.Settings.SkipWhenStepping = excluding;
         ShowDate(9999, 12, 30);  // a Thursday
         ExpectStepLandsOn(1, MakeDate(9999, 12, 31));
         ExpectStepRefused(1);
@@ -120,7 +120,7 @@ TEST_F(SteppingTest, StepsReachTheLastAndFirstDayButNotBeyond)
         ExpectStepRefused(-1);
     }
     // Without exclusions the day a fractional end falls in decides.
-    State.Settings.AddExclude = false;
+    State.Settings.SkipWhenStepping = false;
     ShowDate(9999, 12, 31);
     ExpectStepLandsOn(0.9L, MakeDate(9999, 12, 31));
     ExpectStepRefused(1.0L);
@@ -141,23 +141,23 @@ TEST_F(SteppingTest, WalkThatFindsNoWorkingDayBeforeTheLastYearFails)
 TEST_F(SteppingTest, TenThousandWorkingDaysOverAThousandListedDates)
 {
     State.WeekendExclusion = ExcludeSaturday | ExcludeSunday;
-    const TDateTime start = MakeDate(2000, 1, 3);
+    const DateTime start = MakeDate(2000, 1, 3);
     std::set<int64_t> listed;
     for (int i = 0; i < 1000; ++i) {
         const int64_t day = WholeDays(start) + 1 + i * 13;
         listed.insert(day);
-        State.ExclusionDates.push_back(ShortDateText(static_cast<TDateTime>(day)));
+        State.ExclusionDates.push_back(ShortDateText(static_cast<DateTime>(day)));
     }
     // The same walk, day by day.
     int64_t walked = WholeDays(start);
     for (int left = 10000; left > 0;) {
         ++walked;
-        const int weekday = WeekdayNumber(static_cast<TDateTime>(walked));
+        const int weekday = WeekdayNumber(static_cast<DateTime>(walked));
         if (weekday != 1 && weekday != 7 && listed.count(walked) == 0)
             --left;
     }
     ShowDate(2000, 1, 3);
-    ExpectStepLandsOn(10000, static_cast<TDateTime>(walked));
+    ExpectStepLandsOn(10000, static_cast<DateTime>(walked));
     ExpectStepLandsOn(-10000, start);
 }
 
@@ -170,7 +170,7 @@ struct PlainStep {
 
 TEST_F(SteppingTest, WithoutExclusionsStepsByCalendarDays)
 {
-    State.Settings.AddExclude = false;
+    State.Settings.SkipWhenStepping = false;
     const PlainStep steps[] = {
         {{2004, 12, 31}, 1, {2005, 1, 1}, "001"},    {{2005, 1, 1}, -1, {2004, 12, 31}, "366"},
         {{2005, 1, 7}, 1, {2005, 1, 8}, "008"},       // weekends count
@@ -187,13 +187,13 @@ TEST_F(SteppingTest, WithoutExclusionsStepsByCalendarDays)
 TEST_F(SteppingTest, UnitButtonTogglesCaptionAndFocusesTheInputBox)
 {
     Host.FocusCalendar();
-    Tools.Button1Click();
-    EXPECT_FALSE(State.Settings.WeekButton);
+    Tools.ToggleStepUnit();
+    EXPECT_FALSE(State.Settings.StepInWeeks);
     EXPECT_EQ(Host.UnitCaption, "Days");
     EXPECT_TRUE(Host.InputFocused);
     Host.FocusCalendar();
-    Tools.Button1Click();
-    EXPECT_TRUE(State.Settings.WeekButton);
+    Tools.ToggleStepUnit();
+    EXPECT_TRUE(State.Settings.StepInWeeks);
     EXPECT_EQ(Host.UnitCaption, "Weeks");
     EXPECT_TRUE(Host.InputFocused);
     EXPECT_EQ(UnitButtonCaption(true), "Weeks");
@@ -202,18 +202,18 @@ TEST_F(SteppingTest, UnitButtonTogglesCaptionAndFocusesTheInputBox)
 
 TEST_F(SteppingTest, InputBoxEnterRunsTheCommandEscapeRefreshesOthersPass)
 {
-    State.Settings.AddExclude = false;
+    State.Settings.SkipWhenStepping = false;
     ShowDate(2004, 1, 31);
     Host.Input = "2";
     char key = EnterChar;
-    Tools.Edit1KeyPress(key);
+    Tools.CommandBoxKey(key);
     EXPECT_EQ(key, NoChar);
     EXPECT_EQ(Shown(), MakeDate(2004, 2, 14));
 
     Host.Input = "half typed";
     Host.RightText = "Input Error";
     key = EscapeChar;
-    Tools.Edit1KeyPress(key);
+    Tools.CommandBoxKey(key);
     EXPECT_EQ(key, NoChar);
     EXPECT_EQ(Shown(), MakeDate(2004, 2, 14));
     EXPECT_EQ(Host.Input, "");
@@ -221,7 +221,7 @@ TEST_F(SteppingTest, InputBoxEnterRunsTheCommandEscapeRefreshesOthersPass)
 
     Host.Input = "2";
     key = 'x';
-    Tools.Edit1KeyPress(key);
+    Tools.CommandBoxKey(key);
     EXPECT_EQ(key, 'x');
     EXPECT_EQ(Host.Input, "2");
     EXPECT_EQ(Shown(), MakeDate(2004, 2, 14));
@@ -229,10 +229,10 @@ TEST_F(SteppingTest, InputBoxEnterRunsTheCommandEscapeRefreshesOthersPass)
 
 TEST_F(SteppingTest, GoButtonRunsTheCommand)
 {
-    State.Settings.AddExclude = false;
+    State.Settings.SkipWhenStepping = false;
     ShowDate(2004, 1, 31);
     Host.Input = "-1";
-    Tools.Button2Click();
+    Tools.RunCommand();
     EXPECT_EQ(Shown(), MakeDate(2004, 1, 24));
 }
 

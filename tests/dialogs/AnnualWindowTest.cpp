@@ -18,52 +18,52 @@ protected:
     // The Annual Calendar command as the context menu gives it.
     void Command() { Windows->AnnualCalendarCommand(&ContextItem); }
 
-    TForm2& Open()
+    AnnualWindow& Open()
     {
         Command();
-        TForm2* window = Windows->AnnualWindow();
+        AnnualWindow* window = Windows->MadeAnnualWindow();
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         return *window;
     }
 
-    static TDRYearCal& YearCal(TForm2& window) { return window.DRYearCal1->Control(); }
+    static YearCalendar& YearCal(AnnualWindow& window) { return window.YearView->Control(); }
 
     // The middle of a day's number in the year control.
-    static QPoint DayCell(TForm2& window, int month, int day)
+    static QPoint DayCell(AnnualWindow& window, int month, int day)
     {
-        const TDRYearCal& calendar = YearCal(window);
+        const YearCalendar& calendar = YearCal(window);
         int column = WeekdayNumber(MakeDate(calendar.Year(), month, 1)) - calendar.StartingDay();
         if (column == 0)
             column = 7;
         const int k = day - 1 + column - 1;
         const int w = calendar.DigitWidth();
         const int h = calendar.DigitHeight();
-        const TPoint origin = calendar.MonthOrigin(month);
+        const Point origin = calendar.MonthOrigin(month);
         return {origin.X + (k % 7) * (2 * w + calendar.HorzDayGap()) + w, origin.Y + (k / 7 + 2) * h + h / 2};
     }
 
-    static void Click(TForm2& window, int month, int day, Qt::KeyboardModifiers keys = {})
+    static void Click(AnnualWindow& window, int month, int day, Qt::KeyboardModifiers keys = {})
     {
-        QTest::mouseClick(window.DRYearCal1, Qt::LeftButton, keys, DayCell(window, month, day));
+        QTest::mouseClick(window.YearView, Qt::LeftButton, keys, DayCell(window, month, day));
     }
 
     // A double click as Qt delivers it: press, release, double click, release.
-    static void DoubleClick(TForm2& window, int month, int day)
+    static void DoubleClick(AnnualWindow& window, int month, int day)
     {
         const QPoint at = DayCell(window, month, day);
-        QTest::mousePress(window.DRYearCal1, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(window.DRYearCal1, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(window.DRYearCal1, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(window.DRYearCal1, Qt::LeftButton, {}, at);
+        QTest::mousePress(window.YearView, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window.YearView, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(window.YearView, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window.YearView, Qt::LeftButton, {}, at);
     }
 
-    static void TypeYear(TForm2& window, const QString& text, bool enter)
+    static void TypeYear(AnnualWindow& window, const QString& text, bool enter)
     {
-        window.Edit1->clear();
-        QTest::keyClicks(window.Edit1, text);
+        window.YearBox->clear();
+        QTest::keyClicks(window.YearBox, text);
         if (enter)
-            QTest::keyClick(window.Edit1, Qt::Key_Return);
+            QTest::keyClick(window.YearBox, Qt::Key_Return);
     }
 
     QAction ContextItem{QStringLiteral("Annual Calendar")};
@@ -71,55 +71,55 @@ protected:
 
 TEST_F(AnnualWindowTest, FirstCommandOpensTheMainCalendarsYearAtTheDesignedPlace)
 {
-    EXPECT_EQ(Windows->AnnualWindow(), nullptr);
-    TForm2& window = Open();
+    EXPECT_EQ(Windows->MadeAnnualWindow(), nullptr);
+    AnnualWindow& window = Open();
     EXPECT_TRUE(window.IsWindowVisible());
     EXPECT_TRUE(State.AnnualWindowShown);
     EXPECT_EQ(window.windowTitle(), "2005 Annual Calendar");
-    EXPECT_EQ(window.Edit1->text(), "2005");
+    EXPECT_EQ(window.YearBox->text(), "2005");
     EXPECT_EQ(YearCal(window).Year(), 2005);
     EXPECT_EQ(ContextItem.text(), "Hide Annual Calendar");
     EXPECT_EQ(window.pos(), QPoint(132, 112));
-    EXPECT_EQ(window.DRYearCal1->pos(), QPoint(0, 0));
-    EXPECT_EQ(window.focusWidget(), window.Button1);
+    EXPECT_EQ(window.YearView->pos(), QPoint(0, 0));
+    EXPECT_EQ(window.focusWidget(), window.PreviousYearButton);
     // The design's width, or more when the year control needs it; the
     // height is the control's and the strip's.
-    EXPECT_EQ(window.width(), std::max(426, window.DRYearCal1->width()));
-    EXPECT_EQ(window.height(), window.DRYearCal1->height() + 36);
+    EXPECT_EQ(window.width(), std::max(426, window.YearView->width()));
+    EXPECT_EQ(window.height(), window.YearView->height() + 36);
 }
 
 TEST_F(AnnualWindowTest, TheWindowHoldsTheWholeYearControlWithTheStripCentredBelow)
 {
-    TForm2& window = Open();
+    AnnualWindow& window = Open();
     for (int points : {8, 12, 5}) {
         SCOPED_TRACE(points);
         YearCal(window).Font().SetSize(points);
         QCoreApplication::processEvents();
-        const QSize control = window.DRYearCal1->size();
+        const QSize control = window.YearView->size();
         EXPECT_EQ(window.width(), std::max(426, control.width()));
         EXPECT_EQ(window.height(), control.height() + 36);
-        EXPECT_EQ(window.DRYearCal1->pos(), QPoint((window.width() - control.width()) / 2, 0));
+        EXPECT_EQ(window.YearView->pos(), QPoint((window.width() - control.width()) / 2, 0));
         // The strip and the controls on it keep their places relative to
         // each other, the strip centred and right under the control.
-        const QPoint strip = window.AnnCalBack->pos();
+        const QPoint strip = window.StripPicture->pos();
         EXPECT_EQ(strip, QPoint((window.width() - 426) / 2, control.height()));
-        EXPECT_EQ(window.Button1->geometry(), QRect(strip + QPoint(86, 9), QSize(60, 19)));
-        EXPECT_EQ(window.Edit1->geometry(), QRect(strip + QPoint(189, 5), QSize(48, 24)));
-        EXPECT_EQ(window.Button2->geometry(), QRect(strip + QPoint(279, 9), QSize(60, 19)));
+        EXPECT_EQ(window.PreviousYearButton->geometry(), QRect(strip + QPoint(86, 9), QSize(60, 19)));
+        EXPECT_EQ(window.YearBox->geometry(), QRect(strip + QPoint(189, 5), QSize(48, 24)));
+        EXPECT_EQ(window.NextYearButton->geometry(), QRect(strip + QPoint(279, 9), QSize(60, 19)));
     }
 }
 
 TEST_F(AnnualWindowTest, TheDesignFacesGiveTheYearControlItsDesignedWidth)
 {
-    TForm2& window = Open();
-    EXPECT_EQ(window.DRYearCal1->width(), 426);
+    AnnualWindow& window = Open();
+    EXPECT_EQ(window.YearView->width(), 426);
     EXPECT_EQ(window.width(), 426);
 }
 
 TEST_F(AnnualWindowTest, TheStripShowsTheTopLeftOfTheLibrarysPicture)
 {
-    TForm2& window = Open();
-    const QPixmap strip = window.AnnCalBack->pixmap();
+    AnnualWindow& window = Open();
+    const QPixmap strip = window.StripPicture->pixmap();
     ASSERT_FALSE(strip.isNull());
     EXPECT_EQ(strip.size(), QSize(425, 36));
     const QImage picture = ResourceLibrary().Picture("BITMAP_0").toImage();
@@ -130,27 +130,27 @@ TEST_F(AnnualWindowTest, TheStripShowsTheTopLeftOfTheLibrarysPicture)
 
 TEST_F(AnnualWindowTest, ArrowsStepTheYearAndEnterSetsIt)
 {
-    TForm2& window = Open();
-    QTest::mouseClick(window.Button2, Qt::LeftButton);
+    AnnualWindow& window = Open();
+    QTest::mouseClick(window.NextYearButton, Qt::LeftButton);
     EXPECT_EQ(window.windowTitle(), "2006 Annual Calendar");
-    EXPECT_EQ(window.Edit1->text(), "2006");
+    EXPECT_EQ(window.YearBox->text(), "2006");
     EXPECT_EQ(YearCal(window).Year(), 2006);
-    QTest::mouseClick(window.Button1, Qt::LeftButton);
-    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    QTest::mouseClick(window.PreviousYearButton, Qt::LeftButton);
+    QTest::mouseClick(window.PreviousYearButton, Qt::LeftButton);
     EXPECT_EQ(window.windowTitle(), "2004 Annual Calendar");
     EXPECT_EQ(YearCal(window).Year(), 2004);
 
     TypeYear(window, QStringLiteral(" 1999"), true);
     EXPECT_EQ(YearCal(window).Year(), 1999);
     EXPECT_EQ(window.windowTitle(), "1999 Annual Calendar");
-    EXPECT_EQ(window.Edit1->text(), "1999");  // Enter is used up, not typed
+    EXPECT_EQ(window.YearBox->text(), "1999");  // Enter is used up, not typed
 
     // Junk moves nothing, and the caption keeps naming the year shown.
     TypeYear(window, QStringLiteral("19x9"), false);
-    QTest::mouseClick(window.Button2, Qt::LeftButton);
-    EXPECT_EQ(window.Edit1->text(), "19x9");
+    QTest::mouseClick(window.NextYearButton, Qt::LeftButton);
+    EXPECT_EQ(window.YearBox->text(), "19x9");
     EXPECT_EQ(window.windowTitle(), "1999 Annual Calendar");
-    QTest::keyClick(window.Edit1, Qt::Key_Return);
+    QTest::keyClick(window.YearBox, Qt::Key_Return);
     EXPECT_EQ(YearCal(window).Year(), 1999);
     EXPECT_EQ(window.windowTitle(), "1999 Annual Calendar");
 }
@@ -159,7 +159,7 @@ TEST_F(AnnualWindowTest, ArrowsStepTheYearAndEnterSetsIt)
 // year always has dates.
 TEST_F(AnnualWindowTest, TheWindowNamesTheYearItShowsWithinTheYearsWithDates)
 {
-    TForm2& window = Open();
+    AnnualWindow& window = Open();
     struct Case {
         QString Typed;
         int Year;  // the year shown after Enter
@@ -168,11 +168,11 @@ TEST_F(AnnualWindowTest, TheWindowNamesTheYearItShowsWithinTheYearsWithDates)
         int AfterArrow;
     };
     const Case cases[] = {
-        {QStringLiteral("1"), 1901, QStringLiteral("1901"), window.Button2, 1902},
-        {QStringLiteral("99"), 1999, QStringLiteral("1999"), window.Button1, 1998},
-        {QStringLiteral("9999"), 9999, QStringLiteral("9999"), window.Button2, 9999},
-        {QStringLiteral("100"), 100, QStringLiteral("100"), window.Button1, 100},
-        {QStringLiteral("10000"), 100, QStringLiteral("10000"), window.Button1,
+        {QStringLiteral("1"), 1901, QStringLiteral("1901"), window.NextYearButton, 1902},
+        {QStringLiteral("99"), 1999, QStringLiteral("1999"), window.PreviousYearButton, 1998},
+        {QStringLiteral("9999"), 9999, QStringLiteral("9999"), window.NextYearButton, 9999},
+        {QStringLiteral("100"), 100, QStringLiteral("100"), window.PreviousYearButton, 100},
+        {QStringLiteral("10000"), 100, QStringLiteral("10000"), window.PreviousYearButton,
          9999},  // Enter refuses it, "<" steps down from it
     };
     for (const Case& c : cases) {
@@ -180,30 +180,30 @@ TEST_F(AnnualWindowTest, TheWindowNamesTheYearItShowsWithinTheYearsWithDates)
         TypeYear(window, c.Typed, true);
         EXPECT_EQ(YearCal(window).Year(), c.Year);
         EXPECT_EQ(window.windowTitle(), QStringLiteral("%1 Annual Calendar").arg(c.Year));
-        EXPECT_EQ(window.Edit1->text(), c.BoxAfterEnter);
+        EXPECT_EQ(window.YearBox->text(), c.BoxAfterEnter);
         QTest::mouseClick(c.Arrow, Qt::LeftButton);
         EXPECT_EQ(YearCal(window).Year(), c.AfterArrow);
         EXPECT_EQ(window.windowTitle(), QStringLiteral("%1 Annual Calendar").arg(c.AfterArrow));
-        EXPECT_EQ(window.Edit1->text(), QString::number(c.AfterArrow));
+        EXPECT_EQ(window.YearBox->text(), QString::number(c.AfterArrow));
     }
 }
 
 TEST_F(AnnualWindowTest, TabbingIntoTheYearBoxLeavesItsTextUnselected)
 {
-    TForm2& window = Open();
+    AnnualWindow& window = Open();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.Button1->setFocus();
-    QTest::keyClick(window.Button1, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), window.Edit1);
-    EXPECT_EQ(window.Edit1->selectedText(), "");
-    EXPECT_EQ(window.Edit1->text(), "2005");
+    window.PreviousYearButton->setFocus();
+    QTest::keyClick(window.PreviousYearButton, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.YearBox);
+    EXPECT_EQ(window.YearBox->selectedText(), "");
+    EXPECT_EQ(window.YearBox->text(), "2005");
 }
 
 TEST_F(AnnualWindowTest, TheCommandHidesAndShowsTheWindowWithTheYearItWasLeftAt)
 {
-    TForm2& window = Open();
-    QTest::mouseClick(window.Button2, Qt::LeftButton);
+    AnnualWindow& window = Open();
+    QTest::mouseClick(window.NextYearButton, Qt::LeftButton);
 
     Command();
     EXPECT_FALSE(window.isVisible());
@@ -212,14 +212,14 @@ TEST_F(AnnualWindowTest, TheCommandHidesAndShowsTheWindowWithTheYearItWasLeftAt)
     Command();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(State.AnnualWindowShown);
-    EXPECT_EQ(Windows->AnnualWindow(), &window);
+    EXPECT_EQ(Windows->MadeAnnualWindow(), &window);
 
     // The close box only hides it; the command brings back the same year.
     window.close();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(State.AnnualWindowShown);
-    EXPECT_EQ(Windows->AnnualWindow(), &window);
-    Form->MonthCalendar1->Calendar().SetDate(MakeDate(2010, 1, 1));
+    EXPECT_EQ(Windows->MadeAnnualWindow(), &window);
+    Form->MonthView->Calendar().SetDate(MakeDate(2010, 1, 1));
     Command();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(YearCal(window).Year(), 2006);
@@ -228,9 +228,9 @@ TEST_F(AnnualWindowTest, TheCommandHidesAndShowsTheWindowWithTheYearItWasLeftAt)
 
 TEST_F(AnnualWindowTest, TheFirstDayOfTheWeekIsTakenEachTimeTheWindowIsShown)
 {
-    TForm2& window = Open();
+    AnnualWindow& window = Open();
     EXPECT_EQ(YearCal(window).StartingDay(), sdSunday);
-    State.Settings.Fdow = 2;
+    State.Settings.FirstDay = 2;
     EXPECT_EQ(YearCal(window).StartingDay(), sdSunday);
     Command();
     Command();
@@ -239,8 +239,8 @@ TEST_F(AnnualWindowTest, TheFirstDayOfTheWeekIsTakenEachTimeTheWindowIsShown)
 
 TEST_F(AnnualWindowTest, TheLinkTiesClicksToTheMainCalendar)
 {
-    TForm2& window = Open();
-    const TDateTime today = MakeDate(2005, 6, 15);
+    AnnualWindow& window = Open();
+    const DateTime today = MakeDate(2005, 6, 15);
     Click(window, 3, 9);
     EXPECT_EQ(MainDate(), today);
     EXPECT_EQ(Left(), "6/15/2005");
@@ -253,29 +253,29 @@ TEST_F(AnnualWindowTest, TheLinkTiesClicksToTheMainCalendar)
     EXPECT_EQ(MainDate(), MakeDate(2005, 3, 9));
 
     // A right press with Shift arms it too.
-    QTest::mousePress(window.DRYearCal1, Qt::RightButton, Qt::ShiftModifier, DayCell(window, 5, 5));
-    QTest::mouseRelease(window.DRYearCal1, Qt::RightButton, Qt::ShiftModifier, DayCell(window, 5, 5));
+    QTest::mousePress(window.YearView, Qt::RightButton, Qt::ShiftModifier, DayCell(window, 5, 5));
+    QTest::mouseRelease(window.YearView, Qt::RightButton, Qt::ShiftModifier, DayCell(window, 5, 5));
     Click(window, 4, 1);
     EXPECT_EQ(MainDate(), MakeDate(2005, 4, 1));
 
-    window.LinktoMainCalendar1->trigger();
-    EXPECT_TRUE(window.LinktoMainCalendar1->isChecked());
+    window.LinkItem->trigger();
+    EXPECT_TRUE(window.LinkItem->isChecked());
     Click(window, 12, 24);
     EXPECT_EQ(MainDate(), MakeDate(2005, 12, 24));
-    EXPECT_EQ(Form->MonthCalendar1->Calendar().SelectionStart(), MakeDate(2005, 12, 24));
+    EXPECT_EQ(Form->MonthView->Calendar().SelectionStart(), MakeDate(2005, 12, 24));
     Click(window, 1, 2);
     EXPECT_EQ(MainDate(), MakeDate(2005, 1, 2));
 
-    window.LinktoMainCalendar1->trigger();
-    EXPECT_FALSE(window.LinktoMainCalendar1->isChecked());
+    window.LinkItem->trigger();
+    EXPECT_FALSE(window.LinkItem->isChecked());
     Click(window, 2, 2);
     EXPECT_EQ(MainDate(), MakeDate(2005, 1, 2));
 }
 
 TEST_F(AnnualWindowTest, ALinkedClickRefreshesTheWholeStatusBar)
 {
-    TForm2& window = Open();
-    window.LinktoMainCalendar1->trigger();
+    AnnualWindow& window = Open();
+    window.LinkItem->trigger();
     Click(window, 8, 20);
     EXPECT_EQ(Left(), "8/20/2005");
     EXPECT_EQ(Right(), QString::fromStdString(Form->FormatDayWeekPanel("232", "33")));
@@ -283,12 +283,12 @@ TEST_F(AnnualWindowTest, ALinkedClickRefreshesTheWholeStatusBar)
 
 TEST_F(AnnualWindowTest, AShiftDoubleClickDoesNotLinkTheNextClick)
 {
-    TForm2& window = Open();
+    AnnualWindow& window = Open();
     const QPoint at = DayCell(window, 3, 1);
-    QTest::mousePress(window.DRYearCal1, Qt::LeftButton, Qt::ShiftModifier, at);
-    QTest::mouseRelease(window.DRYearCal1, Qt::LeftButton, Qt::ShiftModifier, at);
-    QTest::mouseDClick(window.DRYearCal1, Qt::LeftButton, Qt::ShiftModifier, at);
-    QTest::mouseRelease(window.DRYearCal1, Qt::LeftButton, Qt::ShiftModifier, at);
+    QTest::mousePress(window.YearView, Qt::LeftButton, Qt::ShiftModifier, at);
+    QTest::mouseRelease(window.YearView, Qt::LeftButton, Qt::ShiftModifier, at);
+    QTest::mouseDClick(window.YearView, Qt::LeftButton, Qt::ShiftModifier, at);
+    QTest::mouseRelease(window.YearView, Qt::LeftButton, Qt::ShiftModifier, at);
     ASSERT_TRUE(State.SpanSelecting);
     EXPECT_EQ(MainDate(), MakeDate(2005, 3, 1));
     Click(window, 4, 1);
@@ -298,7 +298,7 @@ TEST_F(AnnualWindowTest, AShiftDoubleClickDoesNotLinkTheNextClick)
 
 TEST_F(AnnualWindowTest, DoubleClicksMeasureASpanLikeTheMainCalendars)
 {
-    TForm2& window = Open();
+    AnnualWindow& window = Open();
     DoubleClick(window, 3, 1);
     EXPECT_TRUE(State.SpanSelecting);
     EXPECT_EQ(Left(), "Start: 3/1/2005");
@@ -312,10 +312,10 @@ TEST_F(AnnualWindowTest, DoubleClicksMeasureASpanLikeTheMainCalendars)
 
 TEST_F(AnnualWindowTest, TheFirstCommandLeavesAWaitingSpanAlone)
 {
-    QTest::mouseClick(Form->Button3, Qt::LeftButton);  // "Span" starts at the shown date
+    QTest::mouseClick(Form->SpanButton, Qt::LeftButton);  // "Span" starts at the shown date
     ASSERT_TRUE(State.SpanSelecting);
-    const TDateTime start = State.SpanStart;
-    Form->MonthCalendar1->Calendar().SetDate(MakeDate(2005, 6, 20));
+    const DateTime start = State.SpanStart;
+    Form->MonthView->Calendar().SetDate(MakeDate(2005, 6, 20));
     Open();
     EXPECT_TRUE(State.SpanSelecting);
     EXPECT_EQ(State.SpanStart, start);
@@ -324,29 +324,29 @@ TEST_F(AnnualWindowTest, TheFirstCommandLeavesAWaitingSpanAlone)
 TEST_F(AnnualWindowTest, TheMenusRunTheCommandsAndTheirCaptionsFollowTheWindow)
 {
     MainWindowCommands& commands = *Form->Commands;
-    commands.GoOut1->trigger();
-    TForm2* window = commands.Windows().AnnualWindow();
+    commands.WindowAnnualItem->trigger();
+    AnnualWindow* window = commands.Windows().MadeAnnualWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "2005 Annual Calendar");
-    EXPECT_EQ(commands.GoOut1->text(), "Hide Annual Calendar");
+    EXPECT_EQ(commands.WindowAnnualItem->text(), "Hide Annual Calendar");
     EXPECT_EQ(commands.AnnualWindowOrNull(), window);
-    commands.PopupMenu1Popup();
-    EXPECT_EQ(commands.AnnualCalendar1->text(), "Hide Annual Calendar");
+    commands.RefreshTrayCaptions();
+    EXPECT_EQ(commands.TrayAnnualItem->text(), "Hide Annual Calendar");
 
     // The tray menu's item runs the same command.
-    commands.AnnualCalendar1->trigger();
+    commands.TrayAnnualItem->trigger();
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(State.AnnualWindowShown);
-    commands.PopupMenu2Popup();
-    EXPECT_EQ(commands.GoOut1->text(), "Annual Calendar");
+    commands.RefreshWindowCaptions();
+    EXPECT_EQ(commands.WindowAnnualItem->text(), "Annual Calendar");
 
-    commands.DateCodetoDate1->trigger();
-    TForm4* days = commands.Windows().DayNumberWindow();
+    commands.DayNumberItem->trigger();
+    DayNumberWindow* days = commands.Windows().MadeDayNumberWindow();
     ASSERT_NE(days, nullptr);
     EXPECT_TRUE(days->isVisible());
-    EXPECT_EQ(days->Edit1->text(), "166");
-    EXPECT_EQ(days->Edit2->text(), "2005");
+    EXPECT_EQ(days->DayOfYearBox->text(), "166");
+    EXPECT_EQ(days->YearBox->text(), "2005");
 }
 
 // Without the resource library the strip stays blank.
@@ -361,8 +361,8 @@ protected:
 
 TEST_F(AnnualWindowWithoutLibrary, LeavesTheStripBlank)
 {
-    TForm2& window = Open();
-    EXPECT_TRUE(window.AnnCalBack->pixmap().isNull());
+    AnnualWindow& window = Open();
+    EXPECT_TRUE(window.StripPicture->pixmap().isNull());
     EXPECT_EQ(window.windowTitle(), "2005 Annual Calendar");
 }
 

@@ -27,7 +27,7 @@ protected:
         RegisterMissingFaces();
         InstallLocale(EnglishUnitedStates());
         SetClock([] { return MakeDate(2005, 6, 15); });
-        Form = std::make_unique<TForm1>(State);
+        Form = std::make_unique<MainWindow>(State);
         Form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
         Windows = std::make_unique<SecondaryWindows>(State, *Form, *Form, std::move(libraryFolders));
@@ -39,12 +39,12 @@ protected:
         SetClock({});
     }
 
-    QString Left() const { return Form->StatusBar1->PanelText(0); }
-    QString Right() const { return Form->StatusBar1->PanelText(1); }
-    TDateTime MainDate() const { return Form->MonthCalendar1->Calendar().GetDate(); }
+    QString Left() const { return Form->Status->PanelText(0); }
+    QString Right() const { return Form->Status->PanelText(1); }
+    DateTime MainDate() const { return Form->MonthView->Calendar().GetDate(); }
 
     ScratchFolder Scratch;
     ProgramState State;
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<MainWindow> Form;
     std::unique_ptr<SecondaryWindows> Windows;
 };

@@ -165,21 +165,21 @@ TEST_F(HolidayImportDialogTest, TheCommandAsksForTheFileAndTheYearsAndShowsError
 
 TEST_F(HolidayImportDialogTest, TheContextMenuItemImportsIntoTheMainWindowAndItsSpansCountTheHolidaysOut)
 {
-    TForm1 form(State);
+    MainWindow form(State);
     form.show();
-    State.Settings.SpanExclude = true;
+    State.Settings.SkipWhenMeasuring = true;
     const auto span = [&form] {
         for (const char* date : {"1/13/2025", "1/17/2025"}) {  // Monday to Friday
-            form.Edit1->setText(QString::fromLatin1(date));
-            form.Button3->click();
+            form.CommandBox->setText(QString::fromLatin1(date));
+            form.SpanButton->click();
         }
-        return form.StatusBar1->PanelText(1).toStdString();
+        return form.Status->PanelText(1).toStdString();
     };
     EXPECT_EQ(span(), "4 Working Days");
 
     AnswerImport(WriteFile("holidays.ics", Holidays), HolidayYears{2025, 2026});
-    form.Commands->ImportHolidays1->trigger();
-    EXPECT_EQ(form.StatusBar1->PanelText(1).toStdString(), "2 added, 0 listed");
+    form.Commands->ImportHolidaysItem->trigger();
+    EXPECT_EQ(form.Status->PanelText(1).toStdString(), "2 added, 0 listed");
     EXPECT_EQ(span(), "3 Working Days");
 }
 
@@ -187,23 +187,23 @@ TEST_F(HolidayImportDialogTest, TheContextMenuItemImportsIntoTheMainWindowAndIts
 // take the longest form it shows whole, whatever the counts are.
 TEST_F(HolidayImportDialogTest, TheCountsFitTheRightPanelBesideTheLongDate)
 {
-    TForm1 form(State);
+    MainWindow form(State);
     form.show();
     const HolidayMergeCounts counts[] = {{2, 0}, {16, 0}, {365, 1024}};
     for (const int statusForm : {1, 4}) {
-        State.Settings.Statusformat = statusForm;
+        State.Settings.StatusForm = statusForm;
         form.UpdateStatusDate();
         for (const HolidayMergeCounts& count : counts) {
             SCOPED_TRACE(std::to_string(statusForm) + ": " + HolidayMergeText(count));
             ShowCountsInRightPanel(count, form);
-            const QString shown = form.StatusBar1->PanelText(1);
-            EXPECT_TRUE(form.StatusBar1->PanelHolds(1, shown)) << shown.toStdString();
+            const QString shown = form.Status->PanelText(1);
+            EXPECT_TRUE(form.Status->PanelHolds(1, shown)) << shown.toStdString();
             EXPECT_TRUE(shown.contains(QString::number(count.Added))) << shown.toStdString();
             // No longer form would have fitted.
             for (const std::string& longer : HolidayMergePanelTexts(count)) {
                 if (longer == shown.toStdString())
                     break;
-                EXPECT_FALSE(form.StatusBar1->PanelHolds(1, QString::fromStdString(longer))) << longer;
+                EXPECT_FALSE(form.Status->PanelHolds(1, QString::fromStdString(longer))) << longer;
             }
         }
     }

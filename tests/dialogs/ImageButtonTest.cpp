@@ -15,7 +15,7 @@ protected:
 
     // Whether any pixel of the columns first..last, between the frame's
     // top and bottom rows, differs from the face.
-    bool InkInColumns(TImageButton& button, int first, int last)
+    bool InkInColumns(ImageButton& button, int first, int last)
     {
         const QImage& picture = button.Picture();
         for (int x = first; x <= last; ++x) {
@@ -32,7 +32,7 @@ protected:
 
 TEST_F(ImageButtonTest, NormalAndMarkedFillTheFaceInsideAFrameOfTheirColour)
 {
-    TImageButton button("Add", QRect(0, 0, 40, 17), &Parent);
+    ImageButton button("Add", QRect(0, 0, 40, 17), &Parent);
     button.DrawImageButton(Normal);
     const QImage normal = button.Picture();
     EXPECT_EQ(normal.pixelColor(0, 0), Window());
@@ -49,11 +49,11 @@ TEST_F(ImageButtonTest, NormalAndMarkedFillTheFaceInsideAFrameOfTheirColour)
 
 TEST_F(ImageButtonTest, PressThenReleaseLeavesAddAsItWas)
 {
-    TImageButton button("Add", QRect(0, 0, 40, 17), &Parent);
+    ImageButton button("Add", QRect(0, 0, 40, 17), &Parent);
     button.DrawImageButton(Normal);
     const QImage before = button.Picture();
-    QObject::connect(&button, &TImageButton::Pressed, [&] { button.DrawImageButton(Marked); });
-    QObject::connect(&button, &TImageButton::Released, [&] { button.DrawImageButton(Released); });
+    QObject::connect(&button, &ImageButton::Pressed, [&] { button.DrawImageButton(Marked); });
+    QObject::connect(&button, &ImageButton::Released, [&] { button.DrawImageButton(Released); });
 
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(20, 8));
     EXPECT_NE(button.Picture(), before);
@@ -64,7 +64,7 @@ TEST_F(ImageButtonTest, PressThenReleaseLeavesAddAsItWas)
 TEST_F(ImageButtonTest, LooksOutsideTheTableLeaveTheFaceAsReleasedDoes)
 {
     for (int look : {0, 7, static_cast<int>(Released)}) {
-        TImageButton afterNormal("Done", QRect(0, 0, 49, 17), &Parent);
+        ImageButton afterNormal("Done", QRect(0, 0, 49, 17), &Parent);
         afterNormal.DrawImageButton(Normal);
         const QImage normal = afterNormal.Picture();
         afterNormal.DrawImageButton(Marked);
@@ -72,7 +72,7 @@ TEST_F(ImageButtonTest, LooksOutsideTheTableLeaveTheFaceAsReleasedDoes)
         EXPECT_EQ(afterNormal.Picture(), normal) << look;
 
         // On a fresh picture nothing fills the face.
-        TImageButton fresh("Done", QRect(0, 0, 49, 17), &Parent);
+        ImageButton fresh("Done", QRect(0, 0, 49, 17), &Parent);
         const QColor blank = fresh.Picture().pixelColor(1, 1);
         fresh.DrawImageButton(look);
         EXPECT_EQ(fresh.Picture().pixelColor(0, 0), Window()) << look;
@@ -83,12 +83,12 @@ TEST_F(ImageButtonTest, LooksOutsideTheTableLeaveTheFaceAsReleasedDoes)
 
 TEST_F(ImageButtonTest, ACaptionWiderThanThePictureStartsAtItsLeftEdge)
 {
-    TImageButton wide("MMMMMMMMMM", QRect(0, 0, 40, 17), &Parent);
+    ImageButton wide("MMMMMMMMMM", QRect(0, 0, 40, 17), &Parent);
     wide.DrawImageButton(Marked);
     EXPECT_TRUE(InkInColumns(wide, 0, 2));
     EXPECT_TRUE(InkInColumns(wide, 36, 38)) << "it runs up to the right edge";
 
-    TImageButton narrow("Add", QRect(0, 0, 40, 17), &Parent);
+    ImageButton narrow("Add", QRect(0, 0, 40, 17), &Parent);
     narrow.DrawImageButton(Marked);
     EXPECT_FALSE(InkInColumns(narrow, 1, 4)) << "a short caption is centred";
     EXPECT_TRUE(InkInColumns(narrow, 12, 28));
@@ -96,13 +96,13 @@ TEST_F(ImageButtonTest, ACaptionWiderThanThePictureStartsAtItsLeftEdge)
 
 TEST_F(ImageButtonTest, ReportsPressesAndReleasesOfAnyButtonAndLeftClicksInside)
 {
-    TImageButton button("Rmv", QRect(0, 0, 40, 17), &Parent);
+    ImageButton button("Rmv", QRect(0, 0, 40, 17), &Parent);
     std::vector<std::string> events;
-    QObject::connect(&button, &TImageButton::Pressed,
+    QObject::connect(&button, &ImageButton::Pressed,
                      [&](Qt::MouseButton b) { events.push_back("press " + std::to_string(b)); });
-    QObject::connect(&button, &TImageButton::Released,
+    QObject::connect(&button, &ImageButton::Released,
                      [&](Qt::MouseButton b) { events.push_back("release " + std::to_string(b)); });
-    QObject::connect(&button, &TImageButton::Clicked, [&] { events.push_back("click"); });
+    QObject::connect(&button, &ImageButton::Clicked, [&] { events.push_back("click"); });
     QTest::mouseClick(&button, Qt::RightButton, {}, QPoint(5, 5));
     QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));

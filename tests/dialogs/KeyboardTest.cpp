@@ -38,13 +38,13 @@ std::set<QWidget*> TabRound(QWidget& window, Qt::Key key)
 
 class OptionsKeysTest : public OptionsDialogTest {
 protected:
-    TForm5& Shown()
+    OptionsDialog& Shown()
     {
-        TForm5& dialog = Open();
+        OptionsDialog& dialog = Open();
         dialog.show();
         dialog.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        dialog.iso_week->setFocus();
+        dialog.IsoWeekBox->setFocus();
         return dialog;
     }
 };
@@ -53,15 +53,16 @@ protected:
 // and at no other button of the group.
 TEST_F(OptionsKeysTest, TabLandsOnTheCheckedButtonOfEachGroup)
 {
-    State.Settings.Statusformat = 4;  // "Long Date"
-    TForm5& dialog = Shown();
-    ASSERT_TRUE(dialog.LD->isChecked());
-    ASSERT_TRUE(dialog.RadioButton1->isChecked());
+    State.Settings.StatusForm = 4;  // "Long Date"
+    OptionsDialog& dialog = Shown();
+    ASSERT_TRUE(dialog.LongDateButton->isChecked());
+    ASSERT_TRUE(dialog.SundayFirstButton->isChecked());
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
         SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
         const std::set<QWidget*> visited = TabRound(dialog, key);
-        for (QRadioButton* button : {dialog.SD, dialog.LD, dialog.UDFDF, dialog.JulDate, dialog.JulDay, dialog.TDT,
-                                     dialog.RadioButton1, dialog.RadioButton2})
+        for (QRadioButton* button :
+             {dialog.ShortDateButton, dialog.LongDateButton, dialog.OwnPictureButton, dialog.JulianDateButton,
+              dialog.JulianDayButton, dialog.DayCountButton, dialog.SundayFirstButton, dialog.MondayFirstButton})
             EXPECT_EQ(visited.count(button), button->isChecked() ? 1U : 0U) << button->text().toStdString();
         // Focus never rests on a button without checking it.
         for (QRadioButton* button : dialog.findChildren<QRadioButton*>())
@@ -73,22 +74,23 @@ TEST_F(OptionsKeysTest, TabLandsOnTheCheckedButtonOfEachGroup)
 // newly checked button does what a click on it does.
 TEST_F(OptionsKeysTest, ArrowsMoveTheCheckWithinTheGroup)
 {
-    TForm5& dialog = Shown();
+    OptionsDialog& dialog = Shown();
     struct Step {
         QRadioButton* From;
         Qt::Key Key;
         QRadioButton* To;
-        std::optional<int> Statusformat;  // what the new button's click handler sets
+        std::optional<int> StatusForm;  // what the new button's click handler sets
     };
     const Step steps[] = {
-        {dialog.SD, Qt::Key_Down, dialog.LD, TagLD},
-        {dialog.LD, Qt::Key_Down, dialog.UDFDF, TagUDFDF},
-        {dialog.UDFDF, Qt::Key_Right, dialog.JulDate, TagJulDate},
-        {dialog.JulDate, Qt::Key_Up, dialog.UDFDF, TagUDFDF},
-        {dialog.TDT, Qt::Key_Down, dialog.SD, TagSD},  // round from the last to the first
-        {dialog.SD, Qt::Key_Left, dialog.TDT, TagTDT},
-        {dialog.RadioButton1, Qt::Key_Down, dialog.RadioButton2, std::nullopt},
-        {dialog.RadioButton2, Qt::Key_Down, dialog.RadioButton1, std::nullopt},
+        {dialog.ShortDateButton, Qt::Key_Down, dialog.LongDateButton, TagLongDate},
+        {dialog.LongDateButton, Qt::Key_Down, dialog.OwnPictureButton, TagOwnPicture},
+        {dialog.OwnPictureButton, Qt::Key_Right, dialog.JulianDateButton, TagJulianDate},
+        {dialog.JulianDateButton, Qt::Key_Up, dialog.OwnPictureButton, TagOwnPicture},
+        {dialog.DayCountButton, Qt::Key_Down, dialog.ShortDateButton,
+         TagShortDate},  // round from the last to the first
+        {dialog.ShortDateButton, Qt::Key_Left, dialog.DayCountButton, TagDayCount},
+        {dialog.SundayFirstButton, Qt::Key_Down, dialog.MondayFirstButton, std::nullopt},
+        {dialog.MondayFirstButton, Qt::Key_Down, dialog.SundayFirstButton, std::nullopt},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.From->text().toStdString() + " -> " + step.To->text().toStdString());
@@ -98,8 +100,8 @@ TEST_F(OptionsKeysTest, ArrowsMoveTheCheckWithinTheGroup)
         EXPECT_TRUE(step.To->isChecked());
         EXPECT_TRUE(step.To->hasFocus());
         EXPECT_FALSE(step.From->isChecked());
-        if (step.Statusformat) {
-            EXPECT_EQ(State.Settings.Statusformat, *step.Statusformat);
+        if (step.StatusForm) {
+            EXPECT_EQ(State.Settings.StatusForm, *step.StatusForm);
         }
     }
 }
@@ -119,7 +121,7 @@ protected:
 TEST_F(WindowKeysTest, EnterPressesTheFocusedButton)
 {
     Windows->AnnualCalendarCommand(nullptr);
-    TForm2& annual = *Windows->AnnualWindow();
+    AnnualWindow& annual = *Windows->MadeAnnualWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&annual));
     struct Case {
         const char* Name;
@@ -128,24 +130,24 @@ TEST_F(WindowKeysTest, EnterPressesTheFocusedButton)
         int Year;  // the annual window's year after the key
     };
     const Case cases[] = {
-        {"Enter on '>'", annual.Button2, Qt::Key_Return, 2006},
-        {"keypad Enter on '>'", annual.Button2, Qt::Key_Enter, 2007},
-        {"Enter on '<'", annual.Button1, Qt::Key_Return, 2006},
-        {"Space on '<'", annual.Button1, Qt::Key_Space, 2005},
+        {"Enter on '>'", annual.NextYearButton, Qt::Key_Return, 2006},
+        {"keypad Enter on '>'", annual.NextYearButton, Qt::Key_Enter, 2007},
+        {"Enter on '<'", annual.PreviousYearButton, Qt::Key_Return, 2006},
+        {"Space on '<'", annual.PreviousYearButton, Qt::Key_Space, 2005},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Focus(c.Button);
         QTest::keyClick(c.Button, c.Key, c.Key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        EXPECT_EQ(annual.DRYearCal1->Control().Year(), c.Year);
+        EXPECT_EQ(annual.YearView->Control().Year(), c.Year);
     }
 
     Windows->DayOfYearCommand();
-    TForm4& days = *Windows->DayNumberWindow();
+    DayNumberWindow& days = *Windows->MadeDayNumberWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&days));
-    days.Edit1->setText(QStringLiteral("060"));
-    Focus(days.Button1);
-    QTest::keyClick(days.Button1, Qt::Key_Enter, Qt::KeypadModifier);
+    days.DayOfYearBox->setText(QStringLiteral("060"));
+    Focus(days.ConvertButton);
+    QTest::keyClick(days.ConvertButton, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(MainDate(), MakeDate(2005, 3, 1));
 }
 
@@ -153,13 +155,13 @@ TEST_F(WindowKeysTest, EnterPressesTheFocusedButton)
 TEST(ImageButtonKeys, SpaceAndBothEntersClickTheFocusedButton)
 {
     QWidget window;
-    TImageButton button(QStringLiteral("Done"), QRect(0, 0, 49, 17), &window);
+    ImageButton button(QStringLiteral("Done"), QRect(0, 0, 49, 17), &window);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     int clicks = 0;
     int presses = 0;
-    QObject::connect(&button, &TImageButton::Clicked, [&] { ++clicks; });
-    QObject::connect(&button, &TImageButton::Pressed, [&](Qt::MouseButton held) {
+    QObject::connect(&button, &ImageButton::Clicked, [&] { ++clicks; });
+    QObject::connect(&button, &ImageButton::Pressed, [&](Qt::MouseButton held) {
         EXPECT_EQ(held, Qt::LeftButton);
         ++presses;
     });
@@ -197,14 +199,14 @@ TEST_F(WindowKeysTest, ShiftF10OpensTheFocusedWindowsContextMenu)
     };
     {
         SCOPED_TRACE("main calendar");
-        shiftF10Opens(Form->MonthCalendar1, Form->Commands->ContextMenu());
+        shiftF10Opens(Form->MonthView, Form->Commands->ContextMenu());
     }
     Windows->AnnualCalendarCommand(nullptr);
-    TForm2& annual = *Windows->AnnualWindow();
+    AnnualWindow& annual = *Windows->MadeAnnualWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&annual));
     {
         SCOPED_TRACE("annual '<'");
-        shiftF10Opens(annual.Button1, annual.PopupMenu1);
+        shiftF10Opens(annual.PreviousYearButton, annual.LinkMenu);
     }
     QApplication::instance()->removeEventFilter(&contextMenuKey);
 }
@@ -218,7 +220,7 @@ namespace {
 TEST(ImageButtonPixelRatio, PaintsAtTheScreensPixelRatio)
 {
     QWidget window;
-    TImageButton button(QStringLiteral("Done"), QRect(0, 0, 49, 17), &window);
+    ImageButton button(QStringLiteral("Done"), QRect(0, 0, 49, 17), &window);
     button.DrawImageButton(1);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

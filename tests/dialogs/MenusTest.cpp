@@ -31,7 +31,7 @@ QStringList Captions(const QList<QAction*>& actions)
     return captions;
 }
 
-QStringList Captions(const TTrayMenu& menu)
+QStringList Captions(const OwnerDrawnTrayMenu& menu)
 {
     QStringList captions;
     for (int index = 0; index < menu.ItemCount(); ++index)
@@ -45,12 +45,12 @@ protected:
     {
         InstallLocale(EnglishUnitedStates());
         SetClock([] { return MakeDate(2002, 7, 14); });
-        Form = std::make_unique<TForm1>(State);
+        Form = std::make_unique<MainWindow>(State);
         Commands = Form->Commands;
     }
     ~Menus() override
     {
-        Commands->PopupMenu1->hide();
+        Commands->TrayMenu->hide();
         Commands->ContextMenu()->hide();
         Form.reset();
         SetClock({});
@@ -65,18 +65,18 @@ protected:
 
     ScratchFolder Scratch;
     ProgramState State;
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<MainWindow> Form;
     MainWindowCommands* Commands = nullptr;
 };
 
 TEST_F(Menus, BothMenusHoldTheirItemsInOrder)
 {
-    EXPECT_EQ(Captions(*Commands->PopupMenu1),
+    EXPECT_EQ(Captions(*Commands->TrayMenu),
               QStringList({"Send To Tray", "Annual Calendar", "-", "About", "-", "Exit"}));
     EXPECT_EQ(Captions(Commands->ContextMenu()->actions()),
               QStringList({"Annual Calendar", "Day of Year", "Send To Tray", "-", "Print", "Bitmap", "-", "Options",
                            "Import Holidays...", "-", "Start with Desktop"}));
-    EXPECT_EQ(Commands->DateCodetoDate1->toolTip(), "Day of Year to Date");
+    EXPECT_EQ(Commands->DayNumberItem->toolTip(), "Day of Year to Date");
     EXPECT_TRUE(Commands->ContextMenu()->toolTipsVisible());
 }
 
@@ -88,15 +88,15 @@ TEST_F(Menus, TheWindowsMenusAreMadeWhenFirstWanted)
     QMenu* const menu = Commands->ContextMenu();
     EXPECT_EQ(Form->findChildren<QMenu*>(), QList<QMenu*>{menu});
     EXPECT_EQ(Commands->ContextMenu(), menu);
-    EXPECT_TRUE(Commands->ImportHolidays1 != nullptr) << "the commands are there from the start";
+    EXPECT_TRUE(Commands->ImportHolidaysItem != nullptr) << "the commands are there from the start";
 }
 
 TEST_F(Menus, ContextMenuOpensOnTheWindowTheCalendarAndTheStatusBar)
 {
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    for (QWidget* widget : {static_cast<QWidget*>(Form.get()), static_cast<QWidget*>(Form->StatusBar1),
-                            static_cast<QWidget*>(Form->MonthCalendar1)}) {
+    for (QWidget* widget : {static_cast<QWidget*>(Form.get()), static_cast<QWidget*>(Form->Status),
+                            static_cast<QWidget*>(Form->MonthView)}) {
         ContextMenuOn(widget, QPoint(10, 5));
         EXPECT_TRUE(QTest::qWaitFor([&] { return Commands->ContextMenu()->isVisible(); }, 2000))
             << widget->metaObject()->className();
@@ -109,33 +109,33 @@ TEST_F(Menus, TrayMenuCaptionsFollowTheWindows)
 {
     Form->show();
     Commands->PopUpTrayMenu(QPoint(300, 300));
-    EXPECT_TRUE(Commands->PopupMenu1->isVisible());
-    EXPECT_EQ(Commands->SendToTray1->text(), "Send to Tray") << "changes from its design caption";
-    EXPECT_EQ(Commands->AnnualCalendar1->text(), "Annual Calendar") << "no annual window yet";
-    Commands->PopupMenu1->hide();
+    EXPECT_TRUE(Commands->TrayMenu->isVisible());
+    EXPECT_EQ(Commands->TraySendItem->text(), "Send to Tray") << "changes from its design caption";
+    EXPECT_EQ(Commands->TrayAnnualItem->text(), "Annual Calendar") << "no annual window yet";
+    Commands->TrayMenu->hide();
 
     Form->hide();
     FakeAnnualWindow annual;
     annual.Visible = true;
     Commands->SetAnnualWindow(&annual);
     Commands->PopUpTrayMenu(QPoint(300, 300));
-    EXPECT_EQ(Commands->SendToTray1->text(), "Restore");
-    EXPECT_EQ(Commands->AnnualCalendar1->text(), "Hide Annual Calendar");
-    Commands->PopupMenu1->hide();
+    EXPECT_EQ(Commands->TraySendItem->text(), "Restore");
+    EXPECT_EQ(Commands->TrayAnnualItem->text(), "Hide Annual Calendar");
+    Commands->TrayMenu->hide();
 
-    Commands->PopupMenu2Popup();
-    EXPECT_EQ(Commands->GoOut1->text(), "Hide Annual Calendar");
+    Commands->RefreshWindowCaptions();
+    EXPECT_EQ(Commands->WindowAnnualItem->text(), "Hide Annual Calendar");
     annual.Visible = false;
-    Commands->PopupMenu2Popup();
-    EXPECT_EQ(Commands->GoOut1->text(), "Annual Calendar");
+    Commands->RefreshWindowCaptions();
+    EXPECT_EQ(Commands->WindowAnnualItem->text(), "Annual Calendar");
     Commands->SetAnnualWindow(nullptr);
 }
 
 TEST_F(Menus, ExitClosesTheWindowTheNormalWay)
 {
     Form->show();
-    QSignalSpy closed(Form.get(), &TForm1::Closed);
-    Commands->Exit1->trigger();
+    QSignalSpy closed(Form.get(), &MainWindow::Closed);
+    Commands->ExitItem->trigger();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(QFile::exists(Scratch.FilePath(QStringLiteral("mv.ini"))));
 }
@@ -143,9 +143,9 @@ TEST_F(Menus, ExitClosesTheWindowTheNormalWay)
 TEST_F(Menus, ExitFromTheTrayWhileHiddenStillWritesTheSettings)
 {
     Form->move(120, 140);
-    QSignalSpy closed(Form.get(), &TForm1::Closed);
+    QSignalSpy closed(Form.get(), &MainWindow::Closed);
     Commands->PopUpTrayMenu(QPoint(300, 300));
-    TTrayMenu& menu = *Commands->PopupMenu1;
+    OwnerDrawnTrayMenu& menu = *Commands->TrayMenu;
     QTest::mouseRelease(&menu, Qt::LeftButton, {}, menu.ItemRect(5).center());
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(closed.count(), 1);
@@ -158,7 +158,7 @@ TEST_F(Menus, ExitFromTheTrayWhileHiddenStillWritesTheSettings)
 TEST_F(Menus, AboutReachesTheUtilityLibrary)
 {
     MessageBoxCatcher about;
-    Commands->About1->trigger();
+    Commands->AboutItem->trigger();
     EXPECT_TRUE(about.Text.contains("Miravel")) << about.Text.toStdString();
 }
 
@@ -172,22 +172,22 @@ TEST_F(Menus, MiddleButtonCopiesTodayNotTheCalendarsDate)
 TEST_F(Menus, RightButtonOpensTheTrayMenu)
 {
     Commands->TrayNotify(MainWindowCommands::TrayButton::Right);
-    EXPECT_TRUE(Commands->PopupMenu1->isVisible());
+    EXPECT_TRUE(Commands->TrayMenu->isVisible());
 }
 
 TEST_F(Menus, HandedToTheTraysHostTheTrayMenuKeepsItsCommandsAndTheRightButtonOpensNoSecond)
 {
-    EXPECT_EQ(Commands->TrayIcon->HostMenu(), nullptr) << "this platform places the program's own menu";
+    EXPECT_EQ(Commands->Tray->HostMenu(), nullptr) << "this platform places the program's own menu";
     Commands->HandTrayMenuToHost();
-    QMenu* hostMenu = Commands->TrayIcon->HostMenu();
+    QMenu* hostMenu = Commands->Tray->HostMenu();
     ASSERT_NE(hostMenu, nullptr);
     ASSERT_EQ(Captions(hostMenu->actions()),
               QStringList({"Send To Tray", "Annual Calendar", "-", "About", "-", "Exit"}));
     const QList<QAction*> items = hostMenu->actions();
-    EXPECT_EQ(items[0], Commands->SendToTray1);
-    EXPECT_EQ(items[1], Commands->AnnualCalendar1);
-    EXPECT_EQ(items[3], Commands->About1);
-    EXPECT_EQ(items[5], Commands->Exit1);
+    EXPECT_EQ(items[0], Commands->TraySendItem);
+    EXPECT_EQ(items[1], Commands->TrayAnnualItem);
+    EXPECT_EQ(items[3], Commands->AboutItem);
+    EXPECT_EQ(items[5], Commands->ExitItem);
 
     // The host asks for the menu before it draws it: the captions follow
     // the windows as they do in the program's own menu.
@@ -199,17 +199,17 @@ TEST_F(Menus, HandedToTheTraysHostTheTrayMenuKeepsItsCommandsAndTheRightButtonOp
     EXPECT_EQ(items[0]->text(), "Restore");
 
     Commands->TrayNotify(MainWindowCommands::TrayButton::Right);
-    EXPECT_FALSE(Commands->PopupMenu1->isVisible());
+    EXPECT_FALSE(Commands->TrayMenu->isVisible());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(Menus, WithoutATraySendToTrayMinimises)
 {
-    if (TTrayIcon::TrayAvailable())
+    if (TrayIcon::TrayAvailable())
         GTEST_SKIP() << "this platform has a tray";
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    Commands->SendToTray2->trigger();
+    Commands->WindowSendItem->trigger();
     EXPECT_TRUE(Form->isVisible());
     EXPECT_TRUE(Form->isMinimized());
     Commands->TrayNotify(MainWindowCommands::TrayButton::Left);

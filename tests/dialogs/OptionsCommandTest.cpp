@@ -11,10 +11,10 @@
 namespace {
 
 // Runs steps inside the modal dialog once it is up.
-void WhenTheDialogRuns(const std::function<void(TForm5&)>& steps)
+void WhenTheDialogRuns(const std::function<void(OptionsDialog&)>& steps)
 {
     QTimer::singleShot(0, [steps] {
-        auto* dialog = qobject_cast<TForm5*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<OptionsDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         steps(*dialog);
     });
@@ -23,20 +23,20 @@ void WhenTheDialogRuns(const std::function<void(TForm5&)>& steps)
 TEST_F(OptionsDialogTest, TheCommandAppliesFirstDayAndWeekColumnAfterTheDialogCloses)
 {
     QWidget owner;
-    TmxCalendar& calendar = Host.Calendar;
+    MonthCalendar& calendar = Host.Calendar;
     calendar.SetFirstDayOfWeek(fdSunday);
     calendar.SetOptions(calendar.Options().With(coShowWeeks).Without(coShowDateLabel));
-    QPointer<TForm5> seen;
+    QPointer<OptionsDialog> seen;
 
-    WhenTheDialogRuns([&](TForm5& dialog) {
+    WhenTheDialogRuns([&](OptionsDialog& dialog) {
         seen = &dialog;
         EXPECT_EQ(dialog.parentWidget(), &owner);
-        dialog.CalWkNo->click();
-        dialog.RadioButton2->click();
+        dialog.ShowWeekNumbersBox->click();
+        dialog.MondayFirstButton->click();
         // Nothing reaches the calendar while the dialog is open.
         EXPECT_EQ(calendar.FirstDayOfWeek(), fdSunday);
         EXPECT_TRUE(calendar.Options().Has(coShowWeeks));
-        Click(dialog.ODone);
+        Click(dialog.DoneButton);
     });
     RunOptionsCommand(&owner, State, Host, &Pickers);
 
@@ -44,12 +44,12 @@ TEST_F(OptionsDialogTest, TheCommandAppliesFirstDayAndWeekColumnAfterTheDialogCl
     EXPECT_EQ(calendar.FirstDayOfWeek(), fdMonday);
     EXPECT_FALSE(calendar.Options().Has(coShowWeeks));
     EXPECT_FALSE(calendar.Options().Has(coShowDateLabel));
-    EXPECT_EQ(State.Settings.Fdow, 2);
-    EXPECT_FALSE(State.Settings.ShowWkNums);
+    EXPECT_EQ(State.Settings.FirstDay, 2);
+    EXPECT_FALSE(State.Settings.ShowWeekNumbers);
 
-    WhenTheDialogRuns([](TForm5& dialog) {
-        dialog.CalWkNo->click();
-        dialog.RadioButton1->click();
+    WhenTheDialogRuns([](OptionsDialog& dialog) {
+        dialog.ShowWeekNumbersBox->click();
+        dialog.SundayFirstButton->click();
         dialog.close();
     });
     RunOptionsCommand(&owner, State, Host, &Pickers);

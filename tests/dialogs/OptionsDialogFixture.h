@@ -18,9 +18,9 @@ class OptionsDialogTest : public OptionsTest {
 protected:
     OptionsDialogTest() { RegisterMissingFaces(); }
 
-    TForm5& Open()
+    OptionsDialog& Open()
     {
-        Dialog = std::make_unique<TForm5>(State, Host, &Pickers);
+        Dialog = std::make_unique<OptionsDialog>(State, Host, &Pickers);
         return *Dialog;
     }
 
@@ -35,5 +35,5 @@ protected:
         QTest::mousePress(widget, button, {}, QPoint(widget->width() / 2, widget->height() / 2));
     }
 
-    std::unique_ptr<TForm5> Dialog;
+    std::unique_ptr<OptionsDialog> Dialog;
 };

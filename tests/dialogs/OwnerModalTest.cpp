@@ -92,7 +92,7 @@ TEST_F(OptionsDialogTest, TheFontChoiceOffersTheColourAndCancelKeepsBoth)
     struct ColourCase {
         const char* Pick;  // the colour list's entry chosen, or nothing
         bool Confirm;
-        std::optional<TColor> Result;  // none: the choice was cancelled
+        std::optional<ColorNumber> Result;  // none: the choice was cancelled
     };
     const ColourCase cases[] = {
         {"Maroon", true, RGBColor(128, 0, 0)},
@@ -131,7 +131,7 @@ TEST_F(OptionsDialogTest, TheFontChoiceOffersTheColourAndCancelKeepsBoth)
 TEST_F(OptionsDialogTest, TheFontChoiceKeepsAColourOfItsOwn)
 {
     QWidget owner;
-    for (const TColor colour : {clWindowText, RGBColor(1, 2, 3)}) {
+    for (const ColorNumber colour : {clWindowText, RGBColor(1, 2, 3)}) {
         const FontColourDialog dialog(Font("Tahoma", 8, colour), &owner);
         EXPECT_EQ(dialog.Colour->currentText(), "Custom");
         EXPECT_EQ(dialog.Chosen().Color(), colour);

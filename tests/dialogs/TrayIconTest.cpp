@@ -35,7 +35,7 @@ protected:
     {
         InstallLocale(EnglishUnitedStates());
         SetClock([] { return MakeDate(2002, 7, 14); });
-        Form = std::make_unique<TForm1>(State);
+        Form = std::make_unique<MainWindow>(State);
         Commands = Form->Commands;
     }
     ~TrayIconAndTimer() override
@@ -47,23 +47,23 @@ protected:
     void RefreshNow()
     {
         Commands->RequestIconRefresh();
-        Commands->Timer1Timer();
+        Commands->DayWatchTick();
     }
-    QImage TrayPicture() const { return PictureOf(Commands->TrayIcon->Icon); }
+    QImage TrayPicture() const { return PictureOf(Commands->Tray->Icon); }
 
     ScratchFolder Scratch;
     ProgramState State;
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<MainWindow> Form;
     MainWindowCommands* Commands = nullptr;
 };
 
 TEST_F(TrayIconAndTimer, StartsWithTheProgramsIconAndTheWeekTip)
 {
-    EXPECT_TRUE(Commands->TrayIcon->IsAdded());
-    EXPECT_EQ(Commands->TrayIcon->Tip, "Week 28");
+    EXPECT_TRUE(Commands->Tray->IsAdded());
+    EXPECT_EQ(Commands->Tray->Tip, "Week 28");
     EXPECT_EQ(TrayPicture(), PictureOf(ProgramIcon()));
-    EXPECT_EQ(Commands->Timer1->interval(), 100);
-    EXPECT_TRUE(Commands->Timer1->isActive());
+    EXPECT_EQ(Commands->DayWatchTimer->interval(), 100);
+    EXPECT_TRUE(Commands->DayWatchTimer->isActive());
 }
 
 // The window and the tray take the program's icon at 16 to 64 pixels; the
@@ -85,8 +85,8 @@ TEST(ProgramIconTest, OffersTheDrawnPicturesAtTheWindowAndTraySizesOnly)
 TEST_F(TrayIconAndTimer, FirstTickShowsTheSundayIconAndTheDayAsTheWindowIcon)
 {
     ASSERT_TRUE(ResourceLibrary().IsPresent());
-    Commands->Timer1Timer();
-    EXPECT_EQ(Commands->Timer1->interval(), 60000);
+    Commands->DayWatchTick();
+    EXPECT_EQ(Commands->DayWatchTimer->interval(), 60000);
     EXPECT_EQ(TrayPicture(), PictureOf(ResourceLibrary().Icon(45)));
     EXPECT_EQ(PictureOf(QApplication::windowIcon()), PictureOf(ResourceLibrary().Icon(14)));
     EXPECT_NE(TrayPicture(), PictureOf(ProgramIcon()));
@@ -94,13 +94,13 @@ TEST_F(TrayIconAndTimer, FirstTickShowsTheSundayIconAndTheDayAsTheWindowIcon)
 
 TEST_F(TrayIconAndTimer, ARefreshRequestShowsANewStyleAtTheNextTick)
 {
-    Commands->Timer1Timer();
-    State.Settings.StdIcoOffset = 300;
-    Commands->Timer1Timer();
+    Commands->DayWatchTick();
+    State.Settings.IconStyleOffset = 300;
+    Commands->DayWatchTick();
     EXPECT_EQ(TrayPicture(), PictureOf(ResourceLibrary().Icon(45))) << "no request, same day: nothing changes";
     Commands->RequestIconRefresh();
-    EXPECT_EQ(Commands->Timer1->interval(), 20);
-    Commands->Timer1Timer();
+    EXPECT_EQ(Commands->DayWatchTimer->interval(), 20);
+    Commands->DayWatchTick();
     EXPECT_EQ(TrayPicture(), PictureOf(ResourceLibrary().Icon(345)));
 }
 
@@ -110,29 +110,29 @@ TEST_F(TrayIconAndTimer, UserIconFolder)
     QImage red(16, 16, QImage::Format_ARGB32);
     red.fill(Qt::red);
     ASSERT_TRUE(QImageWriter(folder.filePath(QStringLiteral("45.ico")), "ico").write(red));
-    State.Settings.StdIcoOffset = 400;
+    State.Settings.IconStyleOffset = 400;
 
-    State.Settings.UDIcoPath = QDir::toNativeSeparators(folder.path()).toStdString();
+    State.Settings.UserIconFolderPath = QDir::toNativeSeparators(folder.path()).toStdString();
     RefreshNow();
     EXPECT_EQ(TrayPicture().pixelColor(8, 8), QColor(Qt::red));
 
     // An empty folder is no folder: the application's icon, the day.
-    State.Settings.UDIcoPath.clear();
+    State.Settings.UserIconFolderPath.clear();
     RefreshNow();
     EXPECT_EQ(TrayPicture(), PictureOf(ResourceLibrary().Icon(14)));
 }
 
 TEST_F(TrayIconAndTimer, ANewDayMovesTheCalendarBackToTodayAndRefreshesTheLeftPanel)
 {
-    Commands->Timer1Timer();
+    Commands->DayWatchTick();
     Form->SetDate(MakeDate(2001, 1, 1));
     Form->UpdateStatusDate();
     SetClock([] { return MakeDate(2002, 7, 15); });
-    Commands->Timer1Timer();
+    Commands->DayWatchTick();
     EXPECT_EQ(Form->GetDate(), MakeDate(2002, 7, 15));
-    EXPECT_EQ(Form->StatusBar1->PanelText(0), "7/15/2002");
+    EXPECT_EQ(Form->Status->PanelText(0), "7/15/2002");
     EXPECT_EQ(TrayPicture(), PictureOf(ResourceLibrary().Icon(15)));
-    EXPECT_EQ(Commands->TrayIcon->Tip, "Week 29");
+    EXPECT_EQ(Commands->Tray->Tip, "Week 29");
 }
 
 }  // namespace

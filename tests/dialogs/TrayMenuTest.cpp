@@ -49,9 +49,15 @@ protected:
     ~TrayMenuPicture() override { SetClock({}); }
 
     void Draw() { Picture = Widget.grab().toImage(); }
-    QColor At(int x, int y) const { return Picture.pixelColor(x + TTrayMenu::Frame, y + TTrayMenu::Frame); }
+    QColor At(int x, int y) const
+    {
+        return Picture.pixelColor(x + OwnerDrawnTrayMenu::Frame, y + OwnerDrawnTrayMenu::Frame);
+    }
     // The item's rectangle in the item area.
-    QRect Item(int index) const { return Widget.ItemRect(index).translated(-TTrayMenu::Frame, -TTrayMenu::Frame); }
+    QRect Item(int index) const
+    {
+        return Widget.ItemRect(index).translated(-OwnerDrawnTrayMenu::Frame, -OwnerDrawnTrayMenu::Frame);
+    }
     // Columns and rows of pixels far from a background in a rectangle.
     QRect InkBounds(const QRect& area, const QColor& background) const
     {
@@ -83,7 +89,7 @@ protected:
         return count;
     }
 
-    TTrayMenu Widget;
+    OwnerDrawnTrayMenu Widget;
     QImage Picture;
     int AnnualTextWidth = 0;
 };
@@ -91,8 +97,8 @@ protected:
 TEST_F(TrayMenuPicture, SizeFollowsTheAnnualCaption)
 {
     EXPECT_EQ(Item(0).width(), TrayMenuItemWidth(AnnualTextWidth));
-    EXPECT_EQ(Widget.sizeHint().width(), TrayMenuItemWidth(AnnualTextWidth) + 2 * TTrayMenu::Frame);
-    EXPECT_EQ(Widget.sizeHint().height(), Item(5).bottom() + 1 + 2 * TTrayMenu::Frame);
+    EXPECT_EQ(Widget.sizeHint().width(), TrayMenuItemWidth(AnnualTextWidth) + 2 * OwnerDrawnTrayMenu::Frame);
+    EXPECT_EQ(Widget.sizeHint().height(), Item(5).bottom() + 1 + 2 * OwnerDrawnTrayMenu::Frame);
 }
 
 TEST_F(TrayMenuPicture, BandDownTheLeftEdgeWithTheDayNameRunningUpwards)
@@ -182,13 +188,13 @@ TEST_F(TrayMenuPicture, MouseAndKeysChooseAndTriggerCommandsOnly)
 
 TEST_F(TrayMenuPicture, AsksForItsCaptionsBeforeItOpens)
 {
-    QSignalSpy asked(&Widget, &TTrayMenu::AboutToShow);
-    QObject::connect(&Widget, &TTrayMenu::AboutToShow,
+    QSignalSpy asked(&Widget, &OwnerDrawnTrayMenu::AboutToShow);
+    QObject::connect(&Widget, &OwnerDrawnTrayMenu::AboutToShow,
                      [this] { Widget.ItemAction(1)->setText(QStringLiteral("Hide Annual Calendar")); });
     Widget.Popup(QPoint(100, 100));
     EXPECT_EQ(asked.count(), 1);
     const int wider = QFontMetrics(Widget.font()).horizontalAdvance(QStringLiteral("Hide Annual Calendar"));
-    EXPECT_EQ(Widget.width(), TrayMenuItemWidth(wider) + 2 * TTrayMenu::Frame);
+    EXPECT_EQ(Widget.width(), TrayMenuItemWidth(wider) + 2 * OwnerDrawnTrayMenu::Frame);
     Widget.hide();
 }
 

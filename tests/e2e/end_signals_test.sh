@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib.sh" "$@"
 # A setting changed in this run survives a SIGTERM.
 start_miravel
 id=$(wait_for_window Miravel) || fail "no window"
-xdotool mousemove 70 540 click 1 || fail "could not click the input box"   # Edit1 at 3,156 in the client area
+xdotool mousemove 70 540 click 1 || fail "could not click the input box"   # the command box at 3,156 in the client area
 sleep 0.3
 xdotool type --delay 20 "set jd" && xdotool key Return || fail "could not type"
 sleep 0.5

@@ -29,7 +29,7 @@ protected:
         InstallLocale(EnglishUnitedStates());
     }
 
-    static void SetToday(TDateTime today)
+    static void SetToday(DateTime today)
     {
         SetClock([today] { return today; });
     }
@@ -37,10 +37,10 @@ protected:
     static std::filesystem::path Fixture(const std::string& name) { return std::filesystem::path(FIXTURES_DIR) / name; }
 
     // Dates as year-month-day texts, so a failing comparison reads easily.
-    static std::vector<std::string> Days(const std::vector<TDateTime>& dates)
+    static std::vector<std::string> Days(const std::vector<DateTime>& dates)
     {
         std::vector<std::string> texts;
-        for (const TDateTime date : dates) {
+        for (const DateTime date : dates) {
             const YearMonthDay day = BreakDate(date);
             char text[16];
             std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.Year, day.Month, day.Day);

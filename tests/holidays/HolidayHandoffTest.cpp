@@ -6,7 +6,7 @@
 
 namespace {
 
-const std::vector<TDateTime> TwoDays = {MakeDate(2025, 1, 1), MakeDate(2026, 12, 31)};
+const std::vector<DateTime> TwoDays = {MakeDate(2025, 1, 1), MakeDate(2026, 12, 31)};
 
 }  // namespace
 
@@ -44,7 +44,7 @@ TEST_F(HolidayTest, LinesThatAreNoHandedImportAreNotTakenForOne)
         SCOPED_TRACE(line);
         EXPECT_EQ(ReadHolidayHandoffRequest(line), std::nullopt);
         EXPECT_EQ(AnswerHolidayHandoff(line, "/home/user/mv.ini",
-                                       [](const std::vector<TDateTime>&) -> HolidayMergeCounts {
+                                       [](const std::vector<DateTime>&) -> HolidayMergeCounts {
                                            ADD_FAILURE() << "merged a line that is no request";
                                            return {};
                                        }),
@@ -57,7 +57,7 @@ TEST_F(HolidayTest, LinesThatAreNoHandedImportAreNotTakenForOne)
 TEST_F(HolidayTest, TheRunningSideMergesOnlyForItsOwnSettingsFile)
 {
     std::vector<std::string> list = {"12/31/2026"};
-    const auto merge = [&list](const std::vector<TDateTime>& dates) { return MergeHolidayDates(list, dates); };
+    const auto merge = [&list](const std::vector<DateTime>& dates) { return MergeHolidayDates(list, dates); };
 
     const auto other =
         AnswerHolidayHandoff(HolidayHandoffRequest({"/elsewhere/mv.ini", TwoDays}), "/home/user/mv.ini", merge);

@@ -80,7 +80,7 @@ class HolidaySpanTest : public DateToolsTest {};
 TEST_F(HolidaySpanTest, AnImportedHolidayIsNotAWorkingDay)
 {
     SetToday(MakeDate(2025, 1, 10));
-    State.Settings.SpanExclude = true;
+    State.Settings.SkipWhenMeasuring = true;
     // Monday 13 to Friday 17 January 2025: five weekdays, the start left
     // out by default.
     const auto span = [this] {
@@ -96,8 +96,8 @@ TEST_F(HolidaySpanTest, AnImportedHolidayIsNotAWorkingDay)
 
     // Stepping over excluded days skips it too: two working days after
     // Tuesday 14 January is Friday 17.
-    State.Settings.AddExclude = true;
-    State.Settings.WeekButton = false;
+    State.Settings.SkipWhenStepping = true;
+    State.Settings.StepInWeeks = false;
     ShowDate(2025, 1, 14);
     Type("2");
     EXPECT_EQ(Shown(), MakeDate(2025, 1, 17));

@@ -86,7 +86,7 @@ TEST_F(HolidayTest, TimedEventsCountEveryDayTheyTouchAsAWholeDay)
 
 TEST_F(HolidayTest, ARuleWithoutEndStopsAtTheLastChosenYear)
 {
-    const std::vector<TDateTime> days = ReadHolidayFile(Fixture("endless.ics"), ThisAndNext).Dates;
+    const std::vector<DateTime> days = ReadHolidayFile(Fixture("endless.ics"), ThisAndNext).Dates;
     ASSERT_EQ(days.size(), 24u);
     EXPECT_EQ(Days(days).front(), "2025-01-06");
     EXPECT_EQ(Days(days).back(), "2026-12-07");

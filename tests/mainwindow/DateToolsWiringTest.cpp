@@ -19,7 +19,7 @@ protected:
     {
         InstallLocale(EnglishUnitedStates());
         SetClock([] { return MakeDate(2005, 1, 3); });
-        Form = std::make_unique<TForm1>(State);
+        Form = std::make_unique<MainWindow>(State);
         Form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     }
@@ -31,45 +31,45 @@ protected:
 
     QPoint CentreOfDay(int row, int column) const
     {
-        const TRect area = Form->MonthCalendar1->Calendar().DayCell(row, column).RectInRoot();
+        const Rect area = Form->MonthView->Calendar().DayCell(row, column).RectInRoot();
         return QPoint(area.Left + area.Width / 2, area.Top + area.Height / 2);
     }
-    QString Left() const { return Form->StatusBar1->PanelText(0); }
-    QString Right() const { return Form->StatusBar1->PanelText(1); }
-    TDateTime Date() const { return Form->MonthCalendar1->Calendar().GetDate(); }
+    QString Left() const { return Form->Status->PanelText(0); }
+    QString Right() const { return Form->Status->PanelText(1); }
+    DateTime Date() const { return Form->MonthView->Calendar().GetDate(); }
 
     ScratchFolder Scratch;
     ProgramState State;
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<MainWindow> Form;
 };
 
 TEST_F(DateToolsWiring, TypingANumberAndEnterStepsByWeeks)
 {
-    QTest::mouseClick(Form->Edit1, Qt::LeftButton);
-    QTest::keyClicks(Form->Edit1, QStringLiteral("2"));
-    QTest::keyClick(Form->Edit1, Qt::Key_Return);
+    QTest::mouseClick(Form->CommandBox, Qt::LeftButton);
+    QTest::keyClicks(Form->CommandBox, QStringLiteral("2"));
+    QTest::keyClick(Form->CommandBox, Qt::Key_Return);
     EXPECT_EQ(Date(), MakeDate(2005, 1, 17));
     EXPECT_EQ(Left(), "1/17/2005");
     EXPECT_EQ(Right(), "D:017   Wk:3");
-    EXPECT_EQ(Form->Edit1->text(), "");
+    EXPECT_EQ(Form->CommandBox->text(), "");
 }
 
 TEST_F(DateToolsWiring, UnitButtonAndGoStepByDays)
 {
-    QTest::mouseClick(Form->Button1, Qt::LeftButton);
-    EXPECT_EQ(Form->Button1->text(), "Days");
-    EXPECT_FALSE(State.Settings.WeekButton);
-    Form->Edit1->setText(QStringLiteral("-3"));
-    QTest::mouseClick(Form->Button2, Qt::LeftButton);
+    QTest::mouseClick(Form->UnitButton, Qt::LeftButton);
+    EXPECT_EQ(Form->UnitButton->text(), "Days");
+    EXPECT_FALSE(State.Settings.StepInWeeks);
+    Form->CommandBox->setText(QStringLiteral("-3"));
+    QTest::mouseClick(Form->GoButton, Qt::LeftButton);
     EXPECT_EQ(Date(), MakeDate(2004, 12, 31));
     EXPECT_EQ(Left(), "12/31/2004");
 }
 
 TEST_F(DateToolsWiring, BadInputIsReportedInTheRightPanel)
 {
-    QTest::mouseClick(Form->Edit1, Qt::LeftButton);
-    QTest::keyClicks(Form->Edit1, QStringLiteral("hello"));
-    QTest::keyClick(Form->Edit1, Qt::Key_Return);
+    QTest::mouseClick(Form->CommandBox, Qt::LeftButton);
+    QTest::keyClicks(Form->CommandBox, QStringLiteral("hello"));
+    QTest::keyClick(Form->CommandBox, Qt::Key_Return);
     EXPECT_EQ(Right(), "Input Error");
     EXPECT_EQ(Date(), MakeDate(2005, 1, 3));
 }
@@ -77,15 +77,15 @@ TEST_F(DateToolsWiring, BadInputIsReportedInTheRightPanel)
 TEST_F(DateToolsWiring, DoubleClicksOnTwoDaysMeasureASpan)
 {
     // Row 2, column 2 is Monday 3 January; a row further down is 10 January.
-    QTest::mouseDClick(Form->MonthCalendar1, Qt::LeftButton, {}, CentreOfDay(1, 1));
+    QTest::mouseDClick(Form->MonthView, Qt::LeftButton, {}, CentreOfDay(1, 1));
     EXPECT_EQ(Right(), "Select End Date");
-    QTest::mouseDClick(Form->MonthCalendar1, Qt::LeftButton, {}, CentreOfDay(2, 1));
+    QTest::mouseDClick(Form->MonthView, Qt::LeftButton, {}, CentreOfDay(2, 1));
     EXPECT_EQ(Right(), "7 days or 1.0 wks");
 }
 
 TEST_F(DateToolsWiring, AClickOnADayRefreshesTheStatusBar)
 {
-    QTest::mouseClick(Form->MonthCalendar1, Qt::LeftButton, {}, CentreOfDay(3, 3));
+    QTest::mouseClick(Form->MonthView, Qt::LeftButton, {}, CentreOfDay(3, 3));
     EXPECT_EQ(Date(), MakeDate(2005, 1, 19));
     EXPECT_EQ(Left(), "1/19/2005");
     EXPECT_EQ(Right(), "D:019   Wk:3");
@@ -93,17 +93,17 @@ TEST_F(DateToolsWiring, AClickOnADayRefreshesTheStatusBar)
 
 TEST_F(DateToolsWiring, KeysReachTheToolsBeforeTheFocusedControl)
 {
-    QTest::mouseClick(Form->MonthCalendar1, Qt::LeftButton, {}, CentreOfDay(3, 3));
-    Form->MonthCalendar1->setFocus();
-    QTest::keyClick(Form->MonthCalendar1, Qt::Key_Plus);
+    QTest::mouseClick(Form->MonthView, Qt::LeftButton, {}, CentreOfDay(3, 3));
+    Form->MonthView->setFocus();
+    QTest::keyClick(Form->MonthView, Qt::Key_Plus);
     EXPECT_EQ(BreakDate(Date()).Month, 2) << "'+' moves a month on";
-    QTest::keyClick(Form->MonthCalendar1, Qt::Key_Home);
+    QTest::keyClick(Form->MonthView, Qt::Key_Home);
     EXPECT_EQ(Date(), MakeDate(2005, 1, 3)) << "Home goes to today";
 
     // Typed into the input box, "+" and "-" are text, not commands.
-    QTest::mouseClick(Form->Edit1, Qt::LeftButton);
-    QTest::keyClicks(Form->Edit1, QStringLiteral("-1"));
-    EXPECT_EQ(Form->Edit1->text(), "-1");
+    QTest::mouseClick(Form->CommandBox, Qt::LeftButton);
+    QTest::keyClicks(Form->CommandBox, QStringLiteral("-1"));
+    EXPECT_EQ(Form->CommandBox->text(), "-1");
     EXPECT_EQ(Date(), MakeDate(2005, 1, 3));
 }
 

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(MainWindowTest, OpensAsDesigned)
 {
-    TForm1 form(State);
+    MainWindow form(State);
     EXPECT_EQ(form.windowTitle(), "Miravel");
     EXPECT_EQ(form.pos(), QPoint(47, 373));
     EXPECT_EQ(form.size(), QSize(250, 200));
@@ -48,21 +48,22 @@ TEST_F(MainWindowTest, OpensAsDesigned)
         QRect expected;
     };
     const Place places[] = {
-        {form.Edit1, QRect(3, 156, 54, 21)},       {form.Button1, QRect(55, 156, 40, 20)},
-        {form.Button2, QRect(95, 156, 33, 20)},    {form.Button3, QRect(133, 156, 39, 20)},
-        {form.StatusBar1, QRect(0, 181, 250, 19)},
+        {form.CommandBox, QRect(3, 156, 54, 21)}, {form.UnitButton, QRect(55, 156, 40, 20)},
+        {form.GoButton, QRect(95, 156, 33, 20)},  {form.SpanButton, QRect(133, 156, 39, 20)},
+        {form.Status, QRect(0, 181, 250, 19)},
     };
     for (const Place& place : places)
         EXPECT_EQ(place.control->geometry(), place.expected) << place.control->metaObject()->className();
 
-    EXPECT_EQ(form.Button1->text(), "Weeks");
-    EXPECT_EQ(form.Button2->text(), "Go!");
-    EXPECT_EQ(form.Button3->text(), "Span");
-    EXPECT_EQ(form.Button3->toolTip(), "Difference between 2 dates");
-    EXPECT_EQ(form.StatusBar1->toolTip(), "Double click to copy left panel to clipboard");
-    EXPECT_EQ(form.StatusBar1->PanelWidth(0), 126);
+    EXPECT_EQ(form.UnitButton->text(), "Weeks");
+    EXPECT_EQ(form.GoButton->text(), "Go!");
+    EXPECT_EQ(form.SpanButton->text(), "Span");
+    EXPECT_EQ(form.SpanButton->toolTip(), "Difference between 2 dates");
+    EXPECT_EQ(form.Status->toolTip(), "Double click to copy left panel to clipboard");
+    EXPECT_EQ(form.Status->PanelWidth(0), 126);
     // Without a mouse, Tab walks from the calendar along the input row.
-    const std::vector<QWidget*> tabOrder = {form.MonthCalendar1, form.Edit1, form.Button1, form.Button2, form.Button3};
+    const std::vector<QWidget*> tabOrder = {form.MonthView, form.CommandBox, form.UnitButton, form.GoButton,
+                                            form.SpanButton};
     for (std::size_t i = 0; i < tabOrder.size(); ++i) {
         EXPECT_TRUE(tabOrder[i]->focusPolicy() & Qt::TabFocus) << i;
         QWidget* next = tabOrder[i]->nextInFocusChain();
@@ -70,16 +71,16 @@ TEST_F(MainWindowTest, OpensAsDesigned)
             next = next->nextInFocusChain();
         EXPECT_EQ(next, tabOrder[(i + 1) % tabOrder.size()]) << i;
     }
-    EXPECT_EQ(form.Commands->Timer1->interval(), 100);
-    EXPECT_TRUE(form.Commands->Timer1->isActive());
+    EXPECT_EQ(form.Commands->DayWatchTimer->interval(), 100);
+    EXPECT_TRUE(form.Commands->DayWatchTimer->isActive());
 }
 
 TEST_F(MainWindowTest, CreationResetsTheOptionsAndStatesTodaysDayAndWeek)
 {
-    State.Settings.Statusformat = 4;
+    State.Settings.StatusForm = 4;
     State.ExclusionDates = {"1/1/2005"};
-    TForm1 form(State);
-    EXPECT_EQ(State.Settings.Statusformat, 1);
+    MainWindow form(State);
+    EXPECT_EQ(State.Settings.StatusForm, 1);
     EXPECT_TRUE(State.ExclusionDates.empty());
     EXPECT_EQ(State.LastIconDay, 3);
     EXPECT_EQ(State.DayOfYearText, "003");
@@ -88,21 +89,21 @@ TEST_F(MainWindowTest, CreationResetsTheOptionsAndStatesTodaysDayAndWeek)
 
 TEST_F(MainWindowTest, DaysUnitShowsOnTheButton)
 {
-    State.Settings.WeekButton = false;
-    TForm1 form(State);
-    EXPECT_EQ(form.Button1->text(), "Days");
+    State.Settings.StepInWeeks = false;
+    MainWindow form(State);
+    EXPECT_EQ(form.UnitButton->text(), "Days");
 }
 
 TEST_F(MainWindowTest, ResizeMovesTheInputRowButNotTheSpanButton)
 {
-    TForm1 form(State);
+    MainWindow form(State);
     form.show();
     form.setFixedHeight(230);
-    EXPECT_EQ(form.Edit1->y(), 186);
-    EXPECT_EQ(form.Button1->y(), 186);
-    EXPECT_EQ(form.Button2->y(), 186);
-    EXPECT_EQ(form.Button3->y(), 156);
-    EXPECT_EQ(form.StatusBar1->geometry(), QRect(0, 211, 250, 19));
+    EXPECT_EQ(form.CommandBox->y(), 186);
+    EXPECT_EQ(form.UnitButton->y(), 186);
+    EXPECT_EQ(form.GoButton->y(), 186);
+    EXPECT_EQ(form.SpanButton->y(), 156);
+    EXPECT_EQ(form.Status->geometry(), QRect(0, 211, 250, 19));
 }
 
 TEST(ErrorGuard, ShowsTheEscapedErrorAndGoesOn)

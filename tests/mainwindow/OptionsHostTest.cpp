@@ -41,55 +41,55 @@ protected:
 
 TEST_F(OptionsHostTest, ReachesTheMainWindowsCalendarStatusBarGoButtonAndTimer)
 {
-    TForm1 form(State);
+    MainWindow form(State);
     OptionsHost& host = form;
-    EXPECT_EQ(&host.MainCalendar(), &form.MonthCalendar1->Calendar());
+    EXPECT_EQ(&host.MainCalendar(), &form.MonthView->Calendar());
 
     // "MS Sans Serif", or the face that stands in for it.
     const QString designFace = QFontInfo(QFont(QStringLiteral("MS Sans Serif"), 8)).family();
-    ASSERT_EQ(QFontInfo(form.Button2->font()).family(), designFace);
-    QFont bold = form.Button2->font();
+    ASSERT_EQ(QFontInfo(form.GoButton->font()).family(), designFace);
+    QFont bold = form.GoButton->font();
     bold.setBold(true);
-    form.Button2->setFont(bold);
+    form.GoButton->setFont(bold);
     host.SetGoButtonItalic(true);
-    EXPECT_TRUE(form.Button2->font().italic());
-    EXPECT_TRUE(form.Button2->font().bold()) << "its other styles stay";
+    EXPECT_TRUE(form.GoButton->font().italic());
+    EXPECT_TRUE(form.GoButton->font().bold()) << "its other styles stay";
     // The cue shows in a face that can lean.
-    const QString leaning = QFontInfo(form.Button2->font()).family();
+    const QString leaning = QFontInfo(form.GoButton->font()).family();
     EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(leaning)) << leaning.toStdString();
     host.SetGoButtonItalic(false);
-    EXPECT_FALSE(form.Button2->font().italic());
-    EXPECT_TRUE(form.Button2->font().bold());
-    EXPECT_EQ(QFontInfo(form.Button2->font()).family(), designFace);
+    EXPECT_FALSE(form.GoButton->font().italic());
+    EXPECT_TRUE(form.GoButton->font().bold());
+    EXPECT_EQ(QFontInfo(form.GoButton->font()).family(), designFace);
 
-    State.Settings.Statusformat = 0;
+    State.Settings.StatusForm = 0;
     host.UpdateStatusDate();
-    EXPECT_EQ(form.StatusBar1->PanelText(0), QString::number(MakeDate(2005, 1, 3)));
+    EXPECT_EQ(form.Status->PanelText(0), QString::number(MakeDate(2005, 1, 3)));
 
     host.RefreshTrayIcon();
-    EXPECT_EQ(form.Commands->Timer1->interval(), 20);
+    EXPECT_EQ(form.Commands->DayWatchTimer->interval(), 20);
 }
 
 TEST_F(OptionsHostTest, TheContextMenusOptionsCommandOnTheMainWindow)
 {
-    TForm1 form(State);
+    MainWindow form(State);
     form.show();
     const int width = form.width();
     QString leftWhileOpen;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TForm5*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<OptionsDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        dialog->LD->click();
-        leftWhileOpen = form.StatusBar1->PanelText(0);
-        dialog->CalWkNo->click();
-        dialog->RadioButton2->click();
+        dialog->LongDateButton->click();
+        leftWhileOpen = form.Status->PanelText(0);
+        dialog->ShowWeekNumbersBox->click();
+        dialog->MondayFirstButton->click();
         dialog->close();
     });
-    form.Commands->Extra1Click();
+    form.Commands->ShowOptions();
 
     EXPECT_EQ(leftWhileOpen, "Monday, January 3, 2005");
-    EXPECT_EQ(State.Settings.Statusformat, 4);
-    const TmxCalendar& calendar = form.MonthCalendar1->Calendar();
+    EXPECT_EQ(State.Settings.StatusForm, 4);
+    const MonthCalendar& calendar = form.MonthView->Calendar();
     EXPECT_FALSE(calendar.Options().Has(coShowWeeks));
     EXPECT_EQ(calendar.FirstDayOfWeek(), fdMonday);
     EXPECT_EQ(form.width(), width) << "the window keeps its width";
@@ -102,35 +102,35 @@ TEST_F(OptionsHostTest, ASettingsWriteWhileTheDialogIsOpenHoldsItsValues)
 {
     struct Case {
         const char* way;
-        std::function<void(TForm1&)> write;
+        std::function<void(MainWindow&)> write;
     };
     const Case cases[] = {
-        {"the session's save", [](TForm1& form) { form.WriteSettingsUnattended(); }},
-        {"a signal to end", [](TForm1& form) { form.CloseUnattended(); }},
-        {"the tray's Exit", [](TForm1& form) { form.Commands->Exit1Click(); }},
+        {"the session's save", [](MainWindow& form) { form.WriteSettingsUnattended(); }},
+        {"a signal to end", [](MainWindow& form) { form.CloseUnattended(); }},
+        {"the tray's Exit", [](MainWindow& form) { form.Commands->Exit(); }},
     };
     const QString settingsFile = Scratch.FilePath(QStringLiteral("mv.ini"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
         QFile::remove(settingsFile);
-        TForm1 form(State);
+        MainWindow form(State);
         form.show();
         QByteArray written;
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<TForm5*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<OptionsDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            dialog->UDF->setText(QStringLiteral("d.m.yy"));  // typed, no Enter
-            dialog->RadioButton2->click();
-            dialog->CalWkNo->click();
-            dialog->CheckBox1->click();
-            dialog->CheckBox2->click();
+            dialog->OwnPictureBox->setText(QStringLiteral("d.m.yy"));  // typed, no Enter
+            dialog->MondayFirstButton->click();
+            dialog->ShowWeekNumbersBox->click();
+            dialog->SkipWhenSteppingBox->click();
+            dialog->SkipWhenMeasuringBox->click();
             c.write(form);
             QFile file(settingsFile);
             if (file.open(QIODevice::ReadOnly))
                 written = file.readAll();
             dialog->close();
         });
-        form.Commands->Extra1Click();
+        form.Commands->ShowOptions();
 
         for (const char* line : {"\r\nUDF=d.m.yy\r\n", "\r\nFdow=2\r\n", "\r\nShowWkNums=0\r\n", "\r\nAddExclude=1\r\n",
                                  "\r\nSpanExclude=1\r\n"})

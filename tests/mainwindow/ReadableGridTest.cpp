@@ -1,7 +1,7 @@
 #include "date/Clock.h"
 #include "date/DateTime.h"
 #include "date/Locale.h"
-#include "mainwindow/MonthCalendar1Design.h"
+#include "mainwindow/MonthViewDesign.h"
 #include "monthcal/qt/CalendarView.h"
 #include "platform/Color.h"
 #include "support/ImageContrast.h"
@@ -44,11 +44,11 @@ protected:
 TEST_P(ReadableGrid, EveryCaptionReadsOnItsCell)
 {
     const std::string scheme = GetParam();
-    TmxCalendarView view;
+    MonthCalendarView view;
     view.setPalette(Palette(scheme));
-    ApplyMonthCalendar1Design(view.Calendar());
+    ApplyMonthViewDesign(view.Calendar());
     view.Calendar().SetDate(MakeDate(2002, 12, 14));
-    TmxCalendar& calendar = view.Calendar();
+    MonthCalendar& calendar = view.Calendar();
     view.resize(250, 200);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -63,13 +63,13 @@ TEST_P(ReadableGrid, EveryCaptionReadsOnItsCell)
     int checked = 0;
     for (int row = 0; row < 7; ++row) {
         for (int column = 0; column < 8; ++column) {
-            const TPanel& cell = calendar.Cell(row, column);
+            const Panel& cell = calendar.Cell(row, column);
             if (!cell.Visible() || cell.Caption().empty())
                 continue;
             // The design's fixed pairs are drawn as designed, in any scheme.
             if (!IsSystemColor(cell.GetFont().Color()) && !IsSystemColor(cell.Color()))
                 continue;
-            const TRect area = cell.RectInRoot();
+            const Rect area = cell.RectInRoot();
             // Inside the cell's bevel.
             const QRect inside(area.Left + 2, area.Top + 2, area.Width - 4, area.Height - 4);
             ASSERT_TRUE(image.rect().contains(inside)) << "row " << row << ", column " << column;

@@ -49,10 +49,10 @@ protected:
 
 TEST_F(SettingsAndStatusTest, WithoutAFileTheStatusBarStatesToday)
 {
-    TForm1 form(State);
-    EXPECT_EQ(form.StatusBar1->PanelText(0), "1/3/2005");
-    EXPECT_EQ(form.StatusBar1->PanelWidth(0), 126);
-    EXPECT_EQ(form.StatusBar1->PanelText(1), "D:003   Wk:1");
+    MainWindow form(State);
+    EXPECT_EQ(form.Status->PanelText(0), "1/3/2005");
+    EXPECT_EQ(form.Status->PanelWidth(0), 126);
+    EXPECT_EQ(form.Status->PanelText(1), "D:003   Wk:1");
 }
 
 TEST_F(SettingsAndStatusTest, TheFileRestoresTheLastRun)
@@ -60,30 +60,30 @@ TEST_F(SettingsAndStatusTest, TheFileRestoresTheLastRun)
     WriteSettings(
         "[Settings]\r\nLeft=100\r\nTop=50\r\nWeekButton=0\r\nStatusformat=4\r\nShowWkNums=0\r\n"
         "WkEPColor=255\r\nWkdPFont=Arial,128,1000,10\r\nUDIcoPath=/icons/Top\r\n[Exclusions]\r\n12/25/2005\r\n");
-    TForm1 form(State);
+    MainWindow form(State);
     EXPECT_EQ(form.pos(), QPoint(100, 50));
-    EXPECT_EQ(form.Button1->text(), "Days");
-    EXPECT_EQ(form.StatusBar1->PanelWidth(0), 165);
-    EXPECT_EQ(form.StatusBar1->PanelText(0), "Monday, January 3, 2005");
-    const TmxCalendar& calendar = form.MonthCalendar1->Calendar();
+    EXPECT_EQ(form.UnitButton->text(), "Days");
+    EXPECT_EQ(form.Status->PanelWidth(0), 165);
+    EXPECT_EQ(form.Status->PanelText(0), "Monday, January 3, 2005");
+    const MonthCalendar& calendar = form.MonthView->Calendar();
     EXPECT_FALSE(calendar.Options().Has(coShowWeeks));
-    EXPECT_EQ(form.width(), TForm1::MinimumOuterWidth);
+    EXPECT_EQ(form.width(), MainWindow::MinimumOuterWidth);
     EXPECT_EQ(calendar.WeekEndColor(), 255);
     EXPECT_EQ(calendar.DayFont().Name(), "Arial");
     EXPECT_TRUE(calendar.DayFont().Style().Has(FontStyle::Bold));
-    EXPECT_EQ(State.Settings.UDIcoPath, "/icons/Top");
+    EXPECT_EQ(State.Settings.UserIconFolderPath, "/icons/Top");
     EXPECT_EQ(State.ExclusionDates, std::vector<std::string>{"12/25/2005"});
 }
 
 TEST_F(SettingsAndStatusTest, ClosingWritesWhatTheNextStartReads)
 {
     {
-        TForm1 form(State);
+        MainWindow form(State);
         form.show();
         form.move(120, 80);
-        State.Settings.Statusformat = 0;
+        State.Settings.StatusForm = 0;
         State.ExclusionDates = {"7/4/2005"};
-        form.MonthCalendar1->Calendar().SetTodayColor(clRed);
+        form.MonthView->Calendar().SetTodayColor(clRed);
         form.close();
         EXPECT_FALSE(form.isVisible());
     }
@@ -93,10 +93,10 @@ TEST_F(SettingsAndStatusTest, ClosingWritesWhatTheNextStartReads)
     EXPECT_TRUE(saved.endsWith("[Exclusions]\r\n7/4/2005\r\n"));
 
     ProgramState next;
-    TForm1 again(next);
+    MainWindow again(next);
     EXPECT_EQ(again.pos(), QPoint(120, 80));
-    EXPECT_EQ(again.StatusBar1->PanelText(0), "38355");
-    EXPECT_EQ(again.MonthCalendar1->Calendar().TodayColor(), clRed);
+    EXPECT_EQ(again.Status->PanelText(0), "38355");
+    EXPECT_EQ(again.MonthView->Calendar().TodayColor(), clRed);
     EXPECT_EQ(next.ExclusionDates, std::vector<std::string>{"7/4/2005"});
 }
 
@@ -114,11 +114,11 @@ TEST_F(SettingsAndStatusTest, AFolderInTheFilesPlaceStartsWithTheDefaultsAndAsks
     for (const Case& c : {Case{"Keep Open", true}, Case{"Close Without Saving", false}}) {
         SCOPED_TRACE(c.answer);
         ProgramState state;
-        std::unique_ptr<TForm1> form;
+        std::unique_ptr<MainWindow> form;
         {
             const MessageBoxCatcher noBox;
             ::testing::internal::CaptureStderr();
-            form = std::make_unique<TForm1>(state);
+            form = std::make_unique<MainWindow>(state);
             QTest::qWait(20);
             const std::string said = ::testing::internal::GetCapturedStderr();
             EXPECT_EQ(noBox.Text, "") << "no message box at start";
@@ -126,12 +126,12 @@ TEST_F(SettingsAndStatusTest, AFolderInTheFilesPlaceStartsWithTheDefaultsAndAsks
             EXPECT_EQ(QString::fromStdString(said).count(QStringLiteral("Miravel: ")), 1) << said;
             EXPECT_NE(said.find("mv.ini"), std::string::npos) << said;
         }
-        EXPECT_EQ(form->MonthCalendar1->Calendar().GetDate(), MakeDate(2005, 1, 3)) << "every start-up step ran";
-        EXPECT_EQ(form->StatusBar1->PanelText(0), "1/3/2005");
-        EXPECT_EQ(form->StatusBar1->PanelText(1), "D:003   Wk:1");
+        EXPECT_EQ(form->MonthView->Calendar().GetDate(), MakeDate(2005, 1, 3)) << "every start-up step ran";
+        EXPECT_EQ(form->Status->PanelText(0), "1/3/2005");
+        EXPECT_EQ(form->Status->PanelText(1), "D:003   Wk:1");
 
         form->show();
-        QSignalSpy closed(form.get(), &TForm1::Closed);
+        QSignalSpy closed(form.get(), &MainWindow::Closed);
         const MessageBoxCatcher question(MessageBoxCatcher::Click(QString::fromLatin1(c.answer)));
         form->close();
         EXPECT_TRUE(question.Text.startsWith("Cannot write the settings file")) << question.Text.toStdString();
@@ -147,9 +147,9 @@ TEST_F(SettingsAndStatusTest, AFolderInTheFilesPlaceStartsWithTheDefaultsAndAsks
 TEST_F(SettingsAndStatusTest, AnUnattendedCloseNeverAsks)
 {
     ASSERT_TRUE(QDir(Scratch.FilePath(QString())).mkdir(QStringLiteral("mv.ini")));
-    TForm1 form(State);
+    MainWindow form(State);
     form.show();
-    QSignalSpy closed(&form, &TForm1::Closed);
+    QSignalSpy closed(&form, &MainWindow::Closed);
     const MessageBoxCatcher noBox;
 
     ::testing::internal::CaptureStderr();
@@ -173,9 +173,9 @@ TEST_F(SettingsAndStatusTest, AnUnattendedCloseNeverAsks)
 TEST_F(SettingsAndStatusTest, AnEndSignalWhileTheQuestionIsOpenCloses)
 {
     ASSERT_TRUE(QDir(Scratch.FilePath(QString())).mkdir(QStringLiteral("mv.ini")));
-    TForm1 form(State);
+    MainWindow form(State);
     form.show();
-    QSignalSpy closed(&form, &TForm1::Closed);
+    QSignalSpy closed(&form, &MainWindow::Closed);
     const MessageBoxCatcher question([&form](QMessageBox&) { form.CloseUnattended(); });
     ::testing::internal::CaptureStderr();
     form.close();
@@ -187,9 +187,9 @@ TEST_F(SettingsAndStatusTest, AnEndSignalWhileTheQuestionIsOpenCloses)
 
 TEST_F(SettingsAndStatusTest, TheSessionsSaveWritesTheFileAndKeepsTheWindow)
 {
-    TForm1 form(State);
+    MainWindow form(State);
     form.show();
-    State.Settings.Statusformat = 2;
+    State.Settings.StatusForm = 2;
     form.WriteSettingsUnattended();
     EXPECT_TRUE(SavedSettings().contains("\r\nStatusformat=2\r\n")) << SavedSettings().constData();
     EXPECT_TRUE(form.isVisible());
@@ -213,7 +213,7 @@ TEST_F(SettingsAndStatusTest, AStoredPlaceOnNoScreenIsKeptForItsScreen)
         SCOPED_TRACE(c.name);
         WriteSettings("[Settings]\r\nLeft=-30000\r\nTop=-30000\r\n");
         ProgramState state;
-        TForm1 form(state);
+        MainWindow form(state);
         EXPECT_EQ(form.pos(), QPoint(47, 373));
         form.show();
         if (c.movedTo)
@@ -227,44 +227,44 @@ TEST_F(SettingsAndStatusTest, AStoredPlaceOnNoScreenIsKeptForItsScreen)
 TEST_F(SettingsAndStatusTest, WithoutTheWeekColumnTheOuterWidthIsTheMinimum)
 {
     WriteSettings("[Settings]\r\nShowWkNums=0\r\n");
-    TForm1 form(State);
+    MainWindow form(State);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTest::qWait(20);
     const int frame = form.frameGeometry().width() - form.geometry().width();
     EXPECT_GT(frame, 0) << "this platform draws no frame, so the test shows nothing";
-    EXPECT_EQ(form.frameGeometry().width(), TForm1::MinimumOuterWidth);
-    EXPECT_EQ(form.StatusBar1->width(), form.width());
-    EXPECT_EQ(form.MonthCalendar1->width(), form.width());
+    EXPECT_EQ(form.frameGeometry().width(), MainWindow::MinimumOuterWidth);
+    EXPECT_EQ(form.Status->width(), form.width());
+    EXPECT_EQ(form.MonthView->width(), form.width());
 }
 
 TEST_F(SettingsAndStatusTest, JulianDateComesFromTheUtilityLibraryBesideTheProgram)
 {
     WriteSettings("[Settings]\r\nStatusformat=3\r\n");
-    TForm1 form(State);
+    MainWindow form(State);
     // 3 January 2005 is 21 December 2004 in the Julian calendar.
-    EXPECT_EQ(form.StatusBar1->PanelText(0), "12/21/2004  (Julian)");
+    EXPECT_EQ(form.Status->PanelText(0), "12/21/2004  (Julian)");
 }
 
 TEST_F(SettingsAndStatusTest, DoubleClickCopiesTheLeftPanel)
 {
-    TForm1 form(State);
+    MainWindow form(State);
     form.show();
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    QTest::mouseDClick(form.StatusBar1, Qt::LeftButton, Qt::NoModifier, QPoint(20, 9));
+    QTest::mouseDClick(form.Status, Qt::LeftButton, Qt::NoModifier, QPoint(20, 9));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "1/3/2005");
 }
 
 TEST_F(SettingsAndStatusTest, UnknownFormKeepsTheTextAndNarrowsThePanel)
 {
-    TForm1 form(State);
-    State.Settings.Statusformat = 4;
+    MainWindow form(State);
+    State.Settings.StatusForm = 4;
     form.UpdateStatusDate();
-    EXPECT_EQ(form.StatusBar1->PanelWidth(0), 165);
-    State.Settings.Statusformat = 7;
+    EXPECT_EQ(form.Status->PanelWidth(0), 165);
+    State.Settings.StatusForm = 7;
     form.UpdateStatusDate();
-    EXPECT_EQ(form.StatusBar1->PanelWidth(0), 126);
-    EXPECT_EQ(form.StatusBar1->PanelText(0), "Monday, January 3, 2005");
+    EXPECT_EQ(form.Status->PanelWidth(0), 126);
+    EXPECT_EQ(form.Status->PanelText(0), "Monday, January 3, 2005");
 }
 
 }  // namespace

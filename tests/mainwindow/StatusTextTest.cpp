@@ -12,11 +12,11 @@ namespace {
 TEST(StatusText, EveryFormOfTheLeftPanel)
 {
     InstallLocale(EnglishUnitedStates());
-    const TDateTime date = MakeDate(2002, 12, 14);
-    const JulianDateSource library = [](TDateTime d) { return std::optional<TDateTime>(d - 13); };
-    const JulianDateSource missing = [](TDateTime) { return std::optional<TDateTime>(); };
-    const JulianDateSource garbage = [](TDateTime) {
-        return std::optional<TDateTime>(std::numeric_limits<double>::quiet_NaN());
+    const DateTime date = MakeDate(2002, 12, 14);
+    const JulianDateSource library = [](DateTime d) { return std::optional<DateTime>(d - 13); };
+    const JulianDateSource missing = [](DateTime) { return std::optional<DateTime>(); };
+    const JulianDateSource garbage = [](DateTime) {
+        return std::optional<DateTime>(std::numeric_limits<double>::quiet_NaN());
     };
 
     struct Case {
@@ -41,9 +41,9 @@ TEST(StatusText, EveryFormOfTheLeftPanel)
         {-1, "", library, 126, std::nullopt},
     };
     for (const Case& c : cases) {
-        TSettings settings;
-        settings.Statusformat = c.form;
-        settings.UDF = c.udf;
+        UserSettings settings;
+        settings.StatusForm = c.form;
+        settings.OwnDatePicture = c.udf;
         const StatusDateForm form = StatusDateText(settings, date, c.julian);
         EXPECT_EQ(form.Width, c.width) << "form " << c.form;
         EXPECT_EQ(form.Text, c.text) << "form " << c.form << " picture " << c.udf;
@@ -52,8 +52,8 @@ TEST(StatusText, EveryFormOfTheLeftPanel)
 
 TEST(StatusText, DayCountsAcrossTheCenturies)
 {
-    TSettings settings;
-    settings.Statusformat = 0;
+    UserSettings settings;
+    settings.StatusForm = 0;
     EXPECT_EQ(StatusDateText(settings, MakeDate(1900, 1, 1), {}).Text, "2");
     EXPECT_EQ(StatusDateText(settings, MakeDate(2099, 12, 31), {}).Text, "73050");
     EXPECT_EQ(StatusDateText(settings, MakeDate(1899, 12, 25), {}).Text, "-5");

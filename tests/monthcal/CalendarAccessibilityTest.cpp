@@ -12,7 +12,7 @@ struct NamedCell {
     const char* Case;
     int Year;
     int Month;
-    TmxFirstDayOfWeek FirstDay;
+    CalendarFirstDay FirstDay;
     DayCellPosition Position;
     const char* Name;
     bool OtherMonth;
@@ -57,14 +57,14 @@ TEST_F(Accessibility, CellsAreNamedWithTheirFullDateAcrossMonthEdges)
 TEST_F(Accessibility, EveryCellAgreesWithTheDayNumberTheGridShows)
 {
     // The reader works the dates out on its own; the painted grid must say the same.
-    for (TmxFirstDayOfWeek firstDay : {fdSunday, fdMonday}) {
+    for (CalendarFirstDay firstDay : {fdSunday, fdMonday}) {
         for (int month = 1; month <= 12; ++month) {
             ShowMonth(2026, month, firstDay);
             const CalendarAccessibility reader(*Calendar);
             for (int row = 0; row < CalendarAccessibility::WeekRows; ++row) {
                 for (int column = 0; column < CalendarAccessibility::WeekdayColumns; ++column) {
-                    const TDateTime date = reader.DateAt({row, column});
-                    const TPanel& shown = Calendar->DayCell(row, column);
+                    const DateTime date = reader.DateAt({row, column});
+                    const Panel& shown = Calendar->DayCell(row, column);
                     EXPECT_EQ(std::to_string(BreakDate(date).Day), shown.Caption()) << month << " " << row << column;
                     EXPECT_EQ(BreakDate(date).Month, shown.Tag()) << month << " " << row << column;
                     const std::optional<DayCellPosition> back = reader.PositionOf(date);
@@ -101,7 +101,7 @@ TEST_F(Accessibility, WeekColumnReadsTheWeekNumbersOfIsoAndUsWeeks)
         const char* Case;
         int Year;
         int Month;
-        TmxFirstDayOfWeek FirstDay;
+        CalendarFirstDay FirstDay;
         std::array<const char*, 6> Names;
     };
     const WeekCase cases[] = {
@@ -184,15 +184,15 @@ TEST_F(Accessibility, StatesMarkTodayTheSelectionAndTheCalendarsOwnDate)
 TEST_F(Accessibility, ExcludedDaysSayWhyInTheirDescription)
 {
     ShowMonth(2002, 12, fdMonday);
-    const TDateTime listed = MakeDate(2002, 12, 25);
-    const CalendarAccessibility reader(*Calendar, [listed](TDateTime day) {
+    const DateTime listed = MakeDate(2002, 12, 25);
+    const CalendarAccessibility reader(*Calendar, [listed](DateTime day) {
         const int weekday = WeekdayNumber(day);
         if (weekday == 1 || weekday == 7)
             return DayExclusion::Weekend;
         return day == listed ? DayExclusion::ListedDate : DayExclusion::None;
     });
     struct Case {
-        TDateTime Day;
+        DateTime Day;
         DayExclusion Exclusion;
         const char* Description;
     };
@@ -217,7 +217,7 @@ TEST_F(Accessibility, DaysBeforeTheFirstYearAreWrittenInNumbersAndNeverAskedAbou
 {
     ShowMonth(1, 1, fdSunday);
     bool askedOutsideYears = false;
-    const CalendarAccessibility reader(*Calendar, [&](TDateTime day) {
+    const CalendarAccessibility reader(*Calendar, [&](DateTime day) {
         askedOutsideYears = askedOutsideYears || day < MakeDate(1, 1, 1);
         return DayExclusion::None;
     });

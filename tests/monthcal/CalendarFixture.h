@@ -2,7 +2,7 @@
 #include "date/Clock.h"
 #include "date/DateTime.h"
 #include "date/Locale.h"
-#include "monthcal/Calendar.h"
+#include "monthcal/MonthCalendar.h"
 #include "monthcal/TextMeasurer.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +11,12 @@
 #include <vector>
 
 // A calendar that counts its rebuilds.
-class CountingCalendar : public TmxCalendar {
+class CountingCalendar : public MonthCalendar {
 public:
     void UpdateCalendar() override
     {
         ++Rebuilds;
-        TmxCalendar::UpdateCalendar();
+        MonthCalendar::UpdateCalendar();
     }
     int Rebuilds = 0;
 };
@@ -43,13 +43,13 @@ protected:
         SetClock({});
     }
 
-    static void SetToday(TDateTime today)
+    static void SetToday(DateTime today)
     {
         SetClock([today] { return today; });
     }
 
     // The main window's size with the options it starts with, shown on a date.
-    void ShowMonth(int year, int month, TmxFirstDayOfWeek firstDay, int day = 1)
+    void ShowMonth(int year, int month, CalendarFirstDay firstDay, int day = 1)
     {
         Calendar->SetBounds(0, 0, 250, 181);
         Calendar->SetFirstDayOfWeek(firstDay);
@@ -61,7 +61,7 @@ protected:
     {
         std::string text;
         for (int column = 0; column < 7; ++column) {
-            const TPanel& cell = Calendar->DayCell(row, column);
+            const Panel& cell = Calendar->DayCell(row, column);
             text += (column ? " " : "") + cell.Caption() + "." + std::to_string(cell.Tag());
         }
         return text;
@@ -76,11 +76,11 @@ protected:
     }
 
     // The day cell showing a day number of a month (by its tag).
-    TPanel& CellShowing(int day, int month)
+    Panel& CellShowing(int day, int month)
     {
         for (int row = 0; row < 6; ++row) {
             for (int column = 0; column < 7; ++column) {
-                TPanel& cell = Calendar->DayCell(row, column);
+                Panel& cell = Calendar->DayCell(row, column);
                 if (cell.Caption() == std::to_string(day) && cell.Tag() == month)
                     return cell;
             }
@@ -91,21 +91,21 @@ protected:
 
     // A press (and release) of the left button in the middle of a panel,
     // through the calendar's own mouse handling.
-    void Click(const TPanel& panel, TShiftState extra = {})
+    void Click(const Panel& panel, ShiftState extra = {})
     {
-        const TRect area = panel.RectInRoot();
+        const Rect area = panel.RectInRoot();
         const int x = area.Left + area.Width / 2;
         const int y = area.Top + area.Height / 2;
-        Calendar->MouseDown(TMouseButton::mbLeft, extra | TShiftFlag::ssLeft, x, y);
-        Calendar->MouseUp(TMouseButton::mbLeft, extra, x, y);
+        Calendar->MouseDown(MouseButton::Left, extra | ShiftFlag::Left, x, y);
+        Calendar->MouseUp(MouseButton::Left, extra, x, y);
     }
 
-    void Press(const TPanel& panel, TMouseButton button, TShiftState shift)
+    void Press(const Panel& panel, MouseButton button, ShiftState shift)
     {
-        const TRect area = panel.RectInRoot();
+        const Rect area = panel.RectInRoot();
         Calendar->MouseDown(button, shift, area.Left + area.Width / 2, area.Top + area.Height / 2);
     }
 
-    TFixedTextMeasurer Measurer{6, 13};
+    FixedTextMeasurer Measurer{6, 13};
     std::unique_ptr<CountingCalendar> Calendar;
 };

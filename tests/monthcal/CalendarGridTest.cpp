@@ -10,7 +10,7 @@ struct GridCase {
     const char* Name;
     int Year;
     int Month;
-    TmxFirstDayOfWeek FirstDay;
+    CalendarFirstDay FirstDay;
     std::array<const char*, 6> Rows;  // "day.tag" for the seven cells of each row
     std::vector<std::string> Weeks;
 };
@@ -69,22 +69,22 @@ TEST_F(Grid, MonthsFillTheirRowsWithNeighbourDaysAndWeekNumbers)
 // The week of a row's first day by the rule the column stands for: a week
 // belongs to the year of its fourth day and counts from that year's first
 // such week.
-int ReferenceWeek(TDateTime weekStart)
+int ReferenceWeek(DateTime weekStart)
 {
-    const TDateTime fourth = weekStart + 3;
-    const TDateTime newYear = MakeDate(BreakDate(fourth).Year, 1, 1);
+    const DateTime fourth = weekStart + 3;
+    const DateTime newYear = MakeDate(BreakDate(fourth).Year, 1, 1);
     return static_cast<int>((fourth - newYear) / 7) + 1;
 }
 
 TEST_F(Grid, WeekColumnNumbersEachRowsFirstDayFrom1901To2099)
 {
-    for (TmxFirstDayOfWeek firstDay : {fdSunday, fdMonday}) {
+    for (CalendarFirstDay firstDay : {fdSunday, fdMonday}) {
         Calendar->SetFirstDayOfWeek(firstDay);
         for (int year = 1901; year <= 2099; ++year) {
             for (int month = 1; month <= 12; ++month) {
                 Calendar->SetDate(MakeDate(year, month, 1));
-                const TDateTime first = MakeDate(year, month, 1);
-                const TDateTime gridStart = first - (Calendar->WeekdayColumn(WeekdayNumber(first)) - 1);
+                const DateTime first = MakeDate(year, month, 1);
+                const DateTime gridStart = first - (Calendar->WeekdayColumn(WeekdayNumber(first)) - 1);
                 for (int row = 0; row < 6; ++row) {
                     const int expected = ReferenceWeek(gridStart + 7 * row);
                     ASSERT_EQ(Calendar->Cell(row + 1, 0).Caption(), std::to_string(expected))
@@ -114,7 +114,7 @@ TEST_F(Grid, FirstWeekOfMonthFollowsTheGridsFirstDay)
 {
     struct Case {
         int Year, Month;
-        TmxFirstDayOfWeek FirstDay;
+        CalendarFirstDay FirstDay;
         int Week;
     };
     const Case cases[] = {
@@ -162,7 +162,7 @@ TEST_F(Grid, HeaderTextByFormat)
 {
     struct Case {
         int Year, Month;
-        TmxHeaderFormat Format;
+        HeaderCaptionFormat Format;
         const char* Text;
     };
     const Case cases[] = {
@@ -192,7 +192,7 @@ protected:
 
     struct Look {
         int Day, Month;
-        TColor Color;
+        ColorNumber Color;
         int FontSize;
         const char* Hint;
     };
@@ -200,7 +200,7 @@ protected:
     void ExpectLooks(std::initializer_list<Look> looks)
     {
         for (const Look& look : looks) {
-            const TPanel& cell = CellShowing(look.Day, look.Month);
+            const Panel& cell = CellShowing(look.Day, look.Month);
             EXPECT_EQ(cell.Color(), look.Color) << look.Day << "." << look.Month;
             EXPECT_EQ(cell.GetFont().Size(), look.FontSize) << look.Day << "." << look.Month;
             EXPECT_EQ(cell.Hint(), look.Hint) << look.Day << "." << look.Month;
@@ -239,7 +239,7 @@ TEST_F(DayKinds, HiddenNeighbourNumbersAreDrawnInTheBackgroundColour)
     SetToday(MakeDate(2003, 1, 2));
     ShowMonth(2002, 12, fdMonday);
     Calendar->SetOptions(DefaultCalendarOptions.Without(coShowNextMonth));
-    const TPanel& trailing = CellShowing(4, 1);
+    const Panel& trailing = CellShowing(4, 1);
     EXPECT_EQ(trailing.GetFont().Color(), trailing.Color());
     EXPECT_EQ(trailing.Color(), clBtnFace);
     EXPECT_EQ(trailing.GetFont().Size(), 11);

@@ -11,12 +11,12 @@ protected:
     Interaction()
     {
         Calendar->SetBounds(0, 0, 250, 181);
-        Calendar->OnClick = [this](TPanel& sender) { Events.push_back("click " + Name(sender)); };
-        Calendar->OnDblClick = [this](TPanel& sender) { Events.push_back("double " + Name(sender)); };
-        Calendar->OnHeaderClick = [this](TPanel& sender) { Events.push_back("header " + Name(sender)); };
+        Calendar->OnClick = [this](Panel& sender) { Events.push_back("click " + Name(sender)); };
+        Calendar->OnDblClick = [this](Panel& sender) { Events.push_back("double " + Name(sender)); };
+        Calendar->OnHeaderClick = [this](Panel& sender) { Events.push_back("header " + Name(sender)); };
     }
 
-    std::string Name(const TPanel& sender)
+    std::string Name(const Panel& sender)
     {
         if (&sender == Calendar.get())
             return "calendar";
@@ -35,20 +35,20 @@ TEST_F(Interaction, MonthAndYearButtonsMoveTheMonthAndKeepTheDayInside)
     struct Case {
         const char* Name;
         YearMonthDay Start;
-        TmxCalendarButton& (TmxCustomCalendar::*Button)();
+        CalendarButton& (MonthCalendar::*Button)();
         YearMonthDay Shown;
     };
     const Case cases[] = {
-        {"> on 31 January", {2003, 1, 31}, &TmxCustomCalendar::BtnMonthPlus, {2003, 2, 28}},
-        {"< on 31 March of a leap year", {2004, 3, 31}, &TmxCustomCalendar::BtnMonthMinus, {2004, 2, 29}},
-        {">> on a leap day", {2004, 2, 29}, &TmxCustomCalendar::BtnYearPlus, {2005, 2, 28}},
-        {"<< below the year setter's limit", {1900, 5, 5}, &TmxCustomCalendar::BtnYearMinus, {1899, 5, 5}},
-        {"> in December", {2002, 12, 14}, &TmxCustomCalendar::BtnMonthPlus, {2003, 1, 14}},
-        {"< in January", {2003, 1, 14}, &TmxCustomCalendar::BtnMonthMinus, {2002, 12, 14}},
-        {"< stops at January of year 1", {1, 1, 9}, &TmxCustomCalendar::BtnMonthMinus, {1, 1, 9}},
-        {"> stops at December 9999", {9999, 12, 9}, &TmxCustomCalendar::BtnMonthPlus, {9999, 12, 9}},
-        {"<< stops at year 1", {1, 6, 9}, &TmxCustomCalendar::BtnYearMinus, {1, 6, 9}},
-        {">> stops at year 9999", {9999, 6, 9}, &TmxCustomCalendar::BtnYearPlus, {9999, 6, 9}},
+        {"> on 31 January", {2003, 1, 31}, &MonthCalendar::BtnMonthPlus, {2003, 2, 28}},
+        {"< on 31 March of a leap year", {2004, 3, 31}, &MonthCalendar::BtnMonthMinus, {2004, 2, 29}},
+        {">> on a leap day", {2004, 2, 29}, &MonthCalendar::BtnYearPlus, {2005, 2, 28}},
+        {"<< below the year setter's limit", {1900, 5, 5}, &MonthCalendar::BtnYearMinus, {1899, 5, 5}},
+        {"> in December", {2002, 12, 14}, &MonthCalendar::BtnMonthPlus, {2003, 1, 14}},
+        {"< in January", {2003, 1, 14}, &MonthCalendar::BtnMonthMinus, {2002, 12, 14}},
+        {"< stops at January of year 1", {1, 1, 9}, &MonthCalendar::BtnMonthMinus, {1, 1, 9}},
+        {"> stops at December 9999", {9999, 12, 9}, &MonthCalendar::BtnMonthPlus, {9999, 12, 9}},
+        {"<< stops at year 1", {1, 6, 9}, &MonthCalendar::BtnYearMinus, {1, 6, 9}},
+        {">> stops at year 9999", {9999, 6, 9}, &MonthCalendar::BtnYearPlus, {9999, 6, 9}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -64,18 +64,18 @@ TEST_F(Interaction, MonthAndYearButtonsMoveTheMonthAndKeepTheDayInside)
 TEST_F(Interaction, ButtonClicksOnReleaseOverIt)
 {
     Calendar->SetDate(MakeDate(2002, 12, 14));
-    TmxCalendarButton& next = Calendar->BtnMonthPlus();
-    const TRect area = next.RectInRoot();
-    Calendar->MouseDown(TMouseButton::mbLeft, TShiftFlag::ssLeft, area.Left + 2, area.Top + 2);
+    CalendarButton& next = Calendar->BtnMonthPlus();
+    const Rect area = next.RectInRoot();
+    Calendar->MouseDown(MouseButton::Left, ShiftFlag::Left, area.Left + 2, area.Top + 2);
     EXPECT_TRUE(next.Down());
-    Calendar->MouseMove(TShiftFlag::ssLeft, 5, 100);
+    Calendar->MouseMove(ShiftFlag::Left, 5, 100);
     EXPECT_FALSE(next.Down());
-    Calendar->MouseUp(TMouseButton::mbLeft, {}, 5, 100);
+    Calendar->MouseUp(MouseButton::Left, {}, 5, 100);
     EXPECT_EQ(Calendar->Month(), 12);
 
     // Each press of a double click is a click of its own.
     Click(next);
-    Click(next, TShiftFlag::ssDouble);
+    Click(next, ShiftFlag::Double);
     EXPECT_EQ(Shown(), (YearMonthDay{2003, 2, 14}));
 }
 
@@ -109,7 +109,7 @@ TEST_F(Interaction, ClearButtonAndClearSelectionKeepTheDate)
 
 TEST_F(Interaction, SelectionOffMakesBothEndsOneDayWithTwoRebuilds)
 {
-    const TDateTime day = MakeDate(2003, 4, 9);
+    const DateTime day = MakeDate(2003, 4, 9);
     Calendar->Rebuilds = 0;
     Calendar->SetSelectionStart(day);
     EXPECT_EQ(Calendar->SelectionStart(), day);
@@ -132,13 +132,13 @@ TEST_F(Interaction, SelectionOffMakesBothEndsOneDayWithTwoRebuilds)
 
 TEST_F(Interaction, RangeSelectionKeepsStartBeforeEnd)
 {
-    const TDateTime a = MakeDate(2003, 4, 10);
-    const TDateTime b = MakeDate(2003, 4, 20);
+    const DateTime a = MakeDate(2003, 4, 10);
+    const DateTime b = MakeDate(2003, 4, 20);
     struct Case {
         const char* Name;
         bool MovesStart;
-        TDateTime Value;
-        TDateTime Start, End;
+        DateTime Value;
+        DateTime Start, End;
         YearMonthDay Shown;
     };
     const Case cases[] = {
@@ -174,9 +174,9 @@ TEST_F(Interaction, LeftPressOnADaySelectsItAndShowsItsMonth)
     struct Case {
         const char* Name;
         int Year, Month;
-        TmxFirstDayOfWeek FirstDay;
+        CalendarFirstDay FirstDay;
         int CellDay, CellMonth;
-        TDateTime Selected;
+        DateTime Selected;
     };
     const Case cases[] = {
         {"30 November in December 2002", 2002, 12, fdMonday, 30, 11, MakeDate(2002, 11, 30)},
@@ -210,11 +210,11 @@ TEST_F(Interaction, RightPressMovesTheEndOnlyWithRangeSelection)
 {
     ShowMonth(2003, 6, fdMonday);
     Calendar->SetSelectionStart(MakeDate(2003, 6, 10));
-    Press(CellShowing(5, 6), TMouseButton::mbRight, TShiftFlag::ssRight);
+    Press(CellShowing(5, 6), MouseButton::Right, ShiftFlag::Right);
     EXPECT_EQ(Calendar->SelectionEnd(), MakeDate(2003, 6, 10));
 
     Calendar->SetOptions(DefaultCalendarOptions.With(csSelectionEnabled));
-    Press(CellShowing(5, 6), TMouseButton::mbRight, TShiftFlag::ssRight);
+    Press(CellShowing(5, 6), MouseButton::Right, ShiftFlag::Right);
     EXPECT_EQ(Calendar->SelectionStart(), MakeDate(2003, 6, 5));
     EXPECT_EQ(Calendar->SelectionEnd(), MakeDate(2003, 6, 5));
     EXPECT_TRUE(Events.empty());
@@ -231,9 +231,9 @@ TEST_F(Interaction, LeftPressKeepsTheTimeOfDayOfTheStart)
 TEST_F(Interaction, DoubleClickOnADayClicksTwiceThenDoubleClicks)
 {
     ShowMonth(2002, 12, fdSunday);
-    const TPanel& cell = CellShowing(18, 12);
+    const Panel& cell = CellShowing(18, 12);
     Click(cell);
-    Click(cell, TShiftFlag::ssDouble);
+    Click(cell, ShiftFlag::Double);
     EXPECT_EQ(Events, (std::vector<std::string>{"click cell 18.12", "click cell 18.12", "double cell 18.12"}));
     EXPECT_EQ(Calendar->SelectionStart(), MakeDate(2002, 12, 18));
 }
@@ -243,11 +243,11 @@ TEST_F(Interaction, DoubleClickOnANeighbourDayLandsOnTheNewGrid)
     ShowMonth(2002, 12, fdSunday);
     // Row 5, column 4 shows 1 January; after the first press January 2003
     // is shown and the same place holds 29 January.
-    const TPanel& cell = Calendar->DayCell(4, 3);
+    const Panel& cell = Calendar->DayCell(4, 3);
     ASSERT_EQ(cell.Caption(), "1");
     Click(cell);
     EXPECT_EQ(Calendar->SelectionStart(), MakeDate(2003, 1, 1));
-    Click(cell, TShiftFlag::ssDouble);
+    Click(cell, ShiftFlag::Double);
     EXPECT_EQ(Calendar->SelectionStart(), MakeDate(2003, 1, 29));
     // The owner hears of the cell after the grid has moved.
     EXPECT_EQ(Events, (std::vector<std::string>{"click cell 29.1", "click cell 29.1", "double cell 29.1"}));
@@ -269,13 +269,13 @@ TEST_F(Interaction, HeaderAndFrameClicksReachTheOwner)
     // A button on the header is not the header.
     Click(Calendar->BtnMonthPlus());
     // The frame: the lowered bevel at the calendar's edge.
-    Calendar->MouseDown(TMouseButton::mbLeft, TShiftFlag::ssLeft, 0, 90);
-    Calendar->MouseUp(TMouseButton::mbLeft, {}, 0, 90);
-    Calendar->MouseDown(TMouseButton::mbLeft, TShiftFlag::ssLeft | TShiftFlag::ssDouble, 0, 90);
-    Calendar->MouseUp(TMouseButton::mbLeft, {}, 0, 90);
+    Calendar->MouseDown(MouseButton::Left, ShiftFlag::Left, 0, 90);
+    Calendar->MouseUp(MouseButton::Left, {}, 0, 90);
+    Calendar->MouseDown(MouseButton::Left, ShiftFlag::Left | ShiftFlag::Double, 0, 90);
+    Calendar->MouseUp(MouseButton::Left, {}, 0, 90);
     // A double click on the header is one header click.
     Click(Calendar->HeaderPanel());
-    Click(Calendar->HeaderPanel(), TShiftFlag::ssDouble);
+    Click(Calendar->HeaderPanel(), ShiftFlag::Double);
     // Headings do not react.
     Click(Calendar->Cell(0, 3));
     Click(Calendar->Cell(3, 0));
@@ -286,8 +286,8 @@ TEST_F(Interaction, HeaderAndFrameClicksReachTheOwner)
 TEST_F(Interaction, HintsComeFromTheButtonsAndTodaysCell)
 {
     ShowMonth(2002, 12, fdSunday);
-    const auto hintOver = [this](const TPanel& panel) {
-        const TRect area = panel.RectInRoot();
+    const auto hintOver = [this](const Panel& panel) {
+        const Rect area = panel.RectInRoot();
         return std::string(Calendar->HintAt(area.Left + 3, area.Top + 3).Text);
     };
     EXPECT_EQ(hintOver(Calendar->BtnMonthMinus()), "");  // hints are off until switched on
@@ -297,14 +297,14 @@ TEST_F(Interaction, HintsComeFromTheButtonsAndTodaysCell)
     EXPECT_EQ(hintOver(Calendar->BtnToday()), "Set date to today");
     EXPECT_EQ(hintOver(CellShowing(14, 12)), "This date is today");
     EXPECT_EQ(hintOver(CellShowing(15, 12)), "");
-    const TPanel& today = CellShowing(14, 12);
+    const Panel& today = CellShowing(14, 12);
     EXPECT_EQ(Calendar->HintAt(today.RectInRoot().Left + 1, today.RectInRoot().Top + 1).Area, today.RectInRoot());
 }
 
 TEST_F(Interaction, PointerOverAButtonMarksIt)
 {
-    TmxCalendarButton& button = Calendar->BtnYearMinus();
-    const TRect area = button.RectInRoot();
+    CalendarButton& button = Calendar->BtnYearMinus();
+    const Rect area = button.RectInRoot();
     Calendar->MouseMove({}, area.Left + 1, area.Top + 1);
     EXPECT_TRUE(button.MouseInControl());
     Calendar->MouseMove({}, 100, 100);
@@ -318,10 +318,10 @@ TEST_F(Interaction, KeyboardSelectsTheDayItLandsOnAsAClickWould)
 {
     struct Case {
         const char* Name;
-        TDateTime From;
+        DateTime From;
         int Months;
         int Days;
-        TDateTime Expected;
+        DateTime Expected;
     };
     const Case cases[] = {
         {"a day on", MakeDate(2002, 12, 14), 0, 1, MakeDate(2002, 12, 15)},
@@ -337,7 +337,7 @@ TEST_F(Interaction, KeyboardSelectsTheDayItLandsOnAsAClickWould)
     for (const Case& c : cases) {
         Calendar->SetSelectionStart(c.From);
         int clicks = 0;
-        Calendar->OnClick = [&clicks](TPanel&) { ++clicks; };
+        Calendar->OnClick = [&clicks](Panel&) { ++clicks; };
         Calendar->SelectByKeyboard(c.Months, c.Days);
         EXPECT_EQ(Calendar->GetDate(), c.Expected) << c.Name;
         EXPECT_EQ(Calendar->SelectionStart(), c.Expected) << c.Name;

@@ -4,7 +4,7 @@ namespace {
 
 using Layout = CalendarTest;
 
-TRect At(int left, int top, int width, int height)
+Rect At(int left, int top, int width, int height)
 {
     return {left, top, width, height};
 }
@@ -13,15 +13,15 @@ TEST_F(Layout, NewCalendarHasItsDesignSizeFrameAndParts)
 {
     EXPECT_EQ(Calendar->BoundsRect(), At(0, 0, 250, 230));
     EXPECT_EQ(Calendar->BorderWidth(), 1);
-    EXPECT_EQ(Calendar->BevelOuter(), TBevelCut::bvLowered);
-    EXPECT_EQ(Calendar->BevelInner(), TBevelCut::bvNone);
+    EXPECT_EQ(Calendar->BevelOuter(), BevelCut::Lowered);
+    EXPECT_EQ(Calendar->BevelInner(), BevelCut::None);
     EXPECT_EQ(Calendar->Caption(), "");
     EXPECT_EQ(Calendar->Options().Bits(), 0x7FF92u);
     EXPECT_EQ(Calendar->HeaderPanel().GetFont().Style(), FontStyles(FontStyle::Bold));
     EXPECT_EQ(Calendar->DateLabelFont().Style(), FontStyles(FontStyle::Bold));
     EXPECT_FALSE(Calendar->BtnClear().Visible());
     EXPECT_TRUE(Calendar->BtnClear().Flat());
-    for (TmxCalendarButton* button : {&Calendar->BtnYearPlus(), &Calendar->BtnMonthMinus(), &Calendar->BtnToday()}) {
+    for (CalendarButton* button : {&Calendar->BtnYearPlus(), &Calendar->BtnMonthMinus(), &Calendar->BtnToday()}) {
         EXPECT_EQ(button->Width(), 23);
         EXPECT_EQ(button->Height(), 22);
         EXPECT_EQ(button->Top(), 2);
@@ -31,7 +31,7 @@ TEST_F(Layout, NewCalendarHasItsDesignSizeFrameAndParts)
     EXPECT_EQ(Calendar->Cell(0, 4).Color(), 0xFF8000);
     EXPECT_EQ(Calendar->Cell(3, 0).Color(), 0xFF8000);
     EXPECT_EQ(Calendar->Cell(3, 4).Color(), clYellow);
-    EXPECT_EQ(Calendar->Cell(3, 4).BevelOuter(), TBevelCut::bvRaised);
+    EXPECT_EQ(Calendar->Cell(3, 4).BevelOuter(), BevelCut::Raised);
     // The displayed date is today and nothing is selected.
     EXPECT_EQ(Calendar->GetDate(), MakeDate(2002, 12, 14));
     EXPECT_EQ(Calendar->SelectionStart(), 0);
@@ -65,11 +65,11 @@ TEST_F(Layout, HiddenPartsAreParkedOutOfView)
 {
     struct Case {
         const char* Name;
-        TmxCalendarOption Removed;
-        TRect Body;
-        TRect FirstDayCell;
-        TRect WeekCell;     // row 1, column 0
-        TRect DayNameCell;  // row 0, column 1
+        CalendarOption Removed;
+        Rect Body;
+        Rect FirstDayCell;
+        Rect WeekCell;     // row 1, column 0
+        Rect DayNameCell;  // row 0, column 1
     };
     const Case cases[] = {
         {"no header", coShowHeader, At(2, 2, 246, 151), At(33, 23, 30, 21), At(3, 23, 30, 21), At(33, 2, 30, 21)},
@@ -105,7 +105,7 @@ TEST_F(Layout, ButtonPlacesFollowWhichButtonsAreShown)
 {
     struct Case {
         const char* Name;
-        TmxCalendarOptions Options;
+        CalendarOptions Options;
         int YearPlus, MonthPlus, YearMinus, MonthMinus, Today, Clear;
     };
     const Case cases[] = {
@@ -140,16 +140,16 @@ TEST_F(Layout, OptionsFlattenButtonsAndCells)
     EXPECT_TRUE(Calendar->BtnClear().Flat());  // keeps the look it was made with
     EXPECT_FALSE(Calendar->BtnMonthMinus().Transparent());
     EXPECT_FALSE(Calendar->BtnToday().Transparent());
-    EXPECT_EQ(Calendar->DayCell(2, 3).BevelOuter(), TBevelCut::bvNone);
-    EXPECT_EQ(Calendar->Cell(0, 3).BevelOuter(), TBevelCut::bvRaised);
-    EXPECT_EQ(Calendar->Cell(4, 0).BevelOuter(), TBevelCut::bvRaised);
+    EXPECT_EQ(Calendar->DayCell(2, 3).BevelOuter(), BevelCut::None);
+    EXPECT_EQ(Calendar->Cell(0, 3).BevelOuter(), BevelCut::Raised);
+    EXPECT_EQ(Calendar->Cell(4, 0).BevelOuter(), BevelCut::Raised);
 
     Calendar->SetOptions(DefaultCalendarOptions.With(coFlatHeaders));
     EXPECT_TRUE(Calendar->BtnYearPlus().Transparent());
-    EXPECT_EQ(Calendar->DayCell(2, 3).BevelOuter(), TBevelCut::bvRaised);
-    EXPECT_EQ(Calendar->Cell(0, 0).BevelOuter(), TBevelCut::bvNone);
-    EXPECT_EQ(Calendar->Cell(0, 3).BevelOuter(), TBevelCut::bvNone);
-    EXPECT_EQ(Calendar->Cell(4, 0).BevelOuter(), TBevelCut::bvNone);
+    EXPECT_EQ(Calendar->DayCell(2, 3).BevelOuter(), BevelCut::Raised);
+    EXPECT_EQ(Calendar->Cell(0, 0).BevelOuter(), BevelCut::None);
+    EXPECT_EQ(Calendar->Cell(0, 3).BevelOuter(), BevelCut::None);
+    EXPECT_EQ(Calendar->Cell(4, 0).BevelOuter(), BevelCut::None);
 }
 
 TEST_F(Layout, SwitchedOffDateLabelIsParkedButKeepsItsText)
@@ -174,11 +174,11 @@ TEST_F(Layout, DateLabelFontSizesAndPlacesTheLabel)
 
 TEST_F(Layout, GlyphReplacesTheCaptionUntilEmptied)
 {
-    const TGlyph arrow{2, 1, {0xFF000000u, 0xFFFFFFFFu}};
+    const ButtonGlyph arrow{2, 1, {0xFF000000u, 0xFFFFFFFFu}};
     Calendar->SetYearPlusGlyph(arrow);
     EXPECT_EQ(Calendar->YearPlusGlyph(), arrow);
     EXPECT_EQ(Calendar->BtnYearPlus().Caption(), "");
-    Calendar->SetYearPlusGlyph(TGlyph{});
+    Calendar->SetYearPlusGlyph(ButtonGlyph{});
     EXPECT_EQ(Calendar->BtnYearPlus().Caption(), ">>");
 
     // Loading re-applies every glyph: a loaded picture empties its caption.
@@ -215,7 +215,7 @@ TEST_F(Layout, ResizeRearrangesTheGrid)
 TEST_F(Layout, SingleBorderStyleShrinksTheClientArea)
 {
     ShowMonth(2002, 12, fdSunday);
-    Calendar->SetBorderStyle(TBorderStyle::bsSingle);
+    Calendar->SetBorderStyle(PanelBorder::Single);
     EXPECT_EQ(Calendar->EdgeWidth(), 2);
     EXPECT_EQ(Calendar->HeaderPanel().BoundsRect(), At(2, 2, 242, 26));
     EXPECT_EQ(Calendar->HeaderPanel().RectInRoot(), At(4, 4, 242, 26));

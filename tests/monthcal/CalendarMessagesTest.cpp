@@ -21,27 +21,27 @@ TEST_F(Messages, StartWithTheWeekCaptionLocaleNamesAndEnglishHints)
     german.DayAbbreviations = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
     german.MonthNames[2] = "März";
     InstallLocale(german);
-    TmxMessages messages;
-    EXPECT_EQ(messages.GetDayText(TmxMessages::Week), "CW");
-    EXPECT_EQ(messages.GetDayText(TmxMessages::Sunday), "So");
-    EXPECT_EQ(messages.GetDayText(TmxMessages::Saturday), "Sa");
+    CalendarMessages messages;
+    EXPECT_EQ(messages.GetDayText(CalendarMessages::Week), "CW");
+    EXPECT_EQ(messages.GetDayText(CalendarMessages::Sunday), "So");
+    EXPECT_EQ(messages.GetDayText(CalendarMessages::Saturday), "Sa");
     EXPECT_EQ(messages.GetMonthText(3), "März");
     EXPECT_EQ(messages.GetMonthText(12), "December");
-    EXPECT_EQ(messages.Hints().GetHint(TmxHints::NextMonth), "Go to next month");
-    EXPECT_EQ(messages.Hints().GetHint(TmxHints::ClearButton), "Clear date selection");
+    EXPECT_EQ(messages.Hints().GetHint(CalendarHints::MonthMinusButton), "Go to next month");
+    EXPECT_EQ(messages.Hints().GetHint(CalendarHints::ClearButton), "Clear date selection");
 }
 
 TEST_F(Messages, ChangeEventsFireOnlyForNewTexts)
 {
-    TmxMessages messages;
-    std::vector<const TPersistent*> senders;
-    messages.SetOnChange([&](TPersistent& sender) { senders.push_back(&sender); });
-    messages.SetDayText(TmxMessages::Week, "CW");
-    messages.Hints().SetHint(TmxHints::Today, "This date is today");
+    CalendarMessages messages;
+    std::vector<const Persistent*> senders;
+    messages.SetOnChange([&](Persistent& sender) { senders.push_back(&sender); });
+    messages.SetDayText(CalendarMessages::Week, "CW");
+    messages.Hints().SetHint(CalendarHints::Today, "This date is today");
     EXPECT_TRUE(senders.empty());
-    messages.SetDayText(TmxMessages::Week, "Wk");
+    messages.SetDayText(CalendarMessages::Week, "Wk");
     messages.SetMonthText(1, "Jan");
-    messages.Hints().SetHint(TmxHints::Today, "Today!");
+    messages.Hints().SetHint(CalendarHints::Today, "Today!");
     ASSERT_EQ(senders.size(), 3u);
     EXPECT_EQ(senders[0], &messages);
     EXPECT_EQ(senders[2], &messages.Hints());
@@ -49,26 +49,26 @@ TEST_F(Messages, ChangeEventsFireOnlyForNewTexts)
 
 TEST_F(Messages, AssignCopiesEveryTextQuietly)
 {
-    TmxMessages source;
-    source.SetDayText(TmxMessages::Week, "Wk");
+    CalendarMessages source;
+    source.SetDayText(CalendarMessages::Week, "Wk");
     for (int day = 1; day <= 7; ++day)
         source.SetDayText(day, "d" + std::to_string(day));
     for (int month = 1; month <= 12; ++month)
         source.SetMonthText(month, "m" + std::to_string(month));
-    for (int hint = 0; hint < TmxHints::Count; ++hint)
+    for (int hint = 0; hint < CalendarHints::Count; ++hint)
         source.Hints().SetHint(hint, "h" + std::to_string(hint));
 
-    TmxMessages target;
+    CalendarMessages target;
     int changes = 0;
-    target.SetOnChange([&](TPersistent&) { ++changes; });
+    target.SetOnChange([&](Persistent&) { ++changes; });
     target.Assign(&source);
     EXPECT_EQ(changes, 0);
-    EXPECT_EQ(target.GetDayText(TmxMessages::Week), "Wk");
+    EXPECT_EQ(target.GetDayText(CalendarMessages::Week), "Wk");
     for (int day = 1; day <= 7; ++day)
         EXPECT_EQ(target.GetDayText(day), "d" + std::to_string(day));
     for (int month = 1; month <= 12; ++month)
         EXPECT_EQ(target.GetMonthText(month), "m" + std::to_string(month));
-    for (int hint = 0; hint < TmxHints::Count; ++hint)
+    for (int hint = 0; hint < CalendarHints::Count; ++hint)
         EXPECT_EQ(target.Hints().GetHint(hint), "h" + std::to_string(hint));
     // The hints object is the target's own, still reporting to its handler.
     EXPECT_NE(&target.Hints(), &source.Hints());
@@ -78,8 +78,8 @@ TEST_F(Messages, AssignCopiesEveryTextQuietly)
 
 TEST_F(Messages, AssignFromAnotherClassFails)
 {
-    TmxMessages messages;
-    TmxHints hints;
+    CalendarMessages messages;
+    CalendarHints hints;
     try {
         messages.Assign(&hints);
         FAIL() << "no error";
@@ -92,20 +92,20 @@ TEST_F(Messages, AssignFromAnotherClassFails)
 
 TEST_F(Messages, LongTextsAreCutTo255Bytes)
 {
-    TmxHints hints;
-    hints.SetHint(TmxHints::Today, std::string(300, 'x'));
-    EXPECT_EQ(hints.GetHint(TmxHints::Today).size(), 255u);
+    CalendarHints hints;
+    hints.SetHint(CalendarHints::Today, std::string(300, 'x'));
+    EXPECT_EQ(hints.GetHint(CalendarHints::Today).size(), 255u);
     // A cut never splits a character.
     std::string umlauts;
     for (int i = 0; i < 200; ++i)
         umlauts += "ä";
-    hints.SetHint(TmxHints::Today, umlauts);
-    EXPECT_EQ(hints.GetHint(TmxHints::Today).size(), 254u);
+    hints.SetHint(CalendarHints::Today, umlauts);
+    EXPECT_EQ(hints.GetHint(CalendarHints::Today).size(), 254u);
 }
 
 TEST_F(Messages, IndexesOutsideTheTablesFail)
 {
-    TmxMessages messages;
+    CalendarMessages messages;
     EXPECT_THROW(messages.GetDayText(8), std::out_of_range);
     EXPECT_THROW(messages.GetMonthText(0), std::out_of_range);
     EXPECT_THROW(messages.Hints().SetHint(7, "x"), std::out_of_range);

@@ -11,7 +11,7 @@ using Model = CalendarTest;
 struct DateSetterCase {
     const char* Name;
     YearMonthDay Start;
-    std::function<void(TmxCustomCalendar&)> Set;
+    std::function<void(MonthCalendar&)> Set;
     YearMonthDay Shown;
     int Rebuilds;
 };
@@ -63,8 +63,8 @@ TEST_F(Model, GetDateHasNoTimeAndSetDateLeavesTheSelection)
 TEST_F(Model, DatesOutsideYears1To9999AreRefused)
 {
     Calendar->SetDate(MakeDate(2002, 6, 15));
-    const TDateTime beyond = MakeDate(9999, 12, 31) + 1;
-    const TDateTime before = MakeDate(1, 1, 1) - 1;
+    const DateTime beyond = MakeDate(9999, 12, 31) + 1;
+    const DateTime before = MakeDate(1, 1, 1) - 1;
     EXPECT_THROW(Calendar->SetDate(beyond), EConvertError);
     EXPECT_THROW(Calendar->SetSelectionStart(before), EConvertError);
     EXPECT_THROW(Calendar->SetSelectionEnd(beyond), EConvertError);
@@ -82,8 +82,8 @@ TEST_F(Model, VersionIsFixed)
 
 struct SetterCase {
     const char* Name;
-    std::function<void(TmxCustomCalendar&)> SetDifferent;
-    std::function<void(TmxCustomCalendar&)> SetSame;
+    std::function<void(MonthCalendar&)> SetDifferent;
+    std::function<void(MonthCalendar&)> SetSame;
     int RebuildsWhenDifferent;
 };
 
@@ -147,15 +147,15 @@ TEST_F(Model, MessageChangesRebuildOnce)
 {
     ShowMonth(2002, 12, fdSunday);
     Calendar->Rebuilds = 0;
-    Calendar->Messages().Hints().SetHint(TmxHints::Today, "This date is today");
+    Calendar->Messages().Hints().SetHint(CalendarHints::Today, "This date is today");
     EXPECT_EQ(Calendar->Rebuilds, 0);
-    Calendar->Messages().Hints().SetHint(TmxHints::Today, "Heute");
+    Calendar->Messages().Hints().SetHint(CalendarHints::Today, "Heute");
     EXPECT_EQ(Calendar->Rebuilds, 1);
     EXPECT_EQ(CellShowing(14, 12).Hint(), "Heute");
     Calendar->Messages().SetMonthText(12, "Dezember");
     EXPECT_EQ(Calendar->Rebuilds, 2);
     EXPECT_EQ(Calendar->HeaderPanel().Caption(), "Dezember, 2002");
-    Calendar->Messages().SetDayText(TmxMessages::Week, "Wk");
+    Calendar->Messages().SetDayText(CalendarMessages::Week, "Wk");
     EXPECT_EQ(Calendar->Cell(0, 0).Caption(), "Wk");
 }
 

@@ -43,8 +43,8 @@ const CalendarPair KnownPairs[] = {
 TEST(JulianDate, KnownPairsAcrossTheCenturies)
 {
     for (const CalendarPair& pair : KnownPairs) {
-        const TDateTime gregorian = MakeDate(pair.Gregorian.Year, pair.Gregorian.Month, pair.Gregorian.Day);
-        const TDateTime julian = JulianCalendarDate(gregorian);
+        const DateTime gregorian = MakeDate(pair.Gregorian.Year, pair.Gregorian.Month, pair.Gregorian.Day);
+        const DateTime julian = JulianCalendarDate(gregorian);
         EXPECT_EQ(BreakDate(julian), pair.Julian)
             << pair.Gregorian.Year << "-" << pair.Gregorian.Month << "-" << pair.Gregorian.Day;
         EXPECT_EQ(julian, std::trunc(julian)) << "a whole day stays whole";
@@ -57,9 +57,9 @@ TEST(JulianDate, MovesOneDayPerDayExceptAtTheLeapDayNoDateHolds)
     // that the Julian 29 February of 1700, 1800, 1900 and 2100 repeats
     // 28 February.
     int repeats = 0;
-    for (TDateTime day = MakeDate(1583, 1, 1); day < MakeDate(2101, 1, 1); ++day) {
-        const TDateTime here = JulianCalendarDate(day);
-        const TDateTime next = JulianCalendarDate(day + 1);
+    for (DateTime day = MakeDate(1583, 1, 1); day < MakeDate(2101, 1, 1); ++day) {
+        const DateTime here = JulianCalendarDate(day);
+        const DateTime next = JulianCalendarDate(day + 1);
         if (next - here == 1)
             continue;
         const YearMonthDay repeated = BreakDate(here);
@@ -89,9 +89,9 @@ TEST(JulianDate, KeepsTheTimeOfDayOnBothSidesOfDayZero)
 {
     // 14 December 2002 at 18:00, and 1 March 1700 at 06:00 (a date before
     // day 0, whose fraction counts the other way).
-    const TDateTime evening = MakeDate(2002, 12, 14) + 0.75;
+    const DateTime evening = MakeDate(2002, 12, 14) + 0.75;
     EXPECT_DOUBLE_EQ(JulianCalendarDate(evening), MakeDate(2002, 12, 1) + 0.75);
-    const TDateTime morning = MakeDate(1700, 3, 1) - 0.25;
+    const DateTime morning = MakeDate(1700, 3, 1) - 0.25;
     EXPECT_DOUBLE_EQ(JulianCalendarDate(morning), MakeDate(1700, 2, 19) - 0.25);
 }
 

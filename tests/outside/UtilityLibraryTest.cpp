@@ -23,7 +23,7 @@ TEST(UtilityLibrary, CallsTheExportsByName)
     const UtilityFolder folder("UtilityWithExports");
     const UtilityLibrary library({folder.Path()});
     EXPECT_EQ(library.JulianDate(37604), 37591);
-    const HoursProjection projection = library.HrsProj(40, 8, 1);
+    const HoursProjection projection = library.ProjectHours(40, 8, 1);
     EXPECT_TRUE(projection.LibraryLoaded);
     EXPECT_EQ(projection.Days, 40 + 80 + 100);
 }
@@ -32,12 +32,12 @@ TEST(UtilityLibrary, DoesLessWhenTheLibraryOrAnExportIsMissing)
 {
     const UtilityFolder empty(nullptr);
     const UtilityFolder lacking("UtilityWithoutExports");
-    EXPECT_FALSE(UtilityLibrary({empty.Path()}).HrsProj(40, 8, 0).LibraryLoaded);
-    EXPECT_TRUE(UtilityLibrary({lacking.Path()}).HrsProj(40, 8, 0).LibraryLoaded);
+    EXPECT_FALSE(UtilityLibrary({empty.Path()}).ProjectHours(40, 8, 0).LibraryLoaded);
+    EXPECT_TRUE(UtilityLibrary({lacking.Path()}).ProjectHours(40, 8, 0).LibraryLoaded);
     for (const UtilityFolder* folder : {&empty, &lacking}) {
         const UtilityLibrary library({folder->Path()});
         EXPECT_EQ(library.JulianDate(37604), std::nullopt);
-        EXPECT_EQ(library.HrsProj(40, 8, 0).Days, std::nullopt);
+        EXPECT_EQ(library.ProjectHours(40, 8, 0).Days, std::nullopt);
         library.PrintMonthCalendar(37604);
         library.MakeCalBmp(37604);
         library.ShowAboutBox();
@@ -69,7 +69,7 @@ TEST(UtilityLibrary, TheRealLibraryAnswers)
     const auto julian = library.JulianDate(37604);  // 14 December 2002
     ASSERT_TRUE(julian.has_value()) << "MRVUTIL.DLL should lie in " REAL_PLUGIN_DIR;
     EXPECT_EQ(*julian, 37604 - 13);
-    EXPECT_EQ(library.HrsProj(40, 8, 0).Days, 5.0);
+    EXPECT_EQ(library.ProjectHours(40, 8, 0).Days, 5.0);
 }
 
 }  // namespace

@@ -9,19 +9,19 @@
 
 namespace {
 
-constexpr TColor Black = RGBColor(0, 0, 0);
-constexpr TColor White = RGBColor(255, 255, 255);
-constexpr TColor Maroon = RGBColor(0x80, 0, 0);
-constexpr TColor Gray = RGBColor(0x80, 0x80, 0x80);
-constexpr TColor IndirectText = 0x353D34;
-constexpr TColor TodayOrange = 0x4080FF;
-constexpr TColor DarkLight = RGBColor(0x4F, 0x4F, 0x4F);  // a dark scheme's 3-D light colour
+constexpr ColorNumber Black = RGBColor(0, 0, 0);
+constexpr ColorNumber White = RGBColor(255, 255, 255);
+constexpr ColorNumber Maroon = RGBColor(0x80, 0, 0);
+constexpr ColorNumber Gray = RGBColor(0x80, 0x80, 0x80);
+constexpr ColorNumber IndirectText = 0x353D34;
+constexpr ColorNumber TodayOrange = 0x4080FF;
+constexpr ColorNumber DarkLight = RGBColor(0x4F, 0x4F, 0x4F);  // a dark scheme's 3-D light colour
 
 TEST(ContrastRatio, MatchesTheSrgbReferenceValues)
 {
     struct Case {
-        TColor First;
-        TColor Second;
+        ColorNumber First;
+        ColorNumber Second;
         double Expected;
     };
     const Case cases[] = {
@@ -46,9 +46,9 @@ double ReferenceLinear(int channel)
     return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
 }
 
-double ReferenceRatio(TColor first, TColor second)
+double ReferenceRatio(ColorNumber first, ColorNumber second)
 {
-    const auto luminance = [](TColor c) {
+    const auto luminance = [](ColorNumber c) {
         return 0.2126 * ReferenceLinear(RedOf(c)) + 0.7152 * ReferenceLinear(GreenOf(c)) +
                0.0722 * ReferenceLinear(BlueOf(c));
     };
@@ -60,7 +60,7 @@ double ReferenceRatio(TColor first, TColor second)
 TEST(ContrastRatio, EveryChannelLevelMatchesThePowerFormula)
 {
     for (int level = 0; level < 256; ++level) {
-        for (const TColor color :
+        for (const ColorNumber color :
              {RGBColor(level, 0, 0), RGBColor(0, level, 0), RGBColor(0, 0, level), RGBColor(level, level, level)}) {
             const double expected = ReferenceRatio(color, Black);
             EXPECT_NEAR(ContrastRatio(color, Black), expected, expected * 1e-13) << std::hex << color;
@@ -73,12 +73,12 @@ TEST(ReadableTextColor, MovesTheColourAsTheRoundedBlendFormulaDoes)
     const auto blend = [](int from, int to, int step) {
         return from + static_cast<int>(std::lround(static_cast<double>((to - from) * step) / 64));
     };
-    const auto reference = [&](TColor text, TColor ground) {
+    const auto reference = [&](ColorNumber text, ColorNumber ground) {
         if (text == ground || ReferenceRatio(text, ground) >= ReadableContrast)
             return text;
-        const TColor toward = ReferenceRatio(Black, ground) >= ReferenceRatio(White, ground) ? Black : White;
+        const ColorNumber toward = ReferenceRatio(Black, ground) >= ReferenceRatio(White, ground) ? Black : White;
         for (int step = 1; step < 64; ++step) {
-            const TColor moved =
+            const ColorNumber moved =
                 RGBColor(blend(RedOf(text), RedOf(toward), step), blend(GreenOf(text), GreenOf(toward), step),
                          blend(BlueOf(text), BlueOf(toward), step));
             if (ReferenceRatio(moved, ground) >= ReadableContrast)
@@ -90,13 +90,13 @@ TEST(ReadableTextColor, MovesTheColourAsTheRoundedBlendFormulaDoes)
     std::uniform_int_distribution<int> channel(0, 255);
     const auto any = [&] { return RGBColor(channel(random), channel(random), channel(random)); };
     for (int round = 0; round < 20000; ++round) {
-        const TColor text = any();
-        const TColor ground = any();
+        const ColorNumber text = any();
+        const ColorNumber ground = any();
         ASSERT_EQ(ReadableTextColor(text, ground), reference(text, ground)) << std::hex << text << " on " << ground;
     }
 }
 
-int Lightness(TColor color)
+int Lightness(ColorNumber color)
 {
     return RedOf(color) + GreenOf(color) + BlueOf(color);
 }
@@ -106,8 +106,8 @@ TEST(ReadableTextColor, MovesOnlyWhatDoesNotRead)
     enum class Change { None, Lighter, Darker };
     struct Case {
         const char* Name;
-        TColor Text;
-        TColor Ground;
+        ColorNumber Text;
+        ColorNumber Ground;
         Change Expected;
     };
     const Case cases[] = {
@@ -122,7 +122,7 @@ TEST(ReadableTextColor, MovesOnlyWhatDoesNotRead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TColor drawn = ReadableTextColor(c.Text, c.Ground);
+        const ColorNumber drawn = ReadableTextColor(c.Text, c.Ground);
         switch (c.Expected) {
         case Change::None:
             EXPECT_EQ(drawn, c.Text);
@@ -142,12 +142,12 @@ TEST(ReadableTextColor, MovesOnlyWhatDoesNotRead)
 // Moved toward white, maroon stays a red (a pink), not a grey or white.
 TEST(ReadableTextColor, KeepsTheHueAndMovesNoFurtherThanNeeded)
 {
-    const TColor drawn = ReadableTextColor(Maroon, DarkLight);
+    const ColorNumber drawn = ReadableTextColor(Maroon, DarkLight);
     EXPECT_GT(RedOf(drawn), GreenOf(drawn) + 20);
     EXPECT_EQ(GreenOf(drawn), BlueOf(drawn));
     EXPECT_NE(drawn, White);
     // A colour a little nearer the original does not read yet.
-    const TColor nearer = RGBColor(RedOf(drawn) - 4, GreenOf(drawn) - 4, BlueOf(drawn) - 4);
+    const ColorNumber nearer = RGBColor(RedOf(drawn) - 4, GreenOf(drawn) - 4, BlueOf(drawn) - 4);
     EXPECT_LT(ContrastRatio(nearer, DarkLight), ReadableContrast);
 }
 
@@ -157,9 +157,9 @@ TEST(ReadableTextColor, AnyPairEndsReadableOrUntouched)
     std::uniform_int_distribution<int> channel(0, 255);
     const auto any = [&] { return RGBColor(channel(random), channel(random), channel(random)); };
     for (int round = 0; round < 20000; ++round) {
-        const TColor text = any();
-        const TColor ground = any();
-        const TColor drawn = ReadableTextColor(text, ground);
+        const ColorNumber text = any();
+        const ColorNumber ground = any();
+        const ColorNumber drawn = ReadableTextColor(text, ground);
         if (ContrastRatio(text, ground) >= ReadableContrast)
             ASSERT_EQ(drawn, text) << std::hex << text << " on " << ground;
         else

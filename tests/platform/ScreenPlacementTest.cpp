@@ -6,12 +6,12 @@ namespace {
 
 // A 1024 x 768 screen at a scale of 2 offers 512 x 384 of the windows'
 // pixels, less a panel along its top here.
-constexpr TBox ScaledScreen{0, 16, 512, 384};
+constexpr EdgeRect ScaledScreen{0, 16, 512, 384};
 
 struct PlacementCase {
     const char* What;
-    TBox Window;
-    TPoint Expected;
+    EdgeRect Window;
+    Point Expected;
 };
 
 TEST(ScreenPlacement, WindowsMoveWhollyOntoTheAvailableArea)

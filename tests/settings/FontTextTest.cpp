@@ -62,7 +62,7 @@ TEST(FontText, MissingOrMalformedFields)
 
     struct Case {
         const char* text;
-        TColor color;
+        ColorNumber color;
         int size;
     };
     const Case cases[] = {

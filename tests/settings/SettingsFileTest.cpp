@@ -62,19 +62,19 @@ TEST_F(SettingsFileTest, DefaultsWriteExactlyTheDesignFile)
 
 TEST_F(SettingsFileTest, ChangedStateSurvivesAWriteAndARead)
 {
-    State.Settings.WeekButton = false;
-    State.Settings.AddExclude = true;
-    State.Settings.SpanExclude = true;
-    State.Settings.Statusformat = 5;
+    State.Settings.StepInWeeks = false;
+    State.Settings.SkipWhenStepping = true;
+    State.Settings.SkipWhenMeasuring = true;
+    State.Settings.StatusForm = 5;
     State.WeekendExclusion = ExcludeSunday;
-    State.Settings.StdIcoOffset = 300;
+    State.Settings.IconStyleOffset = 300;
     State.Settings.SpanThreshold = 12.5L;
-    State.Settings.ShowWkNums = false;
+    State.Settings.ShowWeekNumbers = false;
     State.Settings.SpanExclusion = 0;
     State.Settings.IsoWeek = false;
-    State.Settings.Fdow = 2;
-    State.Settings.UDF = " dddd, d. mmmm [Left=Top]";
-    State.Settings.UDIcoPath = "/home/user/Top icons";
+    State.Settings.FirstDay = 2;
+    State.Settings.OwnDatePicture = " dddd, d. mmmm [Left=Top]";
+    State.Settings.UserIconFolderPath = "/home/user/Top icons";
     State.ExclusionDates = {"12/25/2002", "", "1/1", "[Exclusions]"};
     Target.Left = -20;
     Target.Top = 700;
@@ -85,8 +85,8 @@ TEST_F(SettingsFileTest, ChangedStateSurvivesAWriteAndARead)
     SettingsUnderTest fresh;
     fresh.Read(written);
     EXPECT_EQ(fresh.Written(), written);
-    EXPECT_EQ(fresh.State.Settings.UDF, " dddd, d. mmmm [Left=Top]");
-    EXPECT_EQ(fresh.State.Settings.UDIcoPath, "/home/user/Top icons");
+    EXPECT_EQ(fresh.State.Settings.OwnDatePicture, " dddd, d. mmmm [Left=Top]");
+    EXPECT_EQ(fresh.State.Settings.UserIconFolderPath, "/home/user/Top icons");
     EXPECT_EQ(fresh.Target.Left, -20);
     EXPECT_EQ(fresh.State.ExclusionDates, (std::vector<std::string>{"12/25/2002", "1/1", "[Exclusions]"}))
         << "empty entries are left out when writing";
@@ -103,12 +103,12 @@ TEST_F(SettingsFileTest, ReaderEdgeCases)
         {"exclusions only", "[Exclusions]\r\n1/1/2003\r\n",
          [](const SettingsUnderTest& t) {
              EXPECT_EQ(t.State.ExclusionDates, std::vector<std::string>{"1/1/2003"});
-             EXPECT_EQ(t.State.Settings.Statusformat, 1);
+             EXPECT_EQ(t.State.Settings.StatusForm, 1);
          }},
         {"unknown section before the settings", "[Window]\r\nStatusformat=3\r\n[Settings]\r\nFdow=2\r\n",
          [](const SettingsUnderTest& t) {
-             EXPECT_EQ(t.State.Settings.Statusformat, 1);
-             EXPECT_EQ(t.State.Settings.Fdow, 2);
+             EXPECT_EQ(t.State.Settings.StatusForm, 1);
+             EXPECT_EQ(t.State.Settings.FirstDay, 2);
          }},
         {"weekend values", "[Settings]\r\nDayExclude=0\r\n",
          [](const SettingsUnderTest& t) { EXPECT_EQ(t.State.WeekendExclusion, 0); }},
@@ -116,9 +116,9 @@ TEST_F(SettingsFileTest, ReaderEdgeCases)
          [](const SettingsUnderTest& t) { EXPECT_EQ(t.State.WeekendExclusion, 3); }},
         {"flags", "[Settings]\r\nAddExclude=0\r\nShowWkNums=2\r\nSpanExclude=1\r\nIsoWeek=1\r\n",
          [](const SettingsUnderTest& t) {
-             EXPECT_FALSE(t.State.Settings.AddExclude);
-             EXPECT_FALSE(t.State.Settings.ShowWkNums);
-             EXPECT_TRUE(t.State.Settings.SpanExclude);
+             EXPECT_FALSE(t.State.Settings.SkipWhenStepping);
+             EXPECT_FALSE(t.State.Settings.ShowWeekNumbers);
+             EXPECT_TRUE(t.State.Settings.SkipWhenMeasuring);
              EXPECT_TRUE(t.State.Settings.IsoWeek);
          }},
         {"position", "[Settings]\r\nLeft=abc\r\n Top = 12\r\n",
@@ -133,12 +133,12 @@ TEST_F(SettingsFileTest, ReaderEdgeCases)
          }},
         {"unknown status form kept", "[Settings]\r\nStatusformat=9\r\nFdow=$2\r\n",
          [](const SettingsUnderTest& t) {
-             EXPECT_EQ(t.State.Settings.Statusformat, 9);
-             EXPECT_EQ(t.State.Settings.Fdow, 2);
+             EXPECT_EQ(t.State.Settings.StatusForm, 9);
+             EXPECT_EQ(t.State.Settings.FirstDay, 2);
          }},
         {"picture keeps its blank", "[Settings]\r\nUDF= yyyy\r\nSpanThreshold=1.5\r\nSpanExclusion=x\r\n",
          [](const SettingsUnderTest& t) {
-             EXPECT_EQ(t.State.Settings.UDF, " yyyy");
+             EXPECT_EQ(t.State.Settings.OwnDatePicture, " yyyy");
              EXPECT_EQ(t.State.Settings.SpanThreshold, 1.5L);
              EXPECT_EQ(t.State.Settings.SpanExclusion, -1.0L);
          }},
@@ -150,8 +150,8 @@ TEST_F(SettingsFileTest, ReaderEdgeCases)
          "[Settings]\rStatusformat=2\nFdow=2\r\n[Exclusions]\n1/1\x1A"
          "2/2\r\n",
          [](const SettingsUnderTest& t) {
-             EXPECT_EQ(t.State.Settings.Statusformat, 2);
-             EXPECT_EQ(t.State.Settings.Fdow, 2);
+             EXPECT_EQ(t.State.Settings.StatusForm, 2);
+             EXPECT_EQ(t.State.Settings.FirstDay, 2);
              EXPECT_EQ(t.State.ExclusionDates, std::vector<std::string>{"1/1"});
          }},
     };
@@ -188,8 +188,8 @@ TEST_F(SettingsFileTest, EditedFormsReadAsThePlainFile)
         const SettingsTextReading reading = ReadSettingsText(c.text, t.State, t.Target);
         EXPECT_TRUE(reading.SettingsFound);
         EXPECT_TRUE(reading.ExclusionsFound);
-        EXPECT_EQ(t.State.Settings.Statusformat, 3);
-        EXPECT_EQ(t.State.Settings.Fdow, 2);
+        EXPECT_EQ(t.State.Settings.StatusForm, 3);
+        EXPECT_EQ(t.State.Settings.FirstDay, 2);
         EXPECT_EQ(t.State.ExclusionDates, (std::vector<std::string>{"1/1/2003", "7/4"}));
         EXPECT_FALSE(HoldsTextButNoSection(c.text));
     }
@@ -222,19 +222,19 @@ TEST(SettingsFileSections, TextWithoutAKnownSection)
 TEST_F(SettingsFileTest, KeysComeOnlyFromTheTextBeforeTheEqualsSign)
 {
     Read("[Settings]\r\nUDIcoPath=/srv/Top\r\nUDF=\"Left\" yyyy\r\nTop=20\r\nUDF2=5\r\nStatusformat\r\n");
-    EXPECT_EQ(State.Settings.UDIcoPath, "/srv/Top");
-    EXPECT_EQ(State.Settings.UDF, "\"Left\" yyyy");
+    EXPECT_EQ(State.Settings.UserIconFolderPath, "/srv/Top");
+    EXPECT_EQ(State.Settings.OwnDatePicture, "\"Left\" yyyy");
     EXPECT_EQ(Target.Top, 20);
     EXPECT_EQ(Target.Left, 47);
-    EXPECT_EQ(State.Settings.Statusformat, 1);
+    EXPECT_EQ(State.Settings.StatusForm, 1);
 }
 
 TEST_F(SettingsFileTest, BracketsInsideValuesDoNotEndTheSection)
 {
     Read("[Settings]\r\nUDF=[yyyy]\r\nWkdPFont=Font [A],0,0000,8\r\nFdow=2\r\n[Exclusions]\r\n1/1/2003\r\n");
-    EXPECT_EQ(State.Settings.UDF, "[yyyy]");
+    EXPECT_EQ(State.Settings.OwnDatePicture, "[yyyy]");
     EXPECT_EQ(Target.Fonts[3].Name(), "Font [A]");
-    EXPECT_EQ(State.Settings.Fdow, 2);
+    EXPECT_EQ(State.Settings.FirstDay, 2);
     EXPECT_EQ(State.ExclusionDates, std::vector<std::string>{"1/1/2003"});
 }
 

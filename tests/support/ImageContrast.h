@@ -11,7 +11,7 @@
 inline double TextContrastIn(const QImage& image, const QRect& area, QPoint groundPixel)
 {
     const QColor ground = image.pixelColor(groundPixel);
-    const TColor groundColor = RGBColor(ground.red(), ground.green(), ground.blue());
+    const ColorNumber groundColor = RGBColor(ground.red(), ground.green(), ground.blue());
     double most = 1.0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {

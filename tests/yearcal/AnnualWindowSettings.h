@@ -1,9 +1,9 @@
 #pragma once
-#include "commands/DRYearCal1Design.h"
-#include "yearcal/TDRYearCal.h"
+#include "commands/YearViewDesign.h"
+#include "yearcal/YearCalendar.h"
 
 // The settings the annual window gives its year calendar.
-inline void ApplyAnnualWindowSettings(TDRYearCal& calendar)
+inline void ApplyAnnualWindowSettings(YearCalendar& calendar)
 {
-    ApplyDRYearCal1Design(calendar);
+    ApplyYearViewDesign(calendar);
 }

@@ -7,10 +7,10 @@
 namespace {
 
 // Colours that tell each kind of day apart.
-constexpr TColor PlainDay = clPurple;
-constexpr TColor Saturday = clGreen;
-constexpr TColor Sunday = clRed;
-constexpr TColor TodayMark = clBlue;
+constexpr ColorNumber PlainDay = clPurple;
+constexpr ColorNumber Saturday = clGreen;
+constexpr ColorNumber Sunday = clRed;
+constexpr ColorNumber TodayMark = clBlue;
 
 bool IsNumber(const std::string& text)
 {
@@ -33,7 +33,7 @@ protected:
     {
         Calendar.Paint();
         Surface.Calls.clear();
-        const TPoint origin = Calendar.MonthOrigin(m);
+        const Point origin = Calendar.MonthOrigin(m);
         Calendar.DrawMonth(m, origin.X, origin.Y);
     }
 
@@ -51,10 +51,10 @@ TEST_F(DrawMonthTest, DayNumbersSitInTheirColumnsAndRowsInTheirColours)
 {
     struct Case {
         int Month;
-        TStartDay Start;
+        WeekStart Start;
         int Day;
-        TPoint At;
-        TColor Color;
+        Point At;
+        ColorNumber Color;
     };
     // August 2002 starts on a Thursday, September 2002 on a Sunday; August's
     // block is at (148, 228), September's at (291, 228); a day column is 19
@@ -119,13 +119,13 @@ TEST_F(DrawMonthTest, TitleIsCentredAndMarksTodaysMonthInTheForeground)
     DrawAlone(8);
     auto title = Surface.TextsWriting("August");
     ASSERT_EQ(title.size(), 1u);
-    EXPECT_EQ(title[0].From, (TPoint{193, 228}));  // 148 + (126 - 36) / 2
+    EXPECT_EQ(title[0].From, (Point{193, 228}));  // 148 + (126 - 36) / 2
     EXPECT_EQ(title[0].FontColor, RGBColor(0, 0, 255));
 
     DrawAlone(9);
     title = Surface.TextsWriting("September");
     ASSERT_EQ(title.size(), 1u);
-    EXPECT_EQ(title[0].From, (TPoint{291 + (126 - 54) / 2, 228}));
+    EXPECT_EQ(title[0].From, (Point{291 + (126 - 54) / 2, 228}));
     EXPECT_EQ(title[0].FontColor, RGBColor(0, 0, 128));
 
     // Today's month of another year is an ordinary month.
@@ -156,10 +156,10 @@ TEST_F(DrawMonthTest, DisplayYearPutsTheYearRightAndTheTitleLeftInEveryBlock)
     const auto years = Surface.TextsWriting("2002");
     ASSERT_EQ(years.size(), 12u);
     for (int m = 1; m <= 12; ++m) {
-        const TPoint origin = Calendar.MonthOrigin(m);
+        const Point origin = Calendar.MonthOrigin(m);
         const auto title = Surface.TextsWriting(CurrentLocale().MonthNames[m - 1]);
         ASSERT_EQ(title.size(), 1u);
         EXPECT_EQ(title[0].From, origin);
-        EXPECT_EQ(years[m - 1].From, (TPoint{origin.X + 126 - 24, origin.Y}));
+        EXPECT_EQ(years[m - 1].From, (Point{origin.X + 126 - 24, origin.Y}));
     }
 }

@@ -16,17 +16,17 @@ public:
 
     struct Call {
         Kind What;
-        TBox Rect;                        // Fill, Frame
-        TColor TopLeft = 0;               // Frame
-        TColor BottomRight = 0;           // Frame
-        TPoint From, To;                  // Line; Text: From is the top-left corner
-        std::string Written;              // Text
-        TColor FontColor = 0;             // Text
-        FontStyles Style;                 // Text
-        std::array<TPoint, 4> Corners{};  // Shape
-        TColor Pen = 0;
-        TColor Brush = 0;
-        TPenMode Mode = pmCopy;
+        EdgeRect Rect;                   // Fill, Frame
+        ColorNumber TopLeft = 0;         // Frame
+        ColorNumber BottomRight = 0;     // Frame
+        Point From, To;                  // Line; Text: From is the top-left corner
+        std::string Written;             // Text
+        ColorNumber FontColor = 0;       // Text
+        FontStyles Style;                // Text
+        std::array<Point, 4> Corners{};  // Shape
+        ColorNumber Pen = 0;
+        ColorNumber Brush = 0;
+        PenDrawMode Mode = pmCopy;
     };
 
     std::vector<Call> Calls;
@@ -51,21 +51,21 @@ public:
     }
 
 protected:
-    void DrawFill(const TBox& rect) override { Record(Fill).Rect = rect; }
-    void DrawFrame(const TBox& rect, TColor topLeft, TColor bottomRight) override
+    void DrawFill(const EdgeRect& rect) override { Record(Fill).Rect = rect; }
+    void DrawFrame(const EdgeRect& rect, ColorNumber topLeft, ColorNumber bottomRight) override
     {
         Call& call = Record(Frame);
         call.Rect = rect;
         call.TopLeft = topLeft;
         call.BottomRight = bottomRight;
     }
-    void DrawLine(TPoint from, TPoint to) override
+    void DrawLine(Point from, Point to) override
     {
         Call& call = Record(Line);
         call.From = from;
         call.To = to;
     }
-    void DrawText(TPoint at, const std::string& text) override
+    void DrawText(Point at, const std::string& text) override
     {
         Call& call = Record(Text);
         call.From = at;
@@ -73,7 +73,7 @@ protected:
         call.FontColor = Font().Color();
         call.Style = Font().Style();
     }
-    TSize MeasureText(const std::string& text) override
+    PixelSize MeasureText(const std::string& text) override
     {
         int characters = 0;
         for (const char byte : text)
@@ -81,7 +81,7 @@ protected:
                 ++characters;
         return {characters * CharWidth, CharHeight};
     }
-    void DrawPolygon(const std::array<TPoint, 4>& corners) override { Record(Shape).Corners = corners; }
+    void DrawPolygon(const std::array<Point, 4>& corners) override { Record(Shape).Corners = corners; }
 
 private:
     Call& Record(Kind kind)

@@ -43,24 +43,24 @@ TEST_F(InvalidYearTest, DisplayYearStillNamesTheYear)
     Repaint();
     const auto years = Surface.TextsWriting("12345");
     ASSERT_EQ(years.size(), 12u);
-    EXPECT_EQ(years[0].From, (TPoint{5 + 126 - 30, 4}));
+    EXPECT_EQ(years[0].From, (Point{5 + 126 - 30, 4}));
 }
 
 TEST_F(InvalidYearTest, PressesReportNothingAndDrawNothing)
 {
     int events = 0;
-    Calendar.OnMouseDown = [&](TDRYearCal&, TMouseButton, TShiftState, int, int, TDateTime) { ++events; };
-    Calendar.OnMouseUp = [&](TDRYearCal&, TMouseButton, TShiftState, int, int, TDateTime) { ++events; };
-    Calendar.OnClick = [&](TDRYearCal&, TDateTime) { ++events; };
-    Calendar.OnDblClick = [&](TDRYearCal&, TDateTime) { ++events; };
+    Calendar.OnMouseDown = [&](YearCalendar&, MouseButton, ShiftState, int, int, DateTime) { ++events; };
+    Calendar.OnMouseUp = [&](YearCalendar&, MouseButton, ShiftState, int, int, DateTime) { ++events; };
+    Calendar.OnClick = [&](YearCalendar&, DateTime) { ++events; };
+    Calendar.OnDblClick = [&](YearCalendar&, DateTime) { ++events; };
     Calendar.DateAtPoint(200, 300);
-    const TDateTime before = Calendar.SelectedDate();
+    const DateTime before = Calendar.SelectedDate();
 
     Calendar.SetYear(10000);
     Surface.Calls.clear();
-    Calendar.MouseDown(TMouseButton::mbLeft, TShiftFlag::ssLeft, 200, 300);
+    Calendar.MouseDown(MouseButton::Left, ShiftFlag::Left, 200, 300);
     Calendar.Click();
-    Calendar.MouseUp(TMouseButton::mbLeft, {}, 200, 300);
+    Calendar.MouseUp(MouseButton::Left, {}, 200, 300);
     Calendar.DblClick();
     Calendar.DateAtPoint(10, 10);
     Calendar.ToggleHighlight();

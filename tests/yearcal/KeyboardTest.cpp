@@ -9,12 +9,12 @@ using KeyboardTest = YearCalFixture;
 
 TEST_F(KeyboardTest, KeysMoveWithinTheYearShown)
 {
-    const TDateTime today = MakeDate(2002, 8, 20);
+    const DateTime today = MakeDate(2002, 8, 20);
     struct Case {
         const char* Name;
-        TDateTime From;
+        DateTime From;
         YearCalKey Key;
-        TDateTime Expected;
+        DateTime Expected;
     };
     const std::vector<Case> cases = {
         {"a day on", MakeDate(2002, 8, 20), YearCalKey::Right, MakeDate(2002, 8, 21)},
@@ -34,11 +34,11 @@ TEST_F(KeyboardTest, KeysMoveWithinTheYearShown)
         {"from nothing yet to today", 0, YearCalKey::End, today},
     };
     for (const Case& c : cases) {
-        TDateTime to = -1;
+        DateTime to = -1;
         ASSERT_TRUE(YearCalStep(2002, c.From, today, c.Key, to)) << c.Name;
         EXPECT_EQ(to, c.Expected) << c.Name;
     }
-    TDateTime to = -1;
+    DateTime to = -1;
     ASSERT_TRUE(YearCalStep(2003, MakeDate(2002, 8, 20), today, YearCalKey::Right, to));
     EXPECT_EQ(to, MakeDate(2003, 1, 1)) << "a year without today starts on its first day";
     EXPECT_FALSE(YearCalStep(0, MakeDate(2002, 8, 20), today, YearCalKey::Right, to));
@@ -48,11 +48,11 @@ TEST_F(KeyboardTest, KeysMoveWithinTheYearShown)
 TEST_F(KeyboardTest, EveryDaysBoxLiesOverThatDayForBothFirstWeekdays)
 {
     // A press in the middle of a day's box must find that very day.
-    for (TStartDay start : {sdSunday, sdMonday}) {
+    for (WeekStart start : {sdSunday, sdMonday}) {
         Calendar.SetStartingDay(start);
         Calendar.Paint();
-        for (TDateTime day = MakeDate(2002, 1, 1); day <= MakeDate(2002, 12, 31); day += 1) {
-            const std::optional<TBox> box = Calendar.DayBox(day);
+        for (DateTime day = MakeDate(2002, 1, 1); day <= MakeDate(2002, 12, 31); day += 1) {
+            const std::optional<EdgeRect> box = Calendar.DayBox(day);
             ASSERT_TRUE(box.has_value());
             Calendar.DateAtPoint((box->Left + box->Right) / 2, (box->Top + box->Bottom) / 2);
             ASSERT_EQ(Calendar.SelectedDate(), day) << "start " << start << " day " << day;

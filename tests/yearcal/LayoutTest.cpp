@@ -12,9 +12,9 @@ TEST_F(LayoutTest, AnnualWindowMetricsMatchTheWorkedExample)
     EXPECT_EQ(Calendar.MonthHeight(), 112);
     EXPECT_EQ(Calendar.Width(), 426);
     EXPECT_EQ(Calendar.Height(), 448);
-    EXPECT_EQ(Calendar.MonthOrigin(1), (TPoint{5, 4}));
-    EXPECT_EQ(Calendar.MonthOrigin(8), (TPoint{148, 228}));
-    EXPECT_EQ(Calendar.MonthOrigin(12), (TPoint{291, 340}));
+    EXPECT_EQ(Calendar.MonthOrigin(1), (Point{5, 4}));
+    EXPECT_EQ(Calendar.MonthOrigin(8), (Point{148, 228}));
+    EXPECT_EQ(Calendar.MonthOrigin(12), (Point{291, 340}));
 }
 
 TEST_F(LayoutTest, SizeFollowsColumnsAndGaps)
@@ -22,7 +22,7 @@ TEST_F(LayoutTest, SizeFollowsColumnsAndGaps)
     struct Case {
         int Columns, HorzDayGap, VertDayGap, HorzMonthGap, VertMonthGap;
         int Width, Height;
-        TPoint August;
+        Point August;
     };
     // Worked by hand: col = 12 + HorzDayGap, MonthWidth = 7 col + HorzMonthGap,
     // MonthHeight = 8 (13 + VertDayGap) + VertMonthGap.
@@ -62,12 +62,12 @@ TEST_F(LayoutTest, TheHostHearsOfANewSizeBeforeAnythingIsDrawnAtIt)
     EXPECT_EQ(callsWhenResized, 0u);
     ASSERT_FALSE(Surface.Calls.empty());
     EXPECT_EQ(Surface.Calls.front().What, FakeCanvas::Fill);
-    EXPECT_EQ(Surface.Calls.front().Rect, (TBox{0, 0, Calendar.Width(), Calendar.Height()}));
+    EXPECT_EQ(Surface.Calls.front().Rect, (EdgeRect{0, 0, Calendar.Width(), Calendar.Height()}));
 }
 
 TEST(YearCalBeforeAnyPaint, StartsAtOneHundredSquare)
 {
-    TDRYearCal calendar;
+    YearCalendar calendar;
     EXPECT_EQ(calendar.Width(), 100);
     EXPECT_EQ(calendar.Height(), 100);
 }

@@ -7,8 +7,8 @@ using PaintTest = YearCalFixture;
 TEST_F(PaintTest, StartsWithTheBackgroundThenTheBorder)
 {
     struct Case {
-        TDRBorder Border;
-        TColor TopLeft, BottomRight;
+        YearCalBorder Border;
+        ColorNumber TopLeft, BottomRight;
     };
     const std::vector<Case> cases = {
         {boSingle, clWindowFrame, clWindowFrame},
@@ -20,17 +20,17 @@ TEST_F(PaintTest, StartsWithTheBackgroundThenTheBorder)
         Repaint();
         ASSERT_GE(Surface.Calls.size(), 2u);
         EXPECT_EQ(Surface.Calls[0].What, FakeCanvas::Fill);
-        EXPECT_EQ(Surface.Calls[0].Rect, (TBox{0, 0, 426, 448}));
+        EXPECT_EQ(Surface.Calls[0].Rect, (EdgeRect{0, 0, 426, 448}));
         EXPECT_EQ(Surface.Calls[0].Brush, clWhite);
         EXPECT_EQ(Surface.Calls[1].What, FakeCanvas::Frame);
-        EXPECT_EQ(Surface.Calls[1].Rect, (TBox{0, 0, 426, 448}));
+        EXPECT_EQ(Surface.Calls[1].Rect, (EdgeRect{0, 0, 426, 448}));
         EXPECT_EQ(Surface.Calls[1].TopLeft, c.TopLeft);
         EXPECT_EQ(Surface.Calls[1].BottomRight, c.BottomRight);
     }
     Calendar.SetBorder(boNone);
     Repaint();
     EXPECT_EQ(Surface.Calls[1].What, FakeCanvas::Frame);
-    EXPECT_NE(Surface.Calls[1].Rect, (TBox{0, 0, 426, 448}));  // the first block's frame
+    EXPECT_NE(Surface.Calls[1].Rect, (EdgeRect{0, 0, 426, 448}));  // the first block's frame
 }
 
 TEST_F(PaintTest, BorderChangeWaitsForTheNextPaint)
@@ -47,10 +47,10 @@ TEST_F(PaintTest, ThreeDimensionalFramesSurroundEveryBlock)
     const auto frames = Surface.Of(FakeCanvas::Frame);
     ASSERT_EQ(frames.size(), 1u + 12u);
     // dx = (10 + 7) / 2 = 8, dy = 8 / 2 = 4, x0 = 5, y0 = 4.
-    EXPECT_EQ(frames[1].Rect, (TBox{-3, 0, 140, 112}));
-    EXPECT_EQ(frames[2].Rect, (TBox{140, 0, 283, 112}));
-    EXPECT_EQ(frames[8].Rect, (TBox{140, 224, 283, 336}));
-    EXPECT_EQ(frames[12].Rect, (TBox{283, 336, 426, 448}));
+    EXPECT_EQ(frames[1].Rect, (EdgeRect{-3, 0, 140, 112}));
+    EXPECT_EQ(frames[2].Rect, (EdgeRect{140, 0, 283, 112}));
+    EXPECT_EQ(frames[8].Rect, (EdgeRect{140, 224, 283, 336}));
+    EXPECT_EQ(frames[12].Rect, (EdgeRect{283, 336, 426, 448}));
     for (std::size_t i = 1; i < frames.size(); ++i) {
         EXPECT_EQ(frames[i].TopLeft, clBtnShadow);
         EXPECT_EQ(frames[i].BottomRight, clBtnHighlight);
@@ -71,7 +71,7 @@ TEST_F(PaintTest, WithoutABorderTheOuterEdgesArePaintedOver)
     Repaint();
     const auto frames = Surface.Of(FakeCanvas::Frame);
     ASSERT_EQ(frames.size(), 12u + 1u);
-    EXPECT_EQ(frames.back().Rect, (TBox{0, 0, 426, 448}));
+    EXPECT_EQ(frames.back().Rect, (EdgeRect{0, 0, 426, 448}));
     EXPECT_EQ(frames.back().TopLeft, clWhite);
     EXPECT_EQ(frames.back().BottomRight, clWhite);
     // Before the first month is written.
@@ -94,7 +94,7 @@ TEST_F(PaintTest, BackgroundModeFillsTodaysBlock)
     Repaint();
     const auto fills = Surface.Of(FakeCanvas::Fill);
     ASSERT_EQ(fills.size(), 2u);
-    EXPECT_EQ(fills[1].Rect, (TBox{140, 224, 283, 336}));  // August
+    EXPECT_EQ(fills[1].Rect, (EdgeRect{140, 224, 283, 336}));  // August
     EXPECT_EQ(fills[1].Brush, clYellow);
 
     Calendar.SetYear(2003);
@@ -106,9 +106,9 @@ TEST_F(PaintTest, FlatLinesSeparateTheBlocks)
 {
     struct Case {
         bool Ctl3D;
-        TDRBorder Border;
+        YearCalBorder Border;
         int Columns;
-        std::vector<std::pair<TPoint, TPoint>> Lines;
+        std::vector<std::pair<Point, Point>> Lines;
     };
     // Vertical at k x MonthWidth - 8 + 5, horizontal at k x MonthHeight - 4 + 4 - 1.
     const std::vector<Case> cases = {

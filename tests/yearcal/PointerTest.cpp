@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string Iso(TDateTime date)
+std::string Iso(DateTime date)
 {
     const YearMonthDay ymd = BreakDate(date);
     char text[16];
@@ -21,7 +21,7 @@ using DateAtPointTest = YearCalFixture;
 TEST_F(DateAtPointTest, PointsGiveTheDatesUnderThem)
 {
     struct Case {
-        TStartDay Start;
+        WeekStart Start;
         int X, Y;
         const char* Date;
     };
@@ -78,13 +78,13 @@ TEST_F(ToggleHighlightTest, XorBoxAroundTheSelectedNumber)
 {
     struct Case {
         int X, Y;
-        std::array<TPoint, 4> Box;
+        std::array<Point, 4> Box;
     };
     const std::vector<Case> cases = {
         // 20 is drawn at (186, 293): the box spans x 184..199, y 293..305.
-        {200, 300, {TPoint{184, 293}, TPoint{199, 293}, TPoint{199, 305}, TPoint{184, 305}}},
+        {200, 300, {Point{184, 293}, Point{199, 293}, Point{199, 305}, Point{184, 305}}},
         // 6 August is drawn at (192, 267): one digit, so the box starts later.
-        {200, 270, {TPoint{189, 267}, TPoint{199, 267}, TPoint{199, 279}, TPoint{189, 279}}},
+        {200, 270, {Point{189, 267}, Point{199, 267}, Point{199, 279}, Point{189, 279}}},
     };
     for (const Case& c : cases) {
         Calendar.DateAtPoint(c.X, c.Y);
@@ -115,17 +115,19 @@ protected:
 
     void Listen()
     {
-        Calendar.OnMouseDown = [this](TDRYearCal& sender, TMouseButton button, TShiftState shift, int, int,
-                                      TDateTime date) {
+        Calendar.OnMouseDown = [this](YearCalendar& sender, MouseButton button, ShiftState shift, int, int,
+                                      DateTime date) {
             EXPECT_EQ(&sender, &Calendar);
-            Heard.push_back(std::string("down") + (button == TMouseButton::mbRight ? " right" : "") +
-                            (shift.Has(TShiftFlag::ssDouble) ? " double" : "") + " " + Iso(date) + Box());
+            Heard.push_back(std::string("down") + (button == MouseButton::Right ? " right" : "") +
+                            (shift.Has(ShiftFlag::Double) ? " double" : "") + " " + Iso(date) + Box());
         };
-        Calendar.OnMouseUp = [this](TDRYearCal&, TMouseButton, TShiftState, int, int, TDateTime date) {
+        Calendar.OnMouseUp = [this](YearCalendar&, MouseButton, ShiftState, int, int, DateTime date) {
             Heard.push_back("up " + Iso(date) + Box());
         };
-        Calendar.OnClick = [this](TDRYearCal&, TDateTime date) { Heard.push_back("click " + Iso(date) + Box()); };
-        Calendar.OnDblClick = [this](TDRYearCal&, TDateTime date) { Heard.push_back("dblclick " + Iso(date) + Box()); };
+        Calendar.OnClick = [this](YearCalendar&, DateTime date) { Heard.push_back("click " + Iso(date) + Box()); };
+        Calendar.OnDblClick = [this](YearCalendar&, DateTime date) {
+            Heard.push_back("dblclick " + Iso(date) + Box());
+        };
     }
 
     // Whether an XOR box is up: each toggle since the last paint flips it.
@@ -133,7 +135,7 @@ protected:
     {
         std::size_t toggles = 0;
         for (const FakeCanvas::Call& call : Surface.Calls) {
-            if (call.What == FakeCanvas::Fill && call.Rect == TBox{0, 0, Calendar.Width(), Calendar.Height()})
+            if (call.What == FakeCanvas::Fill && call.Rect == EdgeRect{0, 0, Calendar.Width(), Calendar.Height()})
                 toggles = 0;
             if (call.What == FakeCanvas::Shape && call.Mode == pmXor)
                 ++toggles;
@@ -141,11 +143,11 @@ protected:
         return toggles % 2 == 1 ? " [box]" : "";
     }
 
-    void Press(int x, int y, TMouseButton button = TMouseButton::mbLeft, TShiftState shift = TShiftFlag::ssLeft)
+    void Press(int x, int y, MouseButton button = MouseButton::Left, ShiftState shift = ShiftFlag::Left)
     {
         Calendar.MouseDown(button, shift, x, y);
     }
-    void Release(int x, int y, TMouseButton button = TMouseButton::mbLeft) { Calendar.MouseUp(button, {}, x, y); }
+    void Release(int x, int y, MouseButton button = MouseButton::Left) { Calendar.MouseUp(button, {}, x, y); }
 };
 
 TEST_F(PointerEventsTest, AClickReportsThePressedDateThreeTimes)
@@ -164,7 +166,7 @@ TEST_F(PointerEventsTest, ADoubleClickCarriesTheDateOfThePressBeforeIt)
     Calendar.Click();
     Release(200, 300);
     Calendar.DblClick();
-    Press(220, 300, TMouseButton::mbLeft, TShiftState(TShiftFlag::ssLeft).With(TShiftFlag::ssDouble));  // 21 August
+    Press(220, 300, MouseButton::Left, ShiftState(ShiftFlag::Left).With(ShiftFlag::Double));  // 21 August
     Release(220, 300);
     EXPECT_EQ(Heard,
               (std::vector<std::string>{"down 2002-08-20 [box]", "click 2002-08-20 [box]", "up 2002-08-20",
@@ -175,15 +177,15 @@ TEST_F(PointerEventsTest, RightButtonSelectsButDrawsNoBox)
 {
     Listen();
     Surface.Calls.clear();
-    Press(200, 300, TMouseButton::mbRight, TShiftFlag::ssRight);
-    Release(200, 300, TMouseButton::mbRight);
+    Press(200, 300, MouseButton::Right, ShiftFlag::Right);
+    Release(200, 300, MouseButton::Right);
     EXPECT_EQ(Heard, (std::vector<std::string>{"down right 2002-08-20", "up 2002-08-20"}));
     EXPECT_TRUE(Surface.Of(FakeCanvas::Shape).empty());
 }
 
 TEST_F(PointerEventsTest, OnlyMouseUpAssignedMakesNoHitTest)
 {
-    Calendar.OnMouseUp = [this](TDRYearCal&, TMouseButton, TShiftState, int, int, TDateTime date) {
+    Calendar.OnMouseUp = [this](YearCalendar&, MouseButton, ShiftState, int, int, DateTime date) {
         Heard.push_back("up " + Iso(date));
     };
     Surface.Calls.clear();
@@ -206,7 +208,7 @@ TEST_F(PointerEventsTest, NothingAssignedDrawsNothing)
 TEST_F(PointerEventsTest, APaintInTheClickHandlerLeavesTheReleasesBoxStanding)
 {
     Listen();
-    Calendar.OnClick = [this](TDRYearCal&, TDateTime) { Calendar.SetColor(clSilver); };
+    Calendar.OnClick = [this](YearCalendar&, DateTime) { Calendar.SetColor(clSilver); };
     Press(200, 300);
     Calendar.Click();
     Release(200, 300);
@@ -216,7 +218,7 @@ TEST_F(PointerEventsTest, APaintInTheClickHandlerLeavesTheReleasesBoxStanding)
 TEST_F(PointerEventsTest, ChangingTheYearInTheClickHandlerLeavesNoStrayBox)
 {
     Listen();
-    Calendar.OnClick = [this](TDRYearCal&, TDateTime) { Calendar.SetYear(2003); };
+    Calendar.OnClick = [this](YearCalendar&, DateTime) { Calendar.SetYear(2003); };
     Press(200, 300);
     Calendar.Click();
     Release(200, 300);

@@ -6,7 +6,7 @@
 
 TEST(YearCalProperties, StartWithTheirInitialValues)
 {
-    const TDRYearCal calendar;
+    const YearCalendar calendar;
     EXPECT_EQ(calendar.Font().Color(), clBlack);
     EXPECT_FALSE(calendar.DisplayYear());
     EXPECT_TRUE(calendar.Ctl3D());
@@ -49,34 +49,34 @@ TEST_F(PropertiesTest, NumberPropertiesKeepToTheirLimits)
 {
     struct Case {
         const char* Name;
-        void (TDRYearCal::*Set)(int);
-        int (TDRYearCal::*Get)() const;
+        void (YearCalendar::*Set)(int);
+        int (YearCalendar::*Get)() const;
         int Value;
         int Stored;  // what the property holds afterwards
     };
     // Each case starts from the annual window's settings: 3 columns, gaps
     // vertical-day 0, horizontal-day 7, vertical-month 8, horizontal-month 10.
     const std::vector<Case> cases = {
-        {"NumColumns", &TDRYearCal::SetNumColumns, &TDRYearCal::NumColumns, 1, 1},
-        {"NumColumns", &TDRYearCal::SetNumColumns, &TDRYearCal::NumColumns, 2, 2},
-        {"NumColumns", &TDRYearCal::SetNumColumns, &TDRYearCal::NumColumns, 4, 4},
-        {"NumColumns", &TDRYearCal::SetNumColumns, &TDRYearCal::NumColumns, 6, 6},
-        {"NumColumns", &TDRYearCal::SetNumColumns, &TDRYearCal::NumColumns, 5, 3},
-        {"NumColumns", &TDRYearCal::SetNumColumns, &TDRYearCal::NumColumns, 12, 3},
-        {"NumColumns", &TDRYearCal::SetNumColumns, &TDRYearCal::NumColumns, 0, 3},
-        {"VertDayGap", &TDRYearCal::SetVertDayGap, &TDRYearCal::VertDayGap, 50, 50},
-        {"VertDayGap", &TDRYearCal::SetVertDayGap, &TDRYearCal::VertDayGap, 51, 0},
-        {"VertDayGap", &TDRYearCal::SetVertDayGap, &TDRYearCal::VertDayGap, -1, 0},
-        {"HorzDayGap", &TDRYearCal::SetHorzDayGap, &TDRYearCal::HorzDayGap, 1, 1},
-        {"HorzDayGap", &TDRYearCal::SetHorzDayGap, &TDRYearCal::HorzDayGap, 255, 255},
-        {"HorzDayGap", &TDRYearCal::SetHorzDayGap, &TDRYearCal::HorzDayGap, 0, 7},
-        {"HorzDayGap", &TDRYearCal::SetHorzDayGap, &TDRYearCal::HorzDayGap, 256, 7},
-        {"VertMonthGap", &TDRYearCal::SetVertMonthGap, &TDRYearCal::VertMonthGap, 2, 2},
-        {"VertMonthGap", &TDRYearCal::SetVertMonthGap, &TDRYearCal::VertMonthGap, 1, 8},
-        {"VertMonthGap", &TDRYearCal::SetVertMonthGap, &TDRYearCal::VertMonthGap, 0, 8},
-        {"HorzMonthGap", &TDRYearCal::SetHorzMonthGap, &TDRYearCal::HorzMonthGap, 2, 2},
-        {"HorzMonthGap", &TDRYearCal::SetHorzMonthGap, &TDRYearCal::HorzMonthGap, 1, 10},
-        {"HorzMonthGap", &TDRYearCal::SetHorzMonthGap, &TDRYearCal::HorzMonthGap, 300, 10},
+        {"NumColumns", &YearCalendar::SetNumColumns, &YearCalendar::NumColumns, 1, 1},
+        {"NumColumns", &YearCalendar::SetNumColumns, &YearCalendar::NumColumns, 2, 2},
+        {"NumColumns", &YearCalendar::SetNumColumns, &YearCalendar::NumColumns, 4, 4},
+        {"NumColumns", &YearCalendar::SetNumColumns, &YearCalendar::NumColumns, 6, 6},
+        {"NumColumns", &YearCalendar::SetNumColumns, &YearCalendar::NumColumns, 5, 3},
+        {"NumColumns", &YearCalendar::SetNumColumns, &YearCalendar::NumColumns, 12, 3},
+        {"NumColumns", &YearCalendar::SetNumColumns, &YearCalendar::NumColumns, 0, 3},
+        {"VertDayGap", &YearCalendar::SetVertDayGap, &YearCalendar::VertDayGap, 50, 50},
+        {"VertDayGap", &YearCalendar::SetVertDayGap, &YearCalendar::VertDayGap, 51, 0},
+        {"VertDayGap", &YearCalendar::SetVertDayGap, &YearCalendar::VertDayGap, -1, 0},
+        {"HorzDayGap", &YearCalendar::SetHorzDayGap, &YearCalendar::HorzDayGap, 1, 1},
+        {"HorzDayGap", &YearCalendar::SetHorzDayGap, &YearCalendar::HorzDayGap, 255, 255},
+        {"HorzDayGap", &YearCalendar::SetHorzDayGap, &YearCalendar::HorzDayGap, 0, 7},
+        {"HorzDayGap", &YearCalendar::SetHorzDayGap, &YearCalendar::HorzDayGap, 256, 7},
+        {"VertMonthGap", &YearCalendar::SetVertMonthGap, &YearCalendar::VertMonthGap, 2, 2},
+        {"VertMonthGap", &YearCalendar::SetVertMonthGap, &YearCalendar::VertMonthGap, 1, 8},
+        {"VertMonthGap", &YearCalendar::SetVertMonthGap, &YearCalendar::VertMonthGap, 0, 8},
+        {"HorzMonthGap", &YearCalendar::SetHorzMonthGap, &YearCalendar::HorzMonthGap, 2, 2},
+        {"HorzMonthGap", &YearCalendar::SetHorzMonthGap, &YearCalendar::HorzMonthGap, 1, 10},
+        {"HorzMonthGap", &YearCalendar::SetHorzMonthGap, &YearCalendar::HorzMonthGap, 300, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Name << " := " << c.Value);

@@ -3,7 +3,7 @@
 #include "date/Locale.h"
 #include "yearcal/AnnualWindowSettings.h"
 #include "yearcal/FakeCanvas.h"
-#include "yearcal/TDRYearCal.h"
+#include "yearcal/YearCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -29,5 +29,5 @@ protected:
     }
 
     FakeCanvas Surface;  // outlives the calendar that draws on it
-    TDRYearCal Calendar;
+    YearCalendar Calendar;
 };

@@ -59,11 +59,11 @@ public:
     QAccessibleInterface* parent() const override { return &Owner; }
 
 protected:
-    TmxCalendarView& View() const { return *Owner.View(); }
-    TmxCalendar& Calendar() const { return Owner.View()->Calendar(); }
-    QRect ScreenRect(const TPanel& panel) const
+    MonthCalendarView& View() const { return *Owner.View(); }
+    MonthCalendar& Calendar() const { return Owner.View()->Calendar(); }
+    QRect ScreenRect(const Panel& panel) const
     {
-        const TRect area = panel.RectInRoot();
+        const Rect area = panel.RectInRoot();
         return QRect(View().mapToGlobal(QPoint(area.Left, area.Top)), QSize(area.Width, area.Height));
     }
     CalendarAccessibility Reader() const { return CalendarAccessibility(Calendar(), View().ExclusionLookup()); }
@@ -97,7 +97,7 @@ class PanelPart : public PressablePart {
 public:
     using PressablePart::PressablePart;
 
-    TPanel& Panel() const
+    Panel& TargetPanel() const
     {
         switch (Key) {
         case YearMinusKey:
@@ -120,18 +120,18 @@ public:
     {
         if (!isValid())
             return {};
-        const TPanel& panel = Panel();
+        const Panel& panel = TargetPanel();
         if (Key == CaptionKey)
             return t == QAccessible::Name ? ToQString(Reader().CaptionText()) : QString();
         // A button is named by what it does; its face ("<<") describes it.
-        const auto& button = static_cast<const TmxCalendarButton&>(panel);
+        const auto& button = static_cast<const CalendarButton&>(panel);
         if (t == QAccessible::Name)
             return ToQString(panel.Hint().empty() ? button.DefaultCaption() : panel.Hint());
         if (t == QAccessible::Description)
             return ToQString(button.DefaultCaption());
         return {};
     }
-    QRect rect() const override { return isValid() ? ScreenRect(Panel()) : QRect(); }
+    QRect rect() const override { return isValid() ? ScreenRect(TargetPanel()) : QRect(); }
     QAccessible::Role role() const override
     {
         return Key == CaptionKey ? QAccessible::StaticText : QAccessible::Button;
@@ -140,7 +140,7 @@ public:
     {
         QAccessible::State state;
         state.readOnly = Key == CaptionKey;
-        state.pressed = Key != CaptionKey && isValid() && static_cast<TSpeedButton&>(Panel()).Down();
+        state.pressed = Key != CaptionKey && isValid() && static_cast<SpeedButton&>(TargetPanel()).Down();
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -149,7 +149,7 @@ public:
     }
 
 protected:
-    void Press() override { View().ClickPanel(Panel()); }
+    void Press() override { View().ClickPanel(TargetPanel()); }
 };
 
 // A column header: a weekday, or the week-number column.
@@ -369,23 +369,23 @@ public:
 
 QAccessibleInterface* CalendarFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("TmxCalendarView") && object != nullptr && object->isWidgetType())
-        return new CalendarViewAccessible(static_cast<TmxCalendarView*>(object));
+    if (className == QLatin1String("MonthCalendarView") && object != nullptr && object->isWidgetType())
+        return new CalendarViewAccessible(static_cast<MonthCalendarView*>(object));
     return nullptr;
 }
 
 // The view's children in reading order: the header's buttons around the
 // caption, the table, the footer's buttons; hidden ones are left out.
-std::vector<int> VisibleChildKeys(TmxCalendar& calendar)
+std::vector<int> VisibleChildKeys(MonthCalendar& calendar)
 {
     std::vector<int> keys;
-    const auto shown = [](const TPanel& panel) {
-        for (const TPanel* p = &panel; p != nullptr; p = p->Parent())
+    const auto shown = [](const Panel& panel) {
+        for (const Panel* p = &panel; p != nullptr; p = p->Parent())
             if (!p->Visible())
                 return false;
         return true;
     };
-    const std::array<std::pair<int, const TPanel*>, 8> order = {{
+    const std::array<std::pair<int, const Panel*>, 8> order = {{
         {YearMinusKey, &calendar.BtnYearMinus()},
         {MonthMinusKey, &calendar.BtnMonthMinus()},
         {CaptionKey, &calendar.HeaderPanel()},
@@ -403,7 +403,7 @@ std::vector<int> VisibleChildKeys(TmxCalendar& calendar)
 
 }  // namespace
 
-CalendarViewAccessible::CalendarViewAccessible(TmxCalendarView* view)
+CalendarViewAccessible::CalendarViewAccessible(MonthCalendarView* view)
     : AccessibleWithParts(view, QAccessible::Grouping)
 {
 }
@@ -413,9 +413,9 @@ void CalendarViewAccessible::Install()
     InstallAccessibleFactoryOnce(CalendarFactory);
 }
 
-TmxCalendarView* CalendarViewAccessible::View() const
+MonthCalendarView* CalendarViewAccessible::View() const
 {
-    return static_cast<TmxCalendarView*>(widget());
+    return static_cast<MonthCalendarView*>(widget());
 }
 
 QString CalendarViewAccessible::text(QAccessible::Text t) const

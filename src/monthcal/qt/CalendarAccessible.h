@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/qt/AccessibleParts.h"
 
-class TmxCalendarView;
+class MonthCalendarView;
 
 // The painted month calendar as assistive technology sees it: the
 // header's buttons and caption, and a table of the day cells under the
@@ -10,14 +10,14 @@ class TmxCalendarView;
 // interface.
 class CalendarViewAccessible : public AccessibleWithParts {
 public:
-    explicit CalendarViewAccessible(TmxCalendarView* view);
+    explicit CalendarViewAccessible(MonthCalendarView* view);
 
     QString text(QAccessible::Text t) const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     QAccessibleInterface* focusChild() const override;
 
-    TmxCalendarView* View() const;
+    MonthCalendarView* View() const;
     // The table of day cells, and one of its parts by key (see the source).
     QAccessibleInterface* Table() const;
     QAccessibleInterface* Part(int key) const;

@@ -12,46 +12,46 @@
 
 namespace {
 
-bool ToMouseButton(Qt::MouseButton button, TMouseButton& result)
+bool ToMouseButton(Qt::MouseButton button, MouseButton& result)
 {
     switch (button) {
     case Qt::LeftButton:
-        result = TMouseButton::mbLeft;
+        result = MouseButton::Left;
         return true;
     case Qt::RightButton:
-        result = TMouseButton::mbRight;
+        result = MouseButton::Right;
         return true;
     case Qt::MiddleButton:
-        result = TMouseButton::mbMiddle;
+        result = MouseButton::Middle;
         return true;
     default:
         return false;
     }
 }
 
-TShiftState ShiftOf(const QMouseEvent& event)
+ShiftState ShiftOf(const QMouseEvent& event)
 {
-    TShiftState shift;
+    ShiftState shift;
     const Qt::MouseButtons buttons = event.buttons();
     const Qt::KeyboardModifiers keys = event.modifiers();
     if (buttons & Qt::LeftButton)
-        shift = shift | TShiftFlag::ssLeft;
+        shift = shift | ShiftFlag::Left;
     if (buttons & Qt::RightButton)
-        shift = shift | TShiftFlag::ssRight;
+        shift = shift | ShiftFlag::Right;
     if (buttons & Qt::MiddleButton)
-        shift = shift | TShiftFlag::ssMiddle;
+        shift = shift | ShiftFlag::Middle;
     if (keys & Qt::ShiftModifier)
-        shift = shift | TShiftFlag::ssShift;
+        shift = shift | ShiftFlag::Shift;
     if (keys & Qt::ControlModifier)
-        shift = shift | TShiftFlag::ssCtrl;
+        shift = shift | ShiftFlag::Ctrl;
     if (keys & Qt::AltModifier)
-        shift = shift | TShiftFlag::ssAlt;
+        shift = shift | ShiftFlag::Alt;
     return shift;
 }
 
 }  // namespace
 
-TmxCalendarView::TmxCalendarView(QWidget* parent)
+MonthCalendarView::MonthCalendarView(QWidget* parent)
     : QWidget(parent)
 {
     Model.SetTextMeasurer(&Measurer);
@@ -63,23 +63,23 @@ TmxCalendarView::TmxCalendarView(QWidget* parent)
     });
     CalendarViewAccessible::Install();
     AnnounceTimer.setSingleShot(true);
-    connect(&AnnounceTimer, &QTimer::timeout, this, &TmxCalendarView::AnnounceDate);
+    connect(&AnnounceTimer, &QTimer::timeout, this, &MonthCalendarView::AnnounceDate);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize(Model.Width(), Model.Height());
 }
 
-TmxCalendarView::~TmxCalendarView()
+MonthCalendarView::~MonthCalendarView()
 {
     Model.SetInvalidateHandler(nullptr);
 }
 
-QSize TmxCalendarView::sizeHint() const
+QSize MonthCalendarView::sizeHint() const
 {
     return QSize(Model.Width(), Model.Height());
 }
 
-void TmxCalendarView::PaintCalendar(QPainter& painter)
+void MonthCalendarView::PaintCalendar(QPainter& painter)
 {
     Painting = true;
     struct Done {
@@ -90,7 +90,7 @@ void TmxCalendarView::PaintCalendar(QPainter& painter)
     Painter.Paint(painter, Model, palette());
 }
 
-void TmxCalendarView::paintEvent(QPaintEvent*)
+void MonthCalendarView::paintEvent(QPaintEvent*)
 {
     RunGuarded(this, [this] {
         QPainter painter(this);
@@ -98,7 +98,7 @@ void TmxCalendarView::paintEvent(QPaintEvent*)
     });
 }
 
-void TmxCalendarView::resizeEvent(QResizeEvent* event)
+void MonthCalendarView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     RunGuarded(this, [this] {
@@ -109,54 +109,54 @@ void TmxCalendarView::resizeEvent(QResizeEvent* event)
     });
 }
 
-void TmxCalendarView::Press(QMouseEvent* event, bool secondOfDouble)
+void MonthCalendarView::Press(QMouseEvent* event, bool secondOfDouble)
 {
-    TMouseButton button;
+    MouseButton button;
     if (!ToMouseButton(event->button(), button))
         return;
-    TShiftState shift = ShiftOf(*event);
+    ShiftState shift = ShiftOf(*event);
     if (secondOfDouble)
-        shift = shift | TShiftFlag::ssDouble;
+        shift = shift | ShiftFlag::Double;
     const QPoint at = event->position().toPoint();
     RunGuarded(this, [&] { Model.MouseDown(button, shift, at.x(), at.y()); });
 }
 
-void TmxCalendarView::mousePressEvent(QMouseEvent* event)
+void MonthCalendarView::mousePressEvent(QMouseEvent* event)
 {
     Press(event, false);
 }
 
 // Qt reports a double click as press, release, double click, release; the
 // calendar expects the third as a second press that carries the double flag.
-void TmxCalendarView::mouseDoubleClickEvent(QMouseEvent* event)
+void MonthCalendarView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     Press(event, true);
 }
 
-void TmxCalendarView::mouseReleaseEvent(QMouseEvent* event)
+void MonthCalendarView::mouseReleaseEvent(QMouseEvent* event)
 {
-    TMouseButton button;
+    MouseButton button;
     if (!ToMouseButton(event->button(), button))
         return;
     const QPoint at = event->position().toPoint();
-    const TShiftState shift = ShiftOf(*event);
+    const ShiftState shift = ShiftOf(*event);
     RunGuarded(this, [&] { Model.MouseUp(button, shift, at.x(), at.y()); });
 }
 
-void TmxCalendarView::mouseMoveEvent(QMouseEvent* event)
+void MonthCalendarView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    const TShiftState shift = ShiftOf(*event);
+    const ShiftState shift = ShiftOf(*event);
     RunGuarded(this, [&] { Model.MouseMove(shift, at.x(), at.y()); });
 }
 
-void TmxCalendarView::leaveEvent(QEvent* event)
+void MonthCalendarView::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
     RunGuarded(this, [this] { Model.MouseLeave(); });
 }
 
-void TmxCalendarView::changeEvent(QEvent* event)
+void MonthCalendarView::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
@@ -165,17 +165,17 @@ void TmxCalendarView::changeEvent(QEvent* event)
         RunGuarded(this, [this] { Model.SystemColorsChanged(); });
 }
 
-bool TmxCalendarView::event(QEvent* event)
+bool MonthCalendarView::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip)
         return ShowHint(event);
     return QWidget::event(event);
 }
 
-bool TmxCalendarView::ShowHint(QEvent* event)
+bool MonthCalendarView::ShowHint(QEvent* event)
 {
     auto* help = static_cast<QHelpEvent*>(event);
-    TPointerRouter::THintSpot spot;
+    PointerRouter::HintSpot spot;
     RunGuarded(this, [&] { spot = Model.HintAt(help->pos().x(), help->pos().y()); });
     if (spot.Text.empty()) {
         QToolTip::hideText();
@@ -188,7 +188,7 @@ bool TmxCalendarView::ShowHint(QEvent* event)
     return true;
 }
 
-void TmxCalendarView::keyPressEvent(QKeyEvent* event)
+void MonthCalendarView::keyPressEvent(QKeyEvent* event)
 {
     struct Step {
         int Key;
@@ -210,7 +210,7 @@ void TmxCalendarView::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void TmxCalendarView::focusInEvent(QFocusEvent* event)
+void MonthCalendarView::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     // A screen reader then reads the day the keys would move from.
@@ -218,29 +218,29 @@ void TmxCalendarView::focusInEvent(QFocusEvent* event)
     NoteChange();
 }
 
-void TmxCalendarView::ClickPanel(const TPanel& panel)
+void MonthCalendarView::ClickPanel(const Panel& panel)
 {
-    const TRect area = panel.RectInRoot();
+    const Rect area = panel.RectInRoot();
     const int x = area.Left + area.Width / 2;
     const int y = area.Top + area.Height / 2;
     RunGuarded(this, [&] {
-        Model.MouseDown(TMouseButton::mbLeft, TShiftState{} | TShiftFlag::ssLeft, x, y);
-        Model.MouseUp(TMouseButton::mbLeft, {}, x, y);
+        Model.MouseDown(MouseButton::Left, ShiftState{} | ShiftFlag::Left, x, y);
+        Model.MouseUp(MouseButton::Left, {}, x, y);
     });
 }
 
-void TmxCalendarView::SelectDay(TDateTime day)
+void MonthCalendarView::SelectDay(DateTime day)
 {
     RunGuarded(this, [&] { Model.SelectByKeyboard(0, static_cast<int>(WholeDays(day) - WholeDays(Model.GetDate()))); });
 }
 
-void TmxCalendarView::NoteChange()
+void MonthCalendarView::NoteChange()
 {
     if (!AnnounceTimer.isActive() && QAccessible::isActive())
         AnnounceTimer.start(0);
 }
 
-void TmxCalendarView::AnnounceDate()
+void MonthCalendarView::AnnounceDate()
 {
     const int64_t day = WholeDays(Model.GetDate());
     if (day == AnnouncedDay)

@@ -1,6 +1,6 @@
 #pragma once
-#include "monthcal/Calendar.h"
 #include "monthcal/CalendarAccessibility.h"
+#include "monthcal/MonthCalendar.h"
 #include "monthcal/qt/PanelPainter.h"
 #include "monthcal/qt/QtTextMeasurer.h"
 
@@ -13,14 +13,14 @@
 // today's cell moves on by itself after midnight). The arrow keys move
 // the selected day by days and weeks, Page Up and Page Down by months.
 // Assistive technology sees it as a table of days (CalendarAccessible).
-class TmxCalendarView : public QWidget {
+class MonthCalendarView : public QWidget {
     Q_OBJECT
 public:
-    explicit TmxCalendarView(QWidget* parent = nullptr);
-    ~TmxCalendarView() override;
+    explicit MonthCalendarView(QWidget* parent = nullptr);
+    ~MonthCalendarView() override;
 
-    TmxCalendar& Calendar() { return Model; }
-    const TmxCalendar& Calendar() const { return Model; }
+    MonthCalendar& Calendar() { return Model; }
+    const MonthCalendar& Calendar() const { return Model; }
 
     // Rebuilds the calendar and paints it with its top-left corner at (0, 0).
     void PaintCalendar(QPainter& painter);
@@ -31,9 +31,9 @@ public:
     void SetExclusionLookup(DayExclusionLookup lookup) { Exclusion = std::move(lookup); }
     const DayExclusionLookup& ExclusionLookup() const { return Exclusion; }
     // What a left click on the panel's middle would do.
-    void ClickPanel(const TPanel& panel);
+    void ClickPanel(const Panel& panel);
     // Selects the day as a click on its cell would.
-    void SelectDay(TDateTime day);
+    void SelectDay(DateTime day);
 
 protected:
     bool event(QEvent* event) override;
@@ -56,9 +56,9 @@ private:
     void NoteChange();
     void AnnounceDate();
 
-    TQtTextMeasurer Measurer;
-    TmxCalendar Model;
-    TPanelPainter Painter;
+    QtTextMeasurer Measurer;
+    MonthCalendar Model;
+    PanelPainter Painter;
     bool Painting = false;
     DayExclusionLookup Exclusion;
     int64_t AnnouncedDay = 0;

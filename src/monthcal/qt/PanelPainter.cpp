@@ -10,27 +10,27 @@ namespace {
 // Fonts seen in a row of paints; past this many the cache starts afresh.
 constexpr std::size_t FontCacheLimit = 32;
 
-void BevelColours(TBevelCut cut, TColor& topLeft, TColor& bottomRight)
+void BevelColours(BevelCut cut, ColorNumber& topLeft, ColorNumber& bottomRight)
 {
-    topLeft = cut == TBevelCut::bvLowered ? clBtnShadow : clBtnHighlight;
-    bottomRight = cut == TBevelCut::bvLowered ? clBtnHighlight : clBtnShadow;
+    topLeft = cut == BevelCut::Lowered ? clBtnShadow : clBtnHighlight;
+    bottomRight = cut == BevelCut::Lowered ? clBtnHighlight : clBtnShadow;
 }
 
 }  // namespace
 
-void TPanelPainter::Paint(QPainter& painter, const TPanel& root, const QPalette& palette)
+void PanelPainter::Paint(QPainter& painter, const Panel& root, const QPalette& palette)
 {
     Palette = &palette;
     PaintPanel(painter, root, 0, 0, QRect(0, 0, root.Width(), root.Height()));
     Palette = nullptr;
 }
 
-QColor TPanelPainter::Colour(TColor color) const
+QColor PanelPainter::Colour(ColorNumber color) const
 {
     return ToQColor(color, *Palette);
 }
 
-void TPanelPainter::PaintPanel(QPainter& painter, const TPanel& panel, int left, int top, const QRect& clip)
+void PanelPainter::PaintPanel(QPainter& painter, const Panel& panel, int left, int top, const QRect& clip)
 {
     const QRect outer(left, top, panel.Width(), panel.Height());
     if (!panel.Visible() || outer.isEmpty() || !clip.intersects(outer))
@@ -43,14 +43,14 @@ void TPanelPainter::PaintPanel(QPainter& painter, const TPanel& panel, int left,
     }
     const QRect client = PaintEdge(painter, panel, outer);
     switch (panel.Kind()) {
-    case TPanelKind::Panel:
+    case PanelKind::Panel:
         PaintPlainPanel(painter, panel, client);
         break;
-    case TPanelKind::Label:
+    case PanelKind::Label:
         PaintLabel(painter, panel, client);
         break;
-    case TPanelKind::Button:
-        PaintButton(painter, static_cast<const TSpeedButton&>(panel), client);
+    case PanelKind::Button:
+        PaintButton(painter, static_cast<const SpeedButton&>(panel), client);
         break;
     }
     const QRect childClip = client.intersected(clip);
@@ -60,7 +60,7 @@ void TPanelPainter::PaintPanel(QPainter& painter, const TPanel& panel, int left,
         painter.restore();
 }
 
-QRect TPanelPainter::PaintEdge(QPainter& painter, const TPanel& panel, QRect outer)
+QRect PanelPainter::PaintEdge(QPainter& painter, const Panel& panel, QRect outer)
 {
     if (panel.EdgeWidth() == 2) {
         Frame3D(painter, outer, clBtnShadow, clBtnHighlight, 1);
@@ -71,7 +71,7 @@ QRect TPanelPainter::PaintEdge(QPainter& painter, const TPanel& panel, QRect out
     return outer;
 }
 
-void TPanelPainter::Frame3D(QPainter& painter, QRect& rect, TColor topLeft, TColor bottomRight, int width)
+void PanelPainter::Frame3D(QPainter& painter, QRect& rect, ColorNumber topLeft, ColorNumber bottomRight, int width)
 {
     const QColor light = Colour(topLeft);
     const QColor dark = Colour(bottomRight);
@@ -84,16 +84,16 @@ void TPanelPainter::Frame3D(QPainter& painter, QRect& rect, TColor topLeft, TCol
     }
 }
 
-void TPanelPainter::PaintPlainPanel(QPainter& painter, const TPanel& panel, QRect client)
+void PanelPainter::PaintPlainPanel(QPainter& painter, const Panel& panel, QRect client)
 {
-    TColor topLeft;
-    TColor bottomRight;
-    if (panel.BevelOuter() != TBevelCut::bvNone) {
+    ColorNumber topLeft;
+    ColorNumber bottomRight;
+    if (panel.BevelOuter() != BevelCut::None) {
         BevelColours(panel.BevelOuter(), topLeft, bottomRight);
         Frame3D(painter, client, topLeft, bottomRight, panel.BevelWidth());
     }
     Frame3D(painter, client, panel.Color(), panel.Color(), panel.BorderWidth());
-    if (panel.BevelInner() != TBevelCut::bvNone) {
+    if (panel.BevelInner() != BevelCut::None) {
         BevelColours(panel.BevelInner(), topLeft, bottomRight);
         Frame3D(painter, client, topLeft, bottomRight, panel.BevelWidth());
     }
@@ -101,13 +101,13 @@ void TPanelPainter::PaintPlainPanel(QPainter& painter, const TPanel& panel, QRec
     DrawCaption(painter, panel, client, true, CaptionColour(panel));
 }
 
-void TPanelPainter::PaintLabel(QPainter& painter, const TPanel& panel, const QRect& client)
+void PanelPainter::PaintLabel(QPainter& painter, const Panel& panel, const QRect& client)
 {
     painter.fillRect(client, Colour(panel.Color()));
     DrawCaption(painter, panel, client, false, CaptionColour(panel));
 }
 
-void TPanelPainter::PaintButton(QPainter& painter, const TSpeedButton& button, const QRect& client)
+void PanelPainter::PaintButton(QPainter& painter, const SpeedButton& button, const QRect& client)
 {
     QRect face = client;
     const bool down = button.Down();
@@ -130,7 +130,7 @@ void TPanelPainter::PaintButton(QPainter& painter, const TSpeedButton& button, c
     }
     // The content moves with the press.
     const QRect content = down ? client.translated(1, 1) : client;
-    const TGlyph& glyph = button.Glyph();
+    const ButtonGlyph& glyph = button.Glyph();
     if (!glyph.Empty() &&
         glyph.Pixels.size() >= static_cast<std::size_t>(glyph.Width) * static_cast<std::size_t>(glyph.Height)) {
         const QImage picture(reinterpret_cast<const uchar*>(glyph.Pixels.data()), glyph.Width, glyph.Height,
@@ -143,10 +143,10 @@ void TPanelPainter::PaintButton(QPainter& painter, const TSpeedButton& button, c
     DrawCaption(painter, button, content, true, Colour(button.GetFont().Color()));
 }
 
-QColor TPanelPainter::CaptionColour(const TPanel& panel)
+QColor PanelPainter::CaptionColour(const Panel& panel)
 {
-    const TColor text = panel.GetFont().Color();
-    const TColor ground = panel.Color();
+    const ColorNumber text = panel.GetFont().Color();
+    const ColorNumber ground = panel.Color();
     // The design's own pairs are drawn as designed; only a pair in which a
     // colour of the desktop's scheme takes part can turn unreadable when the
     // scheme changes.
@@ -166,8 +166,8 @@ QColor TPanelPainter::CaptionColour(const TPanel& panel)
     return drawn;
 }
 
-void TPanelPainter::DrawCaption(QPainter& painter, const TPanel& panel, const QRect& area, bool centred,
-                                const QColor& pen)
+void PanelPainter::DrawCaption(QPainter& painter, const Panel& panel, const QRect& area, bool centred,
+                               const QColor& pen)
 {
     if (panel.Caption().empty())
         return;
@@ -194,7 +194,7 @@ void TPanelPainter::DrawCaption(QPainter& painter, const TPanel& panel, const QR
     painter.drawStaticText(left, top, entry.Text);
 }
 
-const QFont& TPanelPainter::QtFont(const Font& font)
+const QFont& PanelPainter::QtFont(const Font& font)
 {
     for (const FontEntry& entry : Fonts) {
         if (entry.Attributes.SameAttributes(font))

@@ -5,7 +5,7 @@
 #include <QFontMetrics>
 #include <QString>
 
-TTextSize TQtTextMeasurer::Measure(const Font& font, std::string_view text) const
+TextSize QtTextMeasurer::Measure(const Font& font, std::string_view text) const
 {
     const QFontMetrics metrics(ToQFont(font));
     const QString qtText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -2,7 +2,7 @@
 #include "monthcal/TextMeasurer.h"
 
 // Measures text with the fonts Qt will draw it in.
-class TQtTextMeasurer : public TTextMeasurer {
+class QtTextMeasurer : public TextMeasurer {
 public:
-    TTextSize Measure(const Font& font, std::string_view text) const override;
+    TextSize Measure(const Font& font, std::string_view text) const override;
 };

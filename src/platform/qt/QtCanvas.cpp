@@ -11,7 +11,7 @@
 namespace {
 
 // The pixels of a line from one point to another, the end point left out.
-QPolygon LinePixels(TPoint from, TPoint to)
+QPolygon LinePixels(Point from, Point to)
 {
     QPolygon pixels;
     const int dx = std::abs(to.X - from.X);
@@ -120,7 +120,7 @@ void QtImageCanvas::EndPainting()
     ActivePainter.reset();
 }
 
-QColor QtImageCanvas::Resolve(TColor color) const
+QColor QtImageCanvas::Resolve(ColorNumber color) const
 {
     return ToQColor(color, Colors);
 }
@@ -131,14 +131,14 @@ void QtImageCanvas::UsePenMode(QPainter& painter) const
                                                   : QPainter::CompositionMode_SourceOver);
 }
 
-void QtImageCanvas::DrawFill(const TBox& rect)
+void QtImageCanvas::DrawFill(const EdgeRect& rect)
 {
     QPainter& painter = Painter();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.fillRect(FromCorners(rect.Left, rect.Top, rect.Right, rect.Bottom), Resolve(BrushColor()));
 }
 
-void QtImageCanvas::DrawFrame(const TBox& rect, TColor topLeft, TColor bottomRight)
+void QtImageCanvas::DrawFrame(const EdgeRect& rect, ColorNumber topLeft, ColorNumber bottomRight)
 {
     QPainter& painter = Painter();
     UsePenMode(painter);
@@ -152,7 +152,7 @@ void QtImageCanvas::DrawFrame(const TBox& rect, TColor topLeft, TColor bottomRig
     painter.fillRect(FromCorners(rect.Left, rect.Bottom - 1, rect.Right - 1, rect.Bottom), second);
 }
 
-void QtImageCanvas::DrawLine(TPoint from, TPoint to)
+void QtImageCanvas::DrawLine(Point from, Point to)
 {
     QPainter& painter = Painter();
     UsePenMode(painter);
@@ -173,13 +173,13 @@ const QFontMetrics& QtImageCanvas::Metrics()
     return *TextMetrics;
 }
 
-TSize QtImageCanvas::MeasureText(const std::string& text)
+PixelSize QtImageCanvas::MeasureText(const std::string& text)
 {
     const QFontMetrics& metrics = Metrics();
     return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
 }
 
-void QtImageCanvas::DrawText(TPoint at, const std::string& text)
+void QtImageCanvas::DrawText(Point at, const std::string& text)
 {
     const QString qtext = QString::fromStdString(text);
     const QFontMetrics& metrics = Metrics();
@@ -196,10 +196,10 @@ void QtImageCanvas::DrawText(TPoint at, const std::string& text)
     painter.drawText(at.X, at.Y + metrics.ascent(), qtext);
 }
 
-void QtImageCanvas::DrawPolygon(const std::array<TPoint, 4>& corners)
+void QtImageCanvas::DrawPolygon(const std::array<Point, 4>& corners)
 {
     QPolygon shape;
-    for (const TPoint& corner : corners)
+    for (const Point& corner : corners)
         shape << QPoint(corner.X, corner.Y);
     const QRect bounds = shape.boundingRect();
     if (bounds.isEmpty())

@@ -34,18 +34,18 @@ public:
     const QImage& Image();
 
 protected:
-    void DrawFill(const TBox& rect) override;
-    void DrawFrame(const TBox& rect, TColor topLeft, TColor bottomRight) override;
-    void DrawLine(TPoint from, TPoint to) override;
-    void DrawText(TPoint at, const std::string& text) override;
-    TSize MeasureText(const std::string& text) override;
-    void DrawPolygon(const std::array<TPoint, 4>& corners) override;
+    void DrawFill(const EdgeRect& rect) override;
+    void DrawFrame(const EdgeRect& rect, ColorNumber topLeft, ColorNumber bottomRight) override;
+    void DrawLine(Point from, Point to) override;
+    void DrawText(Point at, const std::string& text) override;
+    PixelSize MeasureText(const std::string& text) override;
+    void DrawPolygon(const std::array<Point, 4>& corners) override;
     void FontChanged() override;
 
 private:
     QPainter& Painter();
     void EndPainting();
-    QColor Resolve(TColor color) const;
+    QColor Resolve(ColorNumber color) const;
     // The composition that puts the pen's pixels down in its mode.
     void UsePenMode(QPainter& painter) const;
     const QFontMetrics& Metrics();

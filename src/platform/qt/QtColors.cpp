@@ -50,7 +50,7 @@ QColor SystemQColor(int index, const QPalette& palette)
 
 }  // namespace
 
-QColor ToQColor(TColor color, const QPalette& palette)
+QColor ToQColor(ColorNumber color, const QPalette& palette)
 {
     if (IsSystemColor(color))
         return SystemQColor(SystemColorIndex(color), palette);
@@ -59,8 +59,9 @@ QColor ToQColor(TColor color, const QPalette& palette)
 
 QColor ReadableTextQColor(const QColor& text, const QColor& ground)
 {
-    const TColor drawn = ReadableTextColor(RGBColor(text.red(), text.green(), text.blue()),
-                                           RGBColor(ground.red(), ground.green(), ground.blue()), DrawnTextContrast);
+    const ColorNumber drawn =
+        ReadableTextColor(RGBColor(text.red(), text.green(), text.blue()),
+                          RGBColor(ground.red(), ground.green(), ground.blue()), DrawnTextContrast);
     return QColor(RedOf(drawn), GreenOf(drawn), BlueOf(drawn));
 }
 

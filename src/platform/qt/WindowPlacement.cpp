@@ -8,7 +8,7 @@
 
 namespace {
 
-TBox ToBox(const QRect& rect)
+EdgeRect ToBox(const QRect& rect)
 {
     return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
 }
@@ -36,7 +36,7 @@ QPoint PlaceWhollyOnScreen(const QWidget& window)
     const QScreen* screen = ScreenUnder(frame);
     if (screen == nullptr)
         return window.pos();
-    const TPoint corner = PlaceWhollyInside(ToBox(frame), ToBox(screen->availableGeometry()));
+    const Point corner = PlaceWhollyInside(ToBox(frame), ToBox(screen->availableGeometry()));
     // The frame's corner moves by as much as the window's.
     return window.pos() + QPoint(corner.X - frame.left(), corner.Y - frame.top());
 }

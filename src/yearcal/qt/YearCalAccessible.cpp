@@ -28,7 +28,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
 
 protected:
-    TDRYearCal& Calendar() const { return Owner.Widget()->Control(); }
+    YearCalendar& Calendar() const { return Owner.Widget()->Control(); }
     QRect ScreenRect(QRect local) const { return QRect(Owner.Widget()->mapToGlobal(local.topLeft()), local.size()); }
 
     YearCalAccessible& Owner;
@@ -41,7 +41,7 @@ public:
     using YearPart::YearPart;
     int Month() const { return Key / DayKeyFactor; }
     int Day() const { return Key % DayKeyFactor; }
-    TDateTime Date() const { return MakeDate(Calendar().Year(), Month(), Day()); }
+    DateTime Date() const { return MakeDate(Calendar().Year(), Month(), Day()); }
 
     bool isValid() const override
     {
@@ -64,7 +64,7 @@ public:
     }
     QRect rect() const override
     {
-        const std::optional<TBox> box = isValid() ? Calendar().DayBox(Date()) : std::nullopt;
+        const std::optional<EdgeRect> box = isValid() ? Calendar().DayBox(Date()) : std::nullopt;
         if (!box)
             return {};
         return ScreenRect(QRect(QPoint(box->Left, box->Top), QPoint(box->Right, box->Bottom)));
@@ -141,7 +141,7 @@ public:
     {
         if (!isValid())
             return {};
-        const TPoint origin = Calendar().MonthOrigin(Key);
+        const Point origin = Calendar().MonthOrigin(Key);
         return ScreenRect(QRect(origin.X, origin.Y, Calendar().MonthWidth(), Calendar().MonthHeight()));
     }
     QAccessible::Role role() const override { return QAccessible::List; }

@@ -15,37 +15,37 @@
 
 namespace {
 
-std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button)
+std::optional<MouseButton> ToMouseButton(Qt::MouseButton button)
 {
     switch (button) {
     case Qt::LeftButton:
-        return TMouseButton::mbLeft;
+        return MouseButton::Left;
     case Qt::RightButton:
-        return TMouseButton::mbRight;
+        return MouseButton::Right;
     case Qt::MiddleButton:
-        return TMouseButton::mbMiddle;
+        return MouseButton::Middle;
     default:
         return std::nullopt;
     }
 }
 
-TShiftState ToShiftState(const QMouseEvent& event)
+ShiftState ToShiftState(const QMouseEvent& event)
 {
-    TShiftState shift;
+    ShiftState shift;
     const Qt::KeyboardModifiers keys = event.modifiers();
     if (keys & Qt::ShiftModifier)
-        shift = shift.With(TShiftFlag::ssShift);
+        shift = shift.With(ShiftFlag::Shift);
     if (keys & Qt::ControlModifier)
-        shift = shift.With(TShiftFlag::ssCtrl);
+        shift = shift.With(ShiftFlag::Ctrl);
     if (keys & Qt::AltModifier)
-        shift = shift.With(TShiftFlag::ssAlt);
+        shift = shift.With(ShiftFlag::Alt);
     const Qt::MouseButtons held = event.buttons();
     if (held & Qt::LeftButton)
-        shift = shift.With(TShiftFlag::ssLeft);
+        shift = shift.With(ShiftFlag::Left);
     if (held & Qt::RightButton)
-        shift = shift.With(TShiftFlag::ssRight);
+        shift = shift.With(ShiftFlag::Right);
     if (held & Qt::MiddleButton)
-        shift = shift.With(TShiftFlag::ssMiddle);
+        shift = shift.With(ShiftFlag::Middle);
     return shift;
 }
 
@@ -83,7 +83,7 @@ void YearCalWidget::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, Surface.Image());
     if (!hasFocus())
         return;
-    std::optional<TBox> box;
+    std::optional<EdgeRect> box;
     RunGuarded(this, [&] { box = Calendar.DayBox(KeyDayValue); });
     if (!box)
         return;
@@ -97,7 +97,7 @@ void YearCalWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     // The frame shows where the keys start: today, or the year's first day.
-    TDateTime start = KeyDayValue;
+    DateTime start = KeyDayValue;
     RunGuarded(this, [&] {
         if (!Calendar.DayBox(KeyDayValue))
             YearCalStep(Calendar.Year(), 0, Today(), YearCalKey::Right, start);
@@ -128,7 +128,7 @@ void YearCalWidget::keyPressEvent(QKeyEvent* event)
     if (modifiers == Qt::NoModifier) {
         for (const Move& move : moves) {
             if (event->key() == move.Key) {
-                TDateTime day = KeyDayValue;
+                DateTime day = KeyDayValue;
                 RunGuarded(this, [&] { YearCalStep(Calendar.Year(), KeyDayValue, Today(), move.Step, day); });
                 MoveKeyDay(day);
                 return;
@@ -143,7 +143,7 @@ void YearCalWidget::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void YearCalWidget::MoveKeyDay(TDateTime day)
+void YearCalWidget::MoveKeyDay(DateTime day)
 {
     const bool moved = day != KeyDayValue;
     KeyDayValue = day;
@@ -154,7 +154,7 @@ void YearCalWidget::MoveKeyDay(TDateTime day)
     }
 }
 
-void YearCalWidget::ClickDay(TDateTime day)
+void YearCalWidget::ClickDay(DateTime day)
 {
     RunGuarded(this, [&] {
         Calendar.SelectDate(day);
@@ -181,10 +181,10 @@ void YearCalWidget::changeEvent(QEvent* event)
 
 void YearCalWidget::mousePressEvent(QMouseEvent* event)
 {
-    const std::optional<TMouseButton> button = ToMouseButton(event->button());
+    const std::optional<MouseButton> button = ToMouseButton(event->button());
     if (!button)
         return;
-    if (*button == TMouseButton::mbLeft)
+    if (*button == MouseButton::Left)
         ClickPending = true;
     const QPoint at = event->position().toPoint();
     RunGuarded(this, [&] { Calendar.MouseDown(*button, ToShiftState(*event), at.x(), at.y()); });
@@ -195,12 +195,12 @@ void YearCalWidget::mousePressEvent(QMouseEvent* event)
 
 void YearCalWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    const std::optional<TMouseButton> button = ToMouseButton(event->button());
+    const std::optional<MouseButton> button = ToMouseButton(event->button());
     if (!button)
         return;
     const QPoint at = event->position().toPoint();
-    const bool click = *button == TMouseButton::mbLeft && ClickPending && rect().contains(at);
-    if (*button == TMouseButton::mbLeft)
+    const bool click = *button == MouseButton::Left && ClickPending && rect().contains(at);
+    if (*button == MouseButton::Left)
         ClickPending = false;
     // The click comes before the release, so the box is still up while the
     // click handler runs.
@@ -213,13 +213,13 @@ void YearCalWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Qt sends the second press of a double click as this event alone; the
     // control expects the double click first and then that press, marked.
-    const std::optional<TMouseButton> button = ToMouseButton(event->button());
+    const std::optional<MouseButton> button = ToMouseButton(event->button());
     if (!button)
         return;
     ClickPending = false;
     const QPoint at = event->position().toPoint();
-    if (*button == TMouseButton::mbLeft)
+    if (*button == MouseButton::Left)
         RunGuarded(this, [&] { Calendar.DblClick(); });
     RunGuarded(this,
-               [&] { Calendar.MouseDown(*button, ToShiftState(*event).With(TShiftFlag::ssDouble), at.x(), at.y()); });
+               [&] { Calendar.MouseDown(*button, ToShiftState(*event).With(ShiftFlag::Double), at.x(), at.y()); });
 }

@@ -1,10 +1,10 @@
 #pragma once
 #include "platform/qt/QtCanvas.h"
-#include "yearcal/TDRYearCal.h"
+#include "yearcal/YearCalendar.h"
 
 #include <QWidget>
 
-// Shows a TDRYearCal: the control paints into an image this widget puts on
+// Shows a YearCalendar: the control paints into an image this widget puts on
 // screen, its size follows the control's content, and presses, clicks and
 // double clicks reach the control the way it expects them. The keyboard
 // moves a day of its own (arrows, Page Up/Down, Home/End), shown by a
@@ -15,14 +15,14 @@ class YearCalWidget : public QWidget {
 public:
     explicit YearCalWidget(QWidget* parent = nullptr);
 
-    TDRYearCal& Control() { return Calendar; }
-    const TDRYearCal& Control() const { return Calendar; }
+    YearCalendar& Control() { return Calendar; }
+    const YearCalendar& Control() const { return Calendar; }
     // What is on screen now, highlight box included.
     const QImage& Picture() { return Surface.Image(); }
     // The keyboard's day; 0 until a key or a press gives it one.
-    TDateTime KeyDay() const { return KeyDayValue; }
+    DateTime KeyDay() const { return KeyDayValue; }
     // What a left click on a day does.
-    void ClickDay(TDateTime day);
+    void ClickDay(DateTime day);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,11 +37,11 @@ protected:
 
 private:
     void Resized(int width, int height);
-    void MoveKeyDay(TDateTime day);
+    void MoveKeyDay(DateTime day);
 
     QtImageCanvas Surface;  // declared first: the control draws on it
-    TDRYearCal Calendar;
+    YearCalendar Calendar;
     // A left press that a release inside the control turns into a click.
     bool ClickPending = false;
-    TDateTime KeyDayValue = 0;
+    DateTime KeyDayValue = 0;
 };

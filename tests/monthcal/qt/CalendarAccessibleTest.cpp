@@ -21,15 +21,14 @@ protected:
     {
         InstallLocale(EnglishUnitedStates());
         SetClock([] { return MakeDate(2002, 12, 14); });
-        View = std::make_unique<TmxCalendarView>();
+        View = std::make_unique<MonthCalendarView>();
         View->resize(250, 181);
-        TmxCalendar& calendar = View->Calendar();
+        MonthCalendar& calendar = View->Calendar();
         calendar.SetFirstDayOfWeek(fdSunday);
         calendar.SetOptions(calendar.Options().With(coShowWeeks));
         calendar.SetDate(MakeDate(2002, 12, 14));
-        View->SetExclusionLookup([](TDateTime day) {
-            return day == MakeDate(2002, 12, 25) ? DayExclusion::ListedDate : DayExclusion::None;
-        });
+        View->SetExclusionLookup(
+            [](DateTime day) { return day == MakeDate(2002, 12, 25) ? DayExclusion::ListedDate : DayExclusion::None; });
         View->setFocusPolicy(Qt::StrongFocus);
         View->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(View.get()));
@@ -53,7 +52,7 @@ protected:
         throw std::runtime_error("no table");
     }
 
-    std::unique_ptr<TmxCalendarView> View;
+    std::unique_ptr<MonthCalendarView> View;
 };
 
 TEST_F(CalendarAccessible, ViewIsAGroupOfHeaderButtonsCaptionAndATableOfWeeks)
@@ -127,7 +126,7 @@ TEST_F(CalendarAccessible, KeysAndThePressActionSelectADayAndMoveTheFocusedCell)
 {
     struct Case {
         int Key;
-        TDateTime Expected;
+        DateTime Expected;
         const char* Name;
     };
     const Case cases[] = {

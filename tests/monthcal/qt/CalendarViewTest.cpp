@@ -26,14 +26,14 @@ protected:
     {
         InstallLocale(EnglishUnitedStates());
         SetClock([] { return MakeDate(2002, 12, 14); });
-        View = std::make_unique<TmxCalendarView>();
+        View = std::make_unique<MonthCalendarView>();
         View->resize(250, 181);
-        TmxCalendar& calendar = View->Calendar();
+        MonthCalendar& calendar = View->Calendar();
         calendar.SetFirstDayOfWeek(fdSunday);
         calendar.SetDate(MakeDate(2002, 12, 14));
         calendar.SetShowHint(true);
-        calendar.OnClick = [this](TPanel& sender) { Events.push_back("click " + sender.Caption()); };
-        calendar.OnDblClick = [this](TPanel& sender) { Events.push_back("double " + sender.Caption()); };
+        calendar.OnClick = [this](Panel& sender) { Events.push_back("click " + sender.Caption()); };
+        calendar.OnDblClick = [this](Panel& sender) { Events.push_back("double " + sender.Caption()); };
         View->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(View.get()));
     }
@@ -44,20 +44,20 @@ protected:
         SetClock({});
     }
 
-    QPoint CentreOf(const TPanel& panel) const
+    QPoint CentreOf(const Panel& panel) const
     {
-        const TRect area = panel.RectInRoot();
+        const Rect area = panel.RectInRoot();
         return QPoint(area.Left + area.Width / 2, area.Top + area.Height / 2);
     }
 
-    std::unique_ptr<TmxCalendarView> View;
+    std::unique_ptr<MonthCalendarView> View;
     std::vector<std::string> Events;
 };
 
 TEST_F(CalendarView, MouseClickSelectsTheDayUnderThePointer)
 {
     // Row 3, column 5: Thursday 19 December.
-    const TPanel& cell = View->Calendar().DayCell(2, 4);
+    const Panel& cell = View->Calendar().DayCell(2, 4);
     ASSERT_EQ(cell.Caption(), "19");
     QTest::mouseClick(View.get(), Qt::LeftButton, {}, CentreOf(cell));
     EXPECT_EQ(View->Calendar().SelectionStart(), MakeDate(2002, 12, 19));
@@ -83,7 +83,7 @@ TEST_F(CalendarView, MonthButtonMovesOnClick)
 
 TEST_F(CalendarView, PaintShowsTheCellColoursThroughThePalette)
 {
-    TmxCalendar& calendar = View->Calendar();
+    MonthCalendar& calendar = View->Calendar();
     calendar.SetDayColor(clBtnFace);
     QImage image(View->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
@@ -91,16 +91,16 @@ TEST_F(CalendarView, PaintShowsTheCellColoursThroughThePalette)
         QPainter painter(&image);
         View->PaintCalendar(painter);
     }
-    const auto colourAt = [&](const TPanel& cell) {
+    const auto colourAt = [&](const Panel& cell) {
         // Inside the cell's bevel, away from its number.
-        const TRect area = cell.RectInRoot();
+        const Rect area = cell.RectInRoot();
         return image.pixelColor(area.Left + 2, area.Top + 2).rgb();
     };
     EXPECT_EQ(colourAt(calendar.DayCell(1, 6)), qRgb(0xFF, 0x80, 0x40));  // today, orange
     EXPECT_EQ(colourAt(calendar.DayCell(2, 4)), View->palette().color(QPalette::Button).rgb());
     EXPECT_EQ(colourAt(calendar.Cell(0, 3)), qRgb(0x00, 0x80, 0xFF));  // day names
     // The raised bevel: light top-left edge, dark bottom-right edge.
-    const TRect cell = calendar.DayCell(2, 4).RectInRoot();
+    const Rect cell = calendar.DayCell(2, 4).RectInRoot();
     EXPECT_EQ(image.pixel(cell.Left, cell.Top + 3), ToQColor(clBtnHighlight, View->palette()).rgb());
     EXPECT_EQ(image.pixel(cell.Left + cell.Width - 1, cell.Top + 3), ToQColor(clBtnShadow, View->palette()).rgb());
 }

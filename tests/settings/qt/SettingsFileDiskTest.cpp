@@ -26,7 +26,7 @@ protected:
     SettingsFileDisk()
     {
         // Changed state, so a written file differs from the previous one.
-        State.Settings.Statusformat = 4;
+        State.Settings.StatusForm = 4;
         State.ExclusionDates = {"12/25/2005"};
     }
 
@@ -102,7 +102,7 @@ TEST_F(SettingsFileDisk, AWrittenFileReadsBack)
     ProgramState again;
     FakeSettingsTarget againTarget;
     ReadSettingsFile(File, again, againTarget);
-    EXPECT_EQ(again.Settings.Statusformat, 4);
+    EXPECT_EQ(again.Settings.StatusForm, 4);
     EXPECT_EQ(again.ExclusionDates, std::vector<std::string>{"12/25/2005"});
 }
 

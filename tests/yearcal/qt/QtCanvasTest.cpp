@@ -41,7 +41,7 @@ TEST_F(QtCanvasTest, LinesLeaveTheirEndPointUndrawn)
         EXPECT_EQ(At(8, y), Black) << y;
     EXPECT_EQ(At(8, 12), White);
     EXPECT_EQ(At(1, 5), White);
-    EXPECT_EQ(Surface.PenPos(), (TPoint{8, 12}));
+    EXPECT_EQ(Surface.PenPos(), (Point{8, 12}));
 }
 
 TEST_F(QtCanvasTest, FrameDrawsEachEdgeInItsColourAndLeavesThePenInTheSecond)
@@ -65,8 +65,8 @@ TEST_F(QtCanvasTest, FrameDrawsEachEdgeInItsColourAndLeavesThePenInTheSecond)
 TEST_F(QtCanvasTest, PolygonOutlineInPenInsideInBrush)
 {
     Surface.SetBrushColor(clRed);
-    Surface.Polygon({TPoint{10, 5}, TPoint{20, 5}, TPoint{20, 15}, TPoint{10, 15}});
-    for (const TPoint corner : {TPoint{10, 5}, TPoint{20, 5}, TPoint{20, 15}, TPoint{10, 15}})
+    Surface.Polygon({Point{10, 5}, Point{20, 5}, Point{20, 15}, Point{10, 15}});
+    for (const Point corner : {Point{10, 5}, Point{20, 5}, Point{20, 15}, Point{10, 15}})
         EXPECT_EQ(At(corner.X, corner.Y), Black) << corner.X << ", " << corner.Y;
     EXPECT_EQ(At(15, 5), Black);
     EXPECT_EQ(At(20, 10), Black);
@@ -84,7 +84,7 @@ TEST_F(QtCanvasTest, XorPolygonInvertsOnceAndRestoresOnTheSecondTime)
     Surface.SetPenColor(clWhite);
     Surface.SetBrushColor(clWhite);
     Surface.SetPenMode(pmXor);
-    const std::array<TPoint, 4> box{TPoint{10, 10}, TPoint{20, 10}, TPoint{20, 20}, TPoint{10, 20}};
+    const std::array<Point, 4> box{Point{10, 10}, Point{20, 10}, Point{20, 20}, Point{10, 20}};
     Surface.Polygon(box);
     EXPECT_EQ(At(10, 10), 0x00FFFFu);  // red XOR white, outline
     EXPECT_EQ(At(15, 12), 0x00FFFFu);  // inside, XOR-ed once only
@@ -181,9 +181,9 @@ TEST(QtCanvasAtAPixelRatio, DrawsEachPixelOfTheControlAsASquareOfTheScreens)
     surface.SetBrushColor(clRed);
     surface.SetPenMode(pmXor);
     const QImage before = surface.Image().copy();
-    surface.Polygon({TPoint{10, 10}, TPoint{20, 10}, TPoint{20, 18}, TPoint{10, 18}});
+    surface.Polygon({Point{10, 10}, Point{20, 10}, Point{20, 18}, Point{10, 18}});
     EXPECT_NE(surface.Image(), before);
-    surface.Polygon({TPoint{10, 10}, TPoint{20, 10}, TPoint{20, 18}, TPoint{10, 18}});
+    surface.Polygon({Point{10, 10}, Point{20, 10}, Point{20, 18}, Point{10, 18}});
     EXPECT_EQ(surface.Image(), before);
 
     EXPECT_FALSE(surface.SetPixelRatio(2));

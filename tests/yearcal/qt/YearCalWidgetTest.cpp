@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string Iso(TDateTime date)
+std::string Iso(DateTime date)
 {
     const YearMonthDay ymd = BreakDate(date);
     char text[16];
@@ -54,27 +54,27 @@ protected:
     // Where the number of a date of August 2002 sits, from the control's metrics.
     QPoint AugustCell(int day) const
     {
-        const TDRYearCal& calendar = View.Control();
+        const YearCalendar& calendar = View.Control();
         const int w = calendar.DigitWidth();
         const int k = day - 1 + 4;  // 1 August is a Thursday
-        const TPoint origin = calendar.MonthOrigin(8);
+        const Point origin = calendar.MonthOrigin(8);
         return {origin.X + (k % 7) * (2 * w + calendar.HorzDayGap()) + w,
                 origin.Y + (k / 7 + 2) * calendar.DigitHeight() + calendar.DigitHeight() / 2};
     }
 
     void Listen()
     {
-        TDRYearCal& calendar = View.Control();
-        calendar.OnMouseDown = [this](TDRYearCal&, TMouseButton button, TShiftState shift, int, int, TDateTime date) {
-            Heard.push_back(std::string("down") + (button == TMouseButton::mbRight ? " right" : "") +
-                            (shift.Has(TShiftFlag::ssShift) ? " shift" : "") +
-                            (shift.Has(TShiftFlag::ssDouble) ? " double" : "") + " " + Iso(date));
+        YearCalendar& calendar = View.Control();
+        calendar.OnMouseDown = [this](YearCalendar&, MouseButton button, ShiftState shift, int, int, DateTime date) {
+            Heard.push_back(std::string("down") + (button == MouseButton::Right ? " right" : "") +
+                            (shift.Has(ShiftFlag::Shift) ? " shift" : "") +
+                            (shift.Has(ShiftFlag::Double) ? " double" : "") + " " + Iso(date));
         };
-        calendar.OnMouseUp = [this](TDRYearCal&, TMouseButton, TShiftState, int, int, TDateTime date) {
+        calendar.OnMouseUp = [this](YearCalendar&, MouseButton, ShiftState, int, int, DateTime date) {
             Heard.push_back("up " + Iso(date));
         };
-        calendar.OnClick = [this](TDRYearCal&, TDateTime date) { Heard.push_back("click " + Iso(date)); };
-        calendar.OnDblClick = [this](TDRYearCal&, TDateTime date) { Heard.push_back("dblclick " + Iso(date)); };
+        calendar.OnClick = [this](YearCalendar&, DateTime date) { Heard.push_back("click " + Iso(date)); };
+        calendar.OnDblClick = [this](YearCalendar&, DateTime date) { Heard.push_back("dblclick " + Iso(date)); };
     }
 
     YearCalWidget View;
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(YearCalWidgetTest, SizeFollowsTheControl)
 {
-    const TDRYearCal& calendar = View.Control();
+    const YearCalendar& calendar = View.Control();
     EXPECT_EQ(View.size(), QSize(calendar.Width(), calendar.Height()));
     EXPECT_EQ(View.Picture().size(), View.size());
     const QSize threeColumns = View.size();
@@ -96,7 +96,7 @@ TEST_F(YearCalWidgetTest, SizeFollowsTheControl)
 
 TEST_F(YearCalWidgetTest, ToggleHighlightTwiceRestoresThePicture)
 {
-    TDRYearCal& calendar = View.Control();
+    YearCalendar& calendar = View.Control();
     const QPoint cell = AugustCell(20);
     calendar.DateAtPoint(cell.x(), cell.y());
     ASSERT_EQ(Iso(calendar.SelectedDate()), "2002-08-20");
@@ -117,7 +117,7 @@ TEST_F(YearCalWidgetTest, ToggleHighlightTwiceRestoresThePicture)
 
 TEST_F(YearCalWidgetTest, TheBoxShowsTheNumbersCellInverted)
 {
-    TDRYearCal& calendar = View.Control();
+    YearCalendar& calendar = View.Control();
     const QPoint cell = AugustCell(21);
     calendar.DateAtPoint(cell.x(), cell.y());
     const QImage clean = View.Picture().copy();
@@ -135,7 +135,7 @@ TEST_F(YearCalWidgetTest, AClickArrivesAsPressClickRelease)
     Listen();
     const QImage clean = View.Picture().copy();
     bool boxDuringClick = false;
-    View.Control().OnClick = [&](TDRYearCal&, TDateTime date) {
+    View.Control().OnClick = [&](YearCalendar&, DateTime date) {
         Heard.push_back("click " + Iso(date));
         boxDuringClick = View.Picture() != clean;
     };

@@ -1,8 +1,8 @@
-#include "commands/DRYearCal1Design.h"
+#include "commands/YearViewDesign.h"
 
-#include "yearcal/TDRYearCal.h"
+#include "yearcal/YearCalendar.h"
 
-void ApplyDRYearCal1Design(TDRYearCal& calendar)
+void ApplyYearViewDesign(YearCalendar& calendar)
 {
     // 8 points are the designed 11 pixels on a 96-dpi screen.
     calendar.SetFont(Font("Tahoma", 8, clBlack));

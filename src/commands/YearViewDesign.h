@@ -1,7 +1,7 @@
 #pragma once
 
-class TDRYearCal;
+class YearCalendar;
 
 // The annual window's year calendar as it was designed: three columns of
 // month blocks in "Tahoma" on white, today's month and day in blue.
-void ApplyDRYearCal1Design(TDRYearCal& calendar);
+void ApplyYearViewDesign(YearCalendar& calendar);

@@ -21,10 +21,10 @@
 // Setters of numbers, colours, texts and options do nothing when the new
 // value equals the stored one; those that change what is shown end in
 // UpdateCalendar unless their comment says otherwise.
-class TmxCustomCalendar : public TPanel {
+class MonthCalendar : public Panel {
 public:
-    TmxCustomCalendar();
-    ~TmxCustomCalendar() override;
+    MonthCalendar();
+    ~MonthCalendar() override;
 
     // After a window has applied its design settings: re-applies the
     // glyphs, moves to today when csSetTodayOnStartup is on, rebuilds.
@@ -39,58 +39,58 @@ public:
     void SetYear(int year);
     void SetMonth(int month);
     void SetDay(int day);
-    TDateTime GetDate() const;
+    DateTime GetDate() const;
     // Shows the day of any date of years 1..9999; the selection stays.
-    void SetDate(TDateTime date);
+    void SetDate(DateTime date);
     // Takes the day of a date without any limit and without rebuilding.
     // Raises EConvertError for a date outside years 1..9999.
-    void StoreDate(TDateTime date);
+    void StoreDate(DateTime date);
 
     // --- The selection (0 = none) ----------------------------------------
-    TDateTime SelectionStart() const { return SelectionStartValue; }
-    TDateTime SelectionEnd() const { return SelectionEndValue; }
+    DateTime SelectionStart() const { return SelectionStartValue; }
+    DateTime SelectionEnd() const { return SelectionEndValue; }
     // Moves the start and shows its month; keeps start <= end, and both
     // equal when range selection is off. Raises EConvertError for a date
     // outside years 1..9999 before changing anything.
-    void SetSelectionStart(TDateTime date);
-    void SetSelectionEnd(TDateTime date);
+    void SetSelectionStart(DateTime date);
+    void SetSelectionEnd(DateTime date);
     void ClearSelection();
 
     // --- Look ------------------------------------------------------------
     const std::string& DateFormat() const { return DateFormatValue; }
     void SetDateFormat(std::string_view format);
-    TmxCalendarOptions Options() const { return OptionsValue; }
-    void SetOptions(TmxCalendarOptions options);
-    TmxHeaderFormat HeaderFormat() const { return HeaderFormatValue; }
-    void SetHeaderFormat(TmxHeaderFormat format);
-    TmxFirstDayOfWeek FirstDayOfWeek() const { return FirstDayOfWeekValue; }
-    void SetFirstDayOfWeek(TmxFirstDayOfWeek firstDay);
+    CalendarOptions Options() const { return OptionsValue; }
+    void SetOptions(CalendarOptions options);
+    HeaderCaptionFormat HeaderFormat() const { return HeaderFormatValue; }
+    void SetHeaderFormat(HeaderCaptionFormat format);
+    CalendarFirstDay FirstDayOfWeek() const { return FirstDayOfWeekValue; }
+    void SetFirstDayOfWeek(CalendarFirstDay firstDay);
     // The texts; changing them in place rebuilds.
-    TmxMessages& Messages() { return MessagesValue; }
-    const TmxMessages& Messages() const { return MessagesValue; }
+    CalendarMessages& Messages() { return MessagesValue; }
+    const CalendarMessages& Messages() const { return MessagesValue; }
     std::string GetVersion() const;
     void SetVersion(std::string_view) {}
 
-    TColor DayColor() const { return DayColorValue; }
-    TColor WeekEndColor() const { return WeekEndColorValue; }
-    TColor SelectedColor() const { return SelectedColorValue; }
-    TColor DayNameColor() const { return DayNameColorValue; }
-    TColor WeekColor() const { return WeekColorValue; }
-    TColor TodayColor() const { return TodayColorValue; }
-    TColor IndirectColor() const { return IndirectColorValue; }
-    TColor HeaderColor() const;
-    TColor FooterColor() const;
-    void SetDayColor(TColor color);
-    void SetWeekEndColor(TColor color);
-    void SetSelectedColor(TColor color);
+    ColorNumber DayColor() const { return DayColorValue; }
+    ColorNumber WeekEndColor() const { return WeekEndColorValue; }
+    ColorNumber SelectedColor() const { return SelectedColorValue; }
+    ColorNumber DayNameColor() const { return DayNameColorValue; }
+    ColorNumber WeekColor() const { return WeekColorValue; }
+    ColorNumber TodayColor() const { return TodayColorValue; }
+    ColorNumber IndirectColor() const { return IndirectColorValue; }
+    ColorNumber HeaderColor() const;
+    ColorNumber FooterColor() const;
+    void SetDayColor(ColorNumber color);
+    void SetWeekEndColor(ColorNumber color);
+    void SetSelectedColor(ColorNumber color);
     // Recolour their cells without a rebuild.
-    void SetDayNameColor(TColor color);
-    void SetWeekColor(TColor color);
-    void SetTodayColor(TColor color);
-    void SetIndirectColor(TColor color);
+    void SetDayNameColor(ColorNumber color);
+    void SetWeekColor(ColorNumber color);
+    void SetTodayColor(ColorNumber color);
+    void SetIndirectColor(ColorNumber color);
     // The header's and the footer's own background.
-    void SetHeaderColor(TColor color);
-    void SetFooterColor(TColor color);
+    void SetHeaderColor(ColorNumber color);
+    void SetFooterColor(ColorNumber color);
 
     // The calendar's own font objects. A setter copies into them; changing
     // one of the seven cell fonts in place rebuilds as well.
@@ -122,18 +122,18 @@ public:
 
     // A glyph replaces its button's caption; an empty one brings the
     // caption back.
-    const TGlyph& YearPlusGlyph() const;
-    const TGlyph& YearMinusGlyph() const;
-    const TGlyph& MonthPlusGlyph() const;
-    const TGlyph& MonthMinusGlyph() const;
-    const TGlyph& TodayButtonGlyph() const;
-    const TGlyph& ClearButtonGlyph() const;
-    void SetYearPlusGlyph(const TGlyph& glyph);
-    void SetYearMinusGlyph(const TGlyph& glyph);
-    void SetMonthPlusGlyph(const TGlyph& glyph);
-    void SetMonthMinusGlyph(const TGlyph& glyph);
-    void SetTodayButtonGlyph(const TGlyph& glyph);
-    void SetClearButtonGlyph(const TGlyph& glyph);
+    const ButtonGlyph& YearPlusGlyph() const;
+    const ButtonGlyph& YearMinusGlyph() const;
+    const ButtonGlyph& MonthPlusGlyph() const;
+    const ButtonGlyph& MonthMinusGlyph() const;
+    const ButtonGlyph& TodayButtonGlyph() const;
+    const ButtonGlyph& ClearButtonGlyph() const;
+    void SetYearPlusGlyph(const ButtonGlyph& glyph);
+    void SetYearMinusGlyph(const ButtonGlyph& glyph);
+    void SetMonthPlusGlyph(const ButtonGlyph& glyph);
+    void SetMonthMinusGlyph(const ButtonGlyph& glyph);
+    void SetTodayButtonGlyph(const ButtonGlyph& glyph);
+    void SetClearButtonGlyph(const ButtonGlyph& glyph);
 
     // --- Layout and rebuild ----------------------------------------------
     // Texts that do not depend on the displayed month.
@@ -141,9 +141,9 @@ public:
     // Places the buttons and the grid; runs on every resize.
     void ArrangeControls();
     // Keeps the control at least 98 pixels wide (a narrower size becomes 108).
-    void CalendarCanResize(TPanel& sender, int& newWidth, int& newHeight, bool& resize);
+    void CalendarCanResize(Panel& sender, int& newWidth, int& newHeight, bool& resize);
     // Styles one day cell whose caption holds its day number.
-    virtual void UpdateDayCell(TPanel& cell, int year, int month);
+    virtual void UpdateDayCell(Panel& cell, int year, int month);
     // The complete rebuild of texts, colours and fonts.
     virtual void UpdateCalendar();
     // The grid column 1..7 of a weekday (1 = Sunday).
@@ -156,12 +156,12 @@ public:
     void SystemColorsChanged();
 
     // --- Interaction -----------------------------------------------------
-    void MonthButtonClick(TPanel& sender);
-    void YearButtonClick(TPanel& sender);
-    void TodayButtonClick(TPanel& sender);
-    void ClearButtonClick(TPanel& sender);
-    void HeaderClick(TPanel& sender);
-    void DayCellMouseDown(TPanel& sender, TMouseButton button, TShiftState shift, int x, int y);
+    void MonthButtonClick(Panel& sender);
+    void YearButtonClick(Panel& sender);
+    void TodayButtonClick(Panel& sender);
+    void ClearButtonClick(Panel& sender);
+    void HeaderClick(Panel& sender);
+    void DayCellMouseDown(Panel& sender, MouseButton button, ShiftState shift, int x, int y);
     // The keyboard's way of picking a day: the day that lies that many
     // months and days from the calendar's date is selected as a left click
     // on it would, OnClick included. Nothing happens at the ends of years
@@ -170,38 +170,38 @@ public:
 
     // Fired by a click on the header outside its buttons; Sender is the
     // calendar. OnClick and OnDblClick are the panel's own.
-    TNotifyEvent OnHeaderClick;
+    PanelEvent OnHeaderClick;
 
     // The mouse, in the calendar's coordinates, as its view receives it.
-    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) { Pointer.MouseDown(button, shift, x, y); }
-    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) { Pointer.MouseUp(button, shift, x, y); }
-    void MouseMove(TShiftState shift, int x, int y) { Pointer.MouseMove(shift, x, y); }
+    void MouseDown(MouseButton button, ShiftState shift, int x, int y) { Pointer.MouseDown(button, shift, x, y); }
+    void MouseUp(MouseButton button, ShiftState shift, int x, int y) { Pointer.MouseUp(button, shift, x, y); }
+    void MouseMove(ShiftState shift, int x, int y) { Pointer.MouseMove(shift, x, y); }
     void MouseLeave() { Pointer.MouseLeave(); }
-    TPointerRouter::THintSpot HintAt(int x, int y) { return Pointer.HintAt(x, y); }
+    PointerRouter::HintSpot HintAt(int x, int y) { return Pointer.HintAt(x, y); }
 
     // --- Sub-controls ----------------------------------------------------
     static constexpr int CellRows = 7;
     static constexpr int CellColumns = 8;
-    TPanel& HeaderPanel() { return *Header; }
-    const TPanel& HeaderPanel() const { return *Header; }
-    TPanel& FooterPanel() { return *Footer; }
-    TPanel& BodyPanel() { return *Body; }
-    TPanel& DateLabel() { return *Label; }
+    Panel& HeaderPanel() { return *Header; }
+    const Panel& HeaderPanel() const { return *Header; }
+    Panel& FooterPanel() { return *Footer; }
+    Panel& BodyPanel() { return *Body; }
+    Panel& DateLabel() { return *Label; }
     // Row 0 holds the corner and the day names, column 0 the week numbers.
-    TPanel& Cell(int row, int column) { return *Cells[CellIndex(row, column)]; }
-    const TPanel& Cell(int row, int column) const { return *Cells[CellIndex(row, column)]; }
+    Panel& Cell(int row, int column) { return *Cells[CellIndex(row, column)]; }
+    const Panel& Cell(int row, int column) const { return *Cells[CellIndex(row, column)]; }
     static std::size_t CellIndex(int row, int column)
     {
         return static_cast<std::size_t>(row) * CellColumns + static_cast<std::size_t>(column);
     }
     // Grid row 0..5, column 0..6 of the 42 day cells.
-    TPanel& DayCell(int row, int column) { return Cell(row + 1, column + 1); }
-    TmxCalendarButton& BtnYearPlus() { return *YearPlusButton; }
-    TmxCalendarButton& BtnYearMinus() { return *YearMinusButton; }
-    TmxCalendarButton& BtnMonthPlus() { return *MonthPlusButton; }
-    TmxCalendarButton& BtnMonthMinus() { return *MonthMinusButton; }
-    TmxCalendarButton& BtnToday() { return *TodayButton; }
-    TmxCalendarButton& BtnClear() { return *ClearButton; }
+    Panel& DayCell(int row, int column) { return Cell(row + 1, column + 1); }
+    CalendarButton& BtnYearPlus() { return *YearPlusButton; }
+    CalendarButton& BtnYearMinus() { return *YearMinusButton; }
+    CalendarButton& BtnMonthPlus() { return *MonthPlusButton; }
+    CalendarButton& BtnMonthMinus() { return *MonthMinusButton; }
+    CalendarButton& BtnToday() { return *TodayButton; }
+    CalendarButton& BtnClear() { return *ClearButton; }
 
 protected:
     bool CanResize(int& newWidth, int& newHeight) override;
@@ -211,11 +211,10 @@ protected:
 
 private:
     void CreateSubControls();
-    TmxCalendarButton& CreateButton(TPanel& parent, std::string_view caption,
-                                    void (TmxCustomCalendar::*click)(TPanel&));
+    CalendarButton& CreateButton(Panel& parent, std::string_view caption, void (MonthCalendar::*click)(Panel&));
     void ApplyOptions();
     void SettingsChanged();
-    void SetGlyphOf(TmxCalendarButton& button, const TGlyph& glyph);
+    void SetGlyphOf(CalendarButton& button, const ButtonGlyph& glyph);
     void LimitDayToMonth();
     void FillGrid();
     void UpdateHeaderText();
@@ -225,22 +224,22 @@ private:
     int YearValue = 0;
     int MonthValue = 1;
     int DayValue = 1;
-    TDateTime SelectionStartValue = 0;
-    TDateTime SelectionEndValue = 0;
+    DateTime SelectionStartValue = 0;
+    DateTime SelectionEndValue = 0;
     std::string DateFormatValue = "dd.mm.yyyy";
-    TmxCalendarOptions OptionsValue = DefaultCalendarOptions;
-    TmxHeaderFormat HeaderFormatValue = hfMMMMYYYY;
-    TmxFirstDayOfWeek FirstDayOfWeekValue = fdMonday;
-    TmxMessages MessagesValue;
+    CalendarOptions OptionsValue = DefaultCalendarOptions;
+    HeaderCaptionFormat HeaderFormatValue = hfMMMMYYYY;
+    CalendarFirstDay FirstDayOfWeekValue = fdMonday;
+    CalendarMessages MessagesValue;
     uint16_t VersionNumber = 0x0102;
 
-    TColor DayColorValue = clYellow;
-    TColor WeekEndColorValue = clAqua;
-    TColor SelectedColorValue = clNavy;
-    TColor DayNameColorValue = 0xFF8000;
-    TColor WeekColorValue = 0xFF8000;
-    TColor TodayColorValue = 0x4080FF;
-    TColor IndirectColorValue = clBtnFace;
+    ColorNumber DayColorValue = clYellow;
+    ColorNumber WeekEndColorValue = clAqua;
+    ColorNumber SelectedColorValue = clNavy;
+    ColorNumber DayNameColorValue = 0xFF8000;
+    ColorNumber WeekColorValue = 0xFF8000;
+    ColorNumber TodayColorValue = 0x4080FF;
+    ColorNumber IndirectColorValue = clBtnFace;
 
     Font SelectedFontValue;
     Font TodayFontValue;
@@ -250,20 +249,20 @@ private:
     Font WeekDaysFontValue;
     Font WeeksFontValue;
 
-    TPanel* Header = nullptr;
-    TPanel* Footer = nullptr;
-    TPanel* Label = nullptr;
-    TPanel* Body = nullptr;
-    TmxCalendarButton* YearPlusButton = nullptr;
-    TmxCalendarButton* YearMinusButton = nullptr;
-    TmxCalendarButton* MonthPlusButton = nullptr;
-    TmxCalendarButton* MonthMinusButton = nullptr;
-    TmxCalendarButton* TodayButton = nullptr;
-    TmxCalendarButton* ClearButton = nullptr;
-    std::array<TPanel*, CellRows * CellColumns> Cells{};
+    Panel* Header = nullptr;
+    Panel* Footer = nullptr;
+    Panel* Label = nullptr;
+    Panel* Body = nullptr;
+    CalendarButton* YearPlusButton = nullptr;
+    CalendarButton* YearMinusButton = nullptr;
+    CalendarButton* MonthPlusButton = nullptr;
+    CalendarButton* MonthMinusButton = nullptr;
+    CalendarButton* TodayButton = nullptr;
+    CalendarButton* ClearButton = nullptr;
+    std::array<Panel*, CellRows * CellColumns> Cells{};
     bool Built = false;
 
-    TPointerRouter Pointer;
+    PointerRouter Pointer;
 
     // Scratch state of one rebuild, kept so that a rebuild allocates nothing
     // once the texts have been seen.

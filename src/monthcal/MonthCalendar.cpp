@@ -1,4 +1,4 @@
-#include "monthcal/CustomCalendar.h"
+#include "monthcal/MonthCalendar.h"
 
 #include "date/Clock.h"
 #include "date/Errors.h"
@@ -15,13 +15,13 @@ constexpr int HighestSetYear = 2100;
 
 }  // namespace
 
-TmxCustomCalendar::TmxCustomCalendar()
+MonthCalendar::MonthCalendar()
     : Pointer(*this)
 {
     SetBounds(0, 0, 250, 230);
     SetBorderWidth(1);
-    SetBevelInner(TBevelCut::bvNone);
-    SetBevelOuter(TBevelCut::bvLowered);
+    SetBevelInner(BevelCut::None);
+    SetBevelOuter(BevelCut::Lowered);
 
     IndirectColorValue = Color();
     SelectedFontValue.SetColor(clWhite);
@@ -31,7 +31,7 @@ TmxCustomCalendar::TmxCustomCalendar()
     for (Font* font : {&SelectedFontValue, &TodayFontValue, &DayFontValue, &WeekEndFontValue, &IndirectFontValue,
                        &WeekDaysFontValue, &WeeksFontValue})
         font->OnChange = [this] { SettingsChanged(); };
-    MessagesValue.SetOnChange([this](TPersistent&) { SettingsChanged(); });
+    MessagesValue.SetOnChange([this](Persistent&) { SettingsChanged(); });
     StoreDate(::Today());
 
     CreateSubControls();
@@ -40,7 +40,7 @@ TmxCustomCalendar::TmxCustomCalendar()
     ArrangeControls();
 }
 
-TmxCustomCalendar::~TmxCustomCalendar()
+MonthCalendar::~MonthCalendar()
 {
     // The sub-controls go first; nothing may call back into the fonts and
     // texts while they do.
@@ -51,7 +51,7 @@ TmxCustomCalendar::~TmxCustomCalendar()
     Built = false;
 }
 
-void TmxCustomCalendar::Loaded()
+void MonthCalendar::Loaded()
 {
     SetYearPlusGlyph(YearPlusGlyph());
     SetYearMinusGlyph(YearMinusGlyph());
@@ -64,7 +64,7 @@ void TmxCustomCalendar::Loaded()
     UpdateCalendar();
 }
 
-void TmxCustomCalendar::SettingsChanged()
+void MonthCalendar::SettingsChanged()
 {
     if (Built)
         UpdateCalendar();
@@ -72,12 +72,12 @@ void TmxCustomCalendar::SettingsChanged()
 
 // --- The displayed date ---------------------------------------------------
 
-void TmxCustomCalendar::LimitDayToMonth()
+void MonthCalendar::LimitDayToMonth()
 {
     DayValue = std::min(DayValue, MonthDays(YearValue, MonthValue));
 }
 
-void TmxCustomCalendar::SetYear(int year)
+void MonthCalendar::SetYear(int year)
 {
     if (year == YearValue)
         return;
@@ -86,7 +86,7 @@ void TmxCustomCalendar::SetYear(int year)
     UpdateCalendar();
 }
 
-void TmxCustomCalendar::SetMonth(int month)
+void MonthCalendar::SetMonth(int month)
 {
     if (month == MonthValue)
         return;
@@ -95,7 +95,7 @@ void TmxCustomCalendar::SetMonth(int month)
     UpdateCalendar();
 }
 
-void TmxCustomCalendar::SetDay(int day)
+void MonthCalendar::SetDay(int day)
 {
     if (day == DayValue)
         return;
@@ -103,18 +103,18 @@ void TmxCustomCalendar::SetDay(int day)
     UpdateCalendar();
 }
 
-TDateTime TmxCustomCalendar::GetDate() const
+DateTime MonthCalendar::GetDate() const
 {
     return MakeDate(YearValue, MonthValue, DayValue);
 }
 
-void TmxCustomCalendar::SetDate(TDateTime date)
+void MonthCalendar::SetDate(DateTime date)
 {
     StoreDate(date);
     UpdateCalendar();
 }
 
-void TmxCustomCalendar::StoreDate(TDateTime date)
+void MonthCalendar::StoreDate(DateTime date)
 {
     const YearMonthDay day = BreakDate(date);
     if (day.Year < FirstYear || day.Year > LastYear)
@@ -126,7 +126,7 @@ void TmxCustomCalendar::StoreDate(TDateTime date)
 
 // --- Look -------------------------------------------------------------------
 
-void TmxCustomCalendar::SetDateFormat(std::string_view format)
+void MonthCalendar::SetDateFormat(std::string_view format)
 {
     if (format == DateFormatValue)
         return;
@@ -134,7 +134,7 @@ void TmxCustomCalendar::SetDateFormat(std::string_view format)
     UpdateCalendar();
 }
 
-void TmxCustomCalendar::SetHeaderFormat(TmxHeaderFormat format)
+void MonthCalendar::SetHeaderFormat(HeaderCaptionFormat format)
 {
     if (format == HeaderFormatValue)
         return;
@@ -142,7 +142,7 @@ void TmxCustomCalendar::SetHeaderFormat(TmxHeaderFormat format)
     UpdateCalendar();
 }
 
-void TmxCustomCalendar::SetFirstDayOfWeek(TmxFirstDayOfWeek firstDay)
+void MonthCalendar::SetFirstDayOfWeek(CalendarFirstDay firstDay)
 {
     if (firstDay == FirstDayOfWeekValue)
         return;
@@ -150,14 +150,14 @@ void TmxCustomCalendar::SetFirstDayOfWeek(TmxFirstDayOfWeek firstDay)
     UpdateCalendar();
 }
 
-std::string TmxCustomCalendar::GetVersion() const
+std::string MonthCalendar::GetVersion() const
 {
     char text[16];
     std::snprintf(text, sizeof text, "%d.%d", VersionNumber >> 8, VersionNumber & 0xFF);
     return text;
 }
 
-void TmxCustomCalendar::SetDayColor(TColor color)
+void MonthCalendar::SetDayColor(ColorNumber color)
 {
     if (color == DayColorValue)
         return;
@@ -169,7 +169,7 @@ void TmxCustomCalendar::SetDayColor(TColor color)
     UpdateCalendar();
 }
 
-void TmxCustomCalendar::SetWeekEndColor(TColor color)
+void MonthCalendar::SetWeekEndColor(ColorNumber color)
 {
     if (color == WeekEndColorValue)
         return;
@@ -177,7 +177,7 @@ void TmxCustomCalendar::SetWeekEndColor(TColor color)
     UpdateCalendar();
 }
 
-void TmxCustomCalendar::SetSelectedColor(TColor color)
+void MonthCalendar::SetSelectedColor(ColorNumber color)
 {
     if (color == SelectedColorValue)
         return;
@@ -185,7 +185,7 @@ void TmxCustomCalendar::SetSelectedColor(TColor color)
     UpdateCalendar();
 }
 
-void TmxCustomCalendar::SetDayNameColor(TColor color)
+void MonthCalendar::SetDayNameColor(ColorNumber color)
 {
     if (color == DayNameColorValue)
         return;
@@ -194,7 +194,7 @@ void TmxCustomCalendar::SetDayNameColor(TColor color)
         Cell(0, column).SetColor(color);
 }
 
-void TmxCustomCalendar::SetWeekColor(TColor color)
+void MonthCalendar::SetWeekColor(ColorNumber color)
 {
     if (color == WeekColorValue)
         return;
@@ -203,7 +203,7 @@ void TmxCustomCalendar::SetWeekColor(TColor color)
         Cell(row, 0).SetColor(color);
 }
 
-void TmxCustomCalendar::SetTodayColor(TColor color)
+void MonthCalendar::SetTodayColor(ColorNumber color)
 {
     if (color == TodayColorValue)
         return;
@@ -211,7 +211,7 @@ void TmxCustomCalendar::SetTodayColor(TColor color)
     UpdateCalendar();
 }
 
-void TmxCustomCalendar::SetIndirectColor(TColor color)
+void MonthCalendar::SetIndirectColor(ColorNumber color)
 {
     if (color == IndirectColorValue)
         return;
@@ -219,59 +219,59 @@ void TmxCustomCalendar::SetIndirectColor(TColor color)
     UpdateCalendar();
 }
 
-TColor TmxCustomCalendar::HeaderColor() const
+ColorNumber MonthCalendar::HeaderColor() const
 {
     return Header->Color();
 }
 
-TColor TmxCustomCalendar::FooterColor() const
+ColorNumber MonthCalendar::FooterColor() const
 {
     return Footer->Color();
 }
 
-void TmxCustomCalendar::SetHeaderColor(TColor color)
+void MonthCalendar::SetHeaderColor(ColorNumber color)
 {
     Header->SetColor(color);
 }
 
-void TmxCustomCalendar::SetFooterColor(TColor color)
+void MonthCalendar::SetFooterColor(ColorNumber color)
 {
     Footer->SetColor(color);
 }
 
 // --- Platform notifications ------------------------------------------------
 
-bool TmxCustomCalendar::CanResize(int& newWidth, int& newHeight)
+bool MonthCalendar::CanResize(int& newWidth, int& newHeight)
 {
     bool resize = true;
     CalendarCanResize(*this, newWidth, newHeight, resize);
     return resize;
 }
 
-void TmxCustomCalendar::Resized()
+void MonthCalendar::Resized()
 {
     if (Built)
         ArrangeControls();
 }
 
-void TmxCustomCalendar::FrameChanged()
+void MonthCalendar::FrameChanged()
 {
     if (Built)
         UpdateCalendar();
 }
 
-void TmxCustomCalendar::FontChanged()
+void MonthCalendar::FontChanged()
 {
     if (Built)
         UpdateCalendar();
 }
 
-void TmxCustomCalendar::EnabledChanged()
+void MonthCalendar::EnabledChanged()
 {
     UpdateCalendar();
 }
 
-void TmxCustomCalendar::SystemColorsChanged()
+void MonthCalendar::SystemColorsChanged()
 {
     // System colours are resolved when drawn, so a repaint shows the new ones.
     Invalidate();

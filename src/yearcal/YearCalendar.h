@@ -10,16 +10,16 @@
 #include <functional>
 #include <optional>
 
-enum TDRBorder { boNone, boSingle, boRaised, boLowered };
+enum YearCalBorder { boNone, boSingle, boRaised, boLowered };
 // Also used as 0 and 1 in the column arithmetic.
-enum TStartDay { sdSunday, sdMonday };
-enum TMonthMode { mmBackground, mmForeground };
+enum WeekStart { sdSunday, sdMonday };
+enum MonthMode { mmBackground, mmForeground };
 
-class TDRYearCal;
+class YearCalendar;
 
-using TMyMouseEvent = std::function<void(TDRYearCal& Sender, TMouseButton Button, TShiftState Shift, int X, int Y,
-                                         TDateTime SelectedDate)>;
-using TMyNotifyEvent = std::function<void(TDRYearCal& Sender, TDateTime SelectedDate)>;
+using YearCalMouseEvent = std::function<void(YearCalendar& Sender, MouseButton Button, ShiftState Shift, int X, int Y,
+                                             DateTime SelectedDate)>;
+using YearCalDateEvent = std::function<void(YearCalendar& Sender, DateTime SelectedDate)>;
 
 // A whole year as a grid of small month blocks: title, weekday letters and
 // day numbers, with today's month and day marked. A press tells the owner
@@ -31,11 +31,11 @@ using TMyNotifyEvent = std::function<void(TDRYearCal& Sender, TDateTime Selected
 //
 // Only years 1 to 9999 have dates. In any other year the blocks keep their
 // titles and letters but show no numbers, and presses report nothing.
-class TDRYearCal {
+class YearCalendar {
 public:
-    TDRYearCal();
-    TDRYearCal(const TDRYearCal&) = delete;
-    TDRYearCal& operator=(const TDRYearCal&) = delete;
+    YearCalendar();
+    YearCalendar(const YearCalendar&) = delete;
+    YearCalendar& operator=(const YearCalendar&) = delete;
 
     // The surface to paint on, owned by the host; it keeps pen, brush and
     // font between paints and presses. Attaching one paints at once.
@@ -46,28 +46,28 @@ public:
     ::Font& Font() { return FontValue; }  // changes repaint too
     const ::Font& Font() const { return FontValue; }
     void SetFont(const ::Font& font) { FontValue.Assign(font); }
-    TColor Color() const { return ColorValue; }
-    void SetColor(TColor color);
+    ColorNumber Color() const { return ColorValue; }
+    void SetColor(ColorNumber color);
     bool DisplayYear() const { return DisplayYearValue; }
     void SetDisplayYear(bool on);
     bool Ctl3D() const { return Ctl3DValue; }
     void SetCtl3D(bool on);
-    TColor MonthColor() const { return MonthColorValue; }
-    void SetMonthColor(TColor color);
-    TColor CurMonthColor() const { return CurMonthColorValue; }
-    void SetCurMonthColor(TColor color);
-    TMonthMode CurMonthMode() const { return CurMonthModeValue; }
-    void SetCurMonthMode(TMonthMode mode);
-    TColor SaturdayColor() const { return SaturdayColorValue; }
-    void SetSaturdayColor(TColor color);
-    TColor SundayColor() const { return SundayColorValue; }
-    void SetSundayColor(TColor color);
-    TColor WeekColor() const { return WeekColorValue; }
-    void SetWeekColor(TColor color);
-    TColor CurDayColor() const { return CurDayColorValue; }
-    void SetCurDayColor(TColor color);
-    TColor LineColor() const { return LineColorValue; }
-    void SetLineColor(TColor color);
+    ColorNumber MonthColor() const { return MonthColorValue; }
+    void SetMonthColor(ColorNumber color);
+    ColorNumber CurMonthColor() const { return CurMonthColorValue; }
+    void SetCurMonthColor(ColorNumber color);
+    MonthMode CurMonthMode() const { return CurMonthModeValue; }
+    void SetCurMonthMode(MonthMode mode);
+    ColorNumber SaturdayColor() const { return SaturdayColorValue; }
+    void SetSaturdayColor(ColorNumber color);
+    ColorNumber SundayColor() const { return SundayColorValue; }
+    void SetSundayColor(ColorNumber color);
+    ColorNumber WeekColor() const { return WeekColorValue; }
+    void SetWeekColor(ColorNumber color);
+    ColorNumber CurDayColor() const { return CurDayColorValue; }
+    void SetCurDayColor(ColorNumber color);
+    ColorNumber LineColor() const { return LineColorValue; }
+    void SetLineColor(ColorNumber color);
     int NumColumns() const { return NumColumnsValue; }
     void SetNumColumns(int columns);  // 1, 2, 3, 4 or 6
     int32_t Year() const { return YearValue; }
@@ -84,16 +84,16 @@ public:
     void SetHorzMonthGap(int gap);  // 2..255
     bool Lines() const { return LinesValue; }
     void SetLines(bool on);
-    TDRBorder Border() const { return BorderValue; }
-    void SetBorder(TDRBorder border);  // shows at the next paint
-    TStartDay StartingDay() const { return StartingDayValue; }
-    void SetStartingDay(TStartDay day);
+    YearCalBorder Border() const { return BorderValue; }
+    void SetBorder(YearCalBorder border);  // shows at the next paint
+    WeekStart StartingDay() const { return StartingDayValue; }
+    void SetStartingDay(WeekStart day);
 
     // Events, each fired only when assigned.
-    TMyMouseEvent OnMouseDown;
-    TMyMouseEvent OnMouseUp;
-    TMyNotifyEvent OnClick;
-    TMyNotifyEvent OnDblClick;
+    YearCalMouseEvent OnMouseDown;
+    YearCalMouseEvent OnMouseUp;
+    YearCalDateEvent OnClick;
+    YearCalDateEvent OnDblClick;
 
     // For the host: the paint changed the control's size (told before
     // anything is drawn at the new size), and the picture changed.
@@ -112,12 +112,12 @@ public:
     int TodayYear() const { return TodayYearValue; }
     int TodayMonth() const { return TodayMonthValue; }
     int TodayDay() const { return TodayDayValue; }
-    TDateTime SelectedDate() const { return SelectedDateValue; }
+    DateTime SelectedDate() const { return SelectedDateValue; }
 
     // Whether Year has dates at all (1..9999).
     bool YearHasDates() const;
     // Top-left corner of month m's block.
-    TPoint MonthOrigin(int m) const;
+    Point MonthOrigin(int m) const;
 
     // The whole picture; removes the highlight box.
     void Paint();
@@ -130,16 +130,16 @@ public:
     void ToggleHighlight();
     // The box around a date's number, the one ToggleHighlight draws; none
     // for a date of another year.
-    std::optional<TBox> DayBox(TDateTime date) const;
+    std::optional<EdgeRect> DayBox(DateTime date) const;
     // Makes a date of Year the selected one, as a press on it would, without
     // drawing anything; a date of another year is ignored.
-    void SelectDate(TDateTime date);
+    void SelectDate(DateTime date);
 
     // What the window system calls. It delivers a left click as press,
     // click, release and a double click as press, click, release, double
-    // click, second press (with TShiftFlag::ssDouble), release.
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
-    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    // click, second press (with ShiftFlag::Double), release.
+    void MouseDown(MouseButton Button, ShiftState Shift, int X, int Y);
+    void MouseUp(MouseButton Button, ShiftState Shift, int X, int Y);
     void Click();
     void DblClick();
 
@@ -160,17 +160,17 @@ private:
     Canvas* Surface = nullptr;
 
     ::Font FontValue;
-    TColor ColorValue = clBtnFace;
+    ColorNumber ColorValue = clBtnFace;
     bool DisplayYearValue = false;
     bool Ctl3DValue = true;
-    TColor MonthColorValue = clNavy;
-    TColor CurMonthColorValue = clBlue;
-    TMonthMode CurMonthModeValue = mmForeground;
-    TColor SaturdayColorValue = clBlack;
-    TColor SundayColorValue = clRed;
-    TColor WeekColorValue = clMaroon;
-    TColor CurDayColorValue = clBlue;
-    TColor LineColorValue = clBlack;
+    ColorNumber MonthColorValue = clNavy;
+    ColorNumber CurMonthColorValue = clBlue;
+    MonthMode CurMonthModeValue = mmForeground;
+    ColorNumber SaturdayColorValue = clBlack;
+    ColorNumber SundayColorValue = clRed;
+    ColorNumber WeekColorValue = clMaroon;
+    ColorNumber CurDayColorValue = clBlue;
+    ColorNumber LineColorValue = clBlack;
     int NumColumnsValue = 4;
     int32_t YearValue = 1998;
     int VertDayGapValue = 0;
@@ -178,8 +178,8 @@ private:
     int VertMonthGapValue = 8;
     int HorzMonthGapValue = 10;
     bool LinesValue = true;
-    TDRBorder BorderValue = boLowered;
-    TStartDay StartingDayValue = sdSunday;
+    YearCalBorder BorderValue = boLowered;
+    WeekStart StartingDayValue = sdSunday;
 
     int WidthValue = 100;
     int HeightValue = 100;
@@ -188,5 +188,5 @@ private:
     int TodayYearValue = 0;
     int TodayMonthValue = 0;
     int TodayDayValue = 0;
-    TDateTime SelectedDateValue = 0;
+    DateTime SelectedDateValue = 0;
 };

@@ -10,24 +10,24 @@
 
 namespace {
 
-class MonthCalendar1Test : public ::testing::Test {
+class MonthViewTest : public ::testing::Test {
 protected:
-    MonthCalendar1Test()
+    MonthViewTest()
     {
         InstallLocale(EnglishUnitedStates());
         SetClock([] { return MakeDate(2005, 1, 3); });
     }
-    ~MonthCalendar1Test() override { SetClock({}); }
+    ~MonthViewTest() override { SetClock({}); }
 
     ScratchFolder Scratch;
     ProgramState State;
 };
 
-TEST_F(MonthCalendar1Test, StartsOnTodayWithTheWindowsDesign)
+TEST_F(MonthViewTest, StartsOnTodayWithTheWindowsDesign)
 {
-    TForm1 form(State);
-    const TmxCalendar& calendar = form.MonthCalendar1->Calendar();
-    EXPECT_EQ(form.MonthCalendar1->geometry(), QRect(0, 0, 250, 181));
+    MainWindow form(State);
+    const MonthCalendar& calendar = form.MonthView->Calendar();
+    EXPECT_EQ(form.MonthView->geometry(), QRect(0, 0, 250, 181));
     EXPECT_EQ(calendar.GetDate(), MakeDate(2005, 1, 3));
     // Fdow 1 gives weeks from Sunday; the week column follows ShowWkNums
     // and the date label always goes.
@@ -35,47 +35,47 @@ TEST_F(MonthCalendar1Test, StartsOnTodayWithTheWindowsDesign)
     EXPECT_TRUE(calendar.Options().Has(coShowWeeks));
     EXPECT_FALSE(calendar.Options().Has(coShowDateLabel));
     EXPECT_EQ(calendar.Options(),
-              (TmxCalendarOptions{coFlatButtons, coMonthButtonVisible, coShowFooter, coShowNextMonth,
-                                  coShowPreviousMonth, coShowHeader, coShowWeekDays, coShowWeeks, coTransparentButtons,
-                                  coTodayButtonVisible, csUseWeekEndColor, csUseWeekEndFont, coYearButtonVisible}));
+              (CalendarOptions{coFlatButtons, coMonthButtonVisible, coShowFooter, coShowNextMonth, coShowPreviousMonth,
+                               coShowHeader, coShowWeekDays, coShowWeeks, coTransparentButtons, coTodayButtonVisible,
+                               csUseWeekEndColor, csUseWeekEndFont, coYearButtonVisible}));
     EXPECT_EQ(calendar.DateFormat(), "dd.mm.yyyy");
     EXPECT_EQ(calendar.GetVersion(), "1.2");
     EXPECT_EQ(calendar.WeekColor(), 0xFA5022);
     EXPECT_EQ(calendar.IndirectColor(), clGray);
     EXPECT_EQ(calendar.WeekEndColor(), cl3DLight);
     EXPECT_TRUE(calendar.ShowHint());
-    EXPECT_EQ(calendar.Messages().Hints().GetHint(TmxHints::NextMonth), "Go to previous month");
-    EXPECT_EQ(calendar.Messages().GetDayText(TmxMessages::Sunday), "Sun");
+    EXPECT_EQ(calendar.Messages().Hints().GetHint(CalendarHints::MonthMinusButton), "Go to previous month");
+    EXPECT_EQ(calendar.Messages().GetDayText(CalendarMessages::Sunday), "Sun");
 }
 
-TEST_F(MonthCalendar1Test, ButtonHintsDescribeTheButtonTheyAreOn)
+TEST_F(MonthViewTest, ButtonHintsDescribeTheButtonTheyAreOn)
 {
-    TForm1 form(State);
-    TmxCalendar& calendar = form.MonthCalendar1->Calendar();
+    MainWindow form(State);
+    MonthCalendar& calendar = form.MonthView->Calendar();
     EXPECT_EQ(calendar.BtnMonthMinus().Hint(), "Go to previous month");
     EXPECT_EQ(calendar.BtnMonthPlus().Hint(), "Go to next month");
     EXPECT_EQ(calendar.BtnYearMinus().Hint(), "Go to previous year");
     EXPECT_EQ(calendar.BtnYearPlus().Hint(), "Go to next year");
 }
 
-TEST_F(MonthCalendar1Test, InputRowLiesOverTheFooterStrip)
+TEST_F(MonthViewTest, InputRowLiesOverTheFooterStrip)
 {
-    TForm1 form(State);
+    MainWindow form(State);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    const TRect footer = form.MonthCalendar1->Calendar().FooterPanel().RectInRoot();
+    const Rect footer = form.MonthView->Calendar().FooterPanel().RectInRoot();
     EXPECT_EQ(footer.Top, 153);
     EXPECT_EQ(footer.Bottom(), 179);
-    for (QWidget* control : {static_cast<QWidget*>(form.Edit1), static_cast<QWidget*>(form.Button1),
-                             static_cast<QWidget*>(form.Button2), static_cast<QWidget*>(form.Button3)}) {
+    for (QWidget* control : {static_cast<QWidget*>(form.CommandBox), static_cast<QWidget*>(form.UnitButton),
+                             static_cast<QWidget*>(form.GoButton), static_cast<QWidget*>(form.SpanButton)}) {
         const QPoint middle = control->geometry().center();
         EXPECT_GE(control->y(), footer.Top);
         EXPECT_LE(control->geometry().bottom(), footer.Bottom());
         EXPECT_EQ(form.childAt(middle), control) << control->metaObject()->className();
     }
     // The "T" button on the right stays free.
-    const TRect today = form.MonthCalendar1->Calendar().BtnToday().RectInRoot();
-    EXPECT_EQ(form.childAt(today.Left + 5, today.Top + 5), form.MonthCalendar1);
+    const Rect today = form.MonthView->Calendar().BtnToday().RectInRoot();
+    EXPECT_EQ(form.childAt(today.Left + 5, today.Top + 5), form.MonthView);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "mainwindow/MonthCalendar1Design.h"
+#include "mainwindow/MonthViewDesign.h"
 
-#include "monthcal/Calendar.h"
+#include "monthcal/MonthCalendar.h"
 
 #include <array>
 
@@ -9,43 +9,43 @@ namespace {
 constexpr const char* CellFace = "Tahoma";
 constexpr int CellPoints = 8;
 
-Font CellFont(TColor color, FontStyles style = {})
+Font CellFont(ColorNumber color, FontStyles style = {})
 {
     return Font(CellFace, CellPoints, color, style);
 }
 
-void ApplyMessages(TmxMessages& messages)
+void ApplyMessages(CalendarMessages& messages)
 {
     static constexpr std::array<const char*, 7> DayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static constexpr std::array<const char*, 12> MonthNames = {"January",   "February", "March",    "April",
                                                                "May",       "June",     "July",     "August",
                                                                "September", "October",  "November", "December"};
-    messages.SetDayText(TmxMessages::Week, "CW");
-    for (int day = TmxMessages::Sunday; day <= TmxMessages::Saturday; ++day)
+    messages.SetDayText(CalendarMessages::Week, "CW");
+    for (int day = CalendarMessages::Sunday; day <= CalendarMessages::Saturday; ++day)
         messages.SetDayText(day, DayNames[static_cast<std::size_t>(day - 1)]);
     for (int month = 1; month <= 12; ++month)
         messages.SetMonthText(month, MonthNames[static_cast<std::size_t>(month - 1)]);
     // Each hint is shown on the button that goes the way its text says.
-    TmxHints& hints = messages.Hints();
-    hints.SetHint(TmxHints::NextMonth, "Go to previous month");
-    hints.SetHint(TmxHints::PreviousMonth, "Go to next month");
-    hints.SetHint(TmxHints::NextYear, "Go to previous year");
-    hints.SetHint(TmxHints::PreviousYear, "Go to next year");
-    hints.SetHint(TmxHints::TodayButton, "Set date to today");
-    hints.SetHint(TmxHints::Today, "This date is today");
-    hints.SetHint(TmxHints::ClearButton, "Clear date selection");
+    CalendarHints& hints = messages.Hints();
+    hints.SetHint(CalendarHints::MonthMinusButton, "Go to previous month");
+    hints.SetHint(CalendarHints::MonthPlusButton, "Go to next month");
+    hints.SetHint(CalendarHints::YearMinusButton, "Go to previous year");
+    hints.SetHint(CalendarHints::YearPlusButton, "Go to next year");
+    hints.SetHint(CalendarHints::TodayButton, "Set date to today");
+    hints.SetHint(CalendarHints::Today, "This date is today");
+    hints.SetHint(CalendarHints::ClearButton, "Clear date selection");
 }
 
 }  // namespace
 
-void ApplyMonthCalendar1Design(TmxCalendar& calendar)
+void ApplyMonthViewDesign(MonthCalendar& calendar)
 {
     calendar.SetOptions({coFlatButtons, coMonthButtonVisible, coShowDateLabel, coShowFooter, coShowNextMonth,
                          coShowPreviousMonth, coShowHeader, coShowWeekDays, coShowWeeks, coTransparentButtons,
                          coTodayButtonVisible, csUseWeekEndColor, csUseWeekEndFont, coYearButtonVisible});
     calendar.SetFirstDayOfWeek(fdSunday);
     calendar.SetDateFormat("dd.mm.yyyy");
-    calendar.SetBevelOuter(TBevelCut::bvLowered);
+    calendar.SetBevelOuter(BevelCut::Lowered);
     calendar.SetBorderWidth(1);
     calendar.SetShowHint(true);
 
