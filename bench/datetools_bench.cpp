@@ -3,8 +3,8 @@
 #include "date/DateTime.h"
 #include "date/Locale.h"
 #include "datetools/DateTools.h"
-#include "datetools/DateToolsHost.h"
-#include "settings/ProgramState.h"
+#include "datetools/ProgramState.h"
+#include "datetools/QuietDateToolsHost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,35 +14,41 @@
 namespace {
 
 // A window that only keeps the calendar's date and the right panel.
-class BenchHost : public DateToolsHost {
+class BenchHost : public QuietDateToolsHost {
 public:
     DateTime Date = 0;
-    std::string Right;
 
     DateTime GetDate() const override { return Date; }
     void SetDate(DateTime date) override { Date = date; }
     void SetSelectionStart(DateTime date) override { Date = date; }
-    void SetMonth(int) override {}
-    void SetFirstDayOfWeek(FirstDayOfWeek) override {}
-    void FocusCalendar() override {}
-    void UpdateStatusDate() override {}
-    std::string FormatDayWeekPanel(const std::string& day, const std::string& week) const override
-    {
-        return day + week;
-    }
-    void SetLeftPanelText(const std::string&) override {}
-    void SetLeftPanelWidth(int) override {}
-    void SetRightPanelText(const std::string& text) override { Right = text; }
-    void SetStatusBarHint(const std::string&) override {}
-    std::string InputText() const override { return {}; }
-    void SetInputText(const std::string&) override {}
     bool InputHasFocus() const override { return false; }
-    void FocusInput() override {}
-    void SelectAllInput() override {}
-    void SetUnitButtonCaption(const std::string&) override {}
-    void PopUpMonthSelectorAtCursor() override {}
-    HoursProjection ProjectHours(double, double, double) override { return {}; }
 };
+}
+void SetInputText(const std::string&) override
+{
+}
+bool InputHasFocus() const override
+{
+    return false;
+}
+void FocusInput() override
+{
+}
+void SelectAllInput() override
+{
+}
+void SetUnitButtonCaption(const std::string&) override
+{
+}
+void PopUpMonthSelectorAtCursor() override
+{
+}
+HoursProjection ProjectHours(double, double, double) override
+{
+    return {};
+}
+}
+;
 
 // A hundred years, and a thousand listed dates spread over them.
 const DateTime SpanStart = MakeDate(1950, 1, 1);

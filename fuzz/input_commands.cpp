@@ -15,10 +15,10 @@
 #include "date/Errors.h"
 #include "date/Locale.h"
 #include "datetools/DateTools.h"
-#include "datetools/DateToolsHost.h"
 #include "datetools/DayRange.h"
 #include "datetools/Keys.h"
-#include "settings/ProgramState.h"
+#include "datetools/ProgramState.h"
+#include "datetools/QuietDateToolsHost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,34 +30,15 @@
 
 namespace {
 
-class FuzzHost : public DateToolsHost {
+class FuzzHost : public QuietDateToolsHost {
 public:
     int64_t Day = 0;
-    std::string Input;
     double ProjectedDays = 0;
 
     DateTime GetDate() const override { return static_cast<DateTime>(Day); }
     void SetDate(DateTime date) override { Day = CheckedDay(date); }
     void SetSelectionStart(DateTime date) override { Day = CheckedDay(date); }
     void SetMonth(int month) override { FUZZ_CHECK(month >= 1 && month <= 12, "month " + std::to_string(month)); }
-    void SetFirstDayOfWeek(FirstDayOfWeek) override {}
-    void FocusCalendar() override {}
-    void UpdateStatusDate() override {}
-    std::string FormatDayWeekPanel(const std::string& day, const std::string& week) const override
-    {
-        return day + week;
-    }
-    void SetLeftPanelText(const std::string&) override {}
-    void SetLeftPanelWidth(int) override {}
-    void SetRightPanelText(const std::string&) override {}
-    void SetStatusBarHint(const std::string&) override {}
-    std::string InputText() const override { return Input; }
-    void SetInputText(const std::string& text) override { Input = text; }
-    bool InputHasFocus() const override { return true; }
-    void FocusInput() override {}
-    void SelectAllInput() override {}
-    void SetUnitButtonCaption(const std::string&) override {}
-    void PopUpMonthSelectorAtCursor() override {}
     HoursProjection ProjectHours(double, double, double) override { return {true, ProjectedDays}; }
 
 private:

@@ -11,12 +11,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    ProgramState state;
+    SavedSettings state;
     FakeSettingsTarget target;
     ReadSettingsText(text, state, target);
     const std::string written = SettingsText(state, target);
 
-    ProgramState again;
+    SavedSettings again;
     FakeSettingsTarget againTarget;
     ReadSettingsText(written, again, againTarget);
     const std::string rewritten = SettingsText(again, againTarget);

@@ -8,10 +8,10 @@
 #include "datetools/DateTools.h"
 #include "datetools/InputMessages.h"
 #include "datetools/Keys.h"
+#include "datetools/ProgramState.h"
 #include "mainwindow/ClosedWindowSettings.h"
 #include "mainwindow/StatusText.h"
 #include "platform/qt/SystemLocale.h"
-#include "settings/ProgramState.h"
 #include "settings/SettingsFile.h"
 #include "settings/qt/SettingsFileDisk.h"
 

@@ -31,7 +31,7 @@ void HeadlessDateHost::SetMonth(int month)
 
 void HeadlessDateHost::SetFirstDayOfWeek(FirstDayOfWeek firstDay)
 {
-    Calendar.SetFirstDayOfWeek(firstDay == FirstDayOfWeek::Monday ? fdMonday : fdSunday);
+    Calendar.SetFirstDayOfWeek(firstDay);
 }
 
 std::string HeadlessDateHost::FormatDayWeekPanel(const std::string& dayOfYearText,

@@ -1,5 +1,5 @@
 #pragma once
-#include "datetools/DateToolsHost.h"
+#include "datetools/QuietDateToolsHost.h"
 #include "monthcal/MonthCalendar.h"
 
 #include <string>
@@ -9,7 +9,7 @@
 // right status panel are plain texts, and the hours projection calls the
 // utility library as the window does. Focus, selection of the box, the
 // left panel, the bar's hint and the month menu have nothing to show here.
-class HeadlessDateHost : public DateToolsHost {
+class HeadlessDateHost : public QuietDateToolsHost {
 public:
     HeadlessDateHost();
 
@@ -21,28 +21,9 @@ public:
     void SetSelectionStart(DateTime date) override;
     void SetMonth(int month) override;
     void SetFirstDayOfWeek(FirstDayOfWeek firstDay) override;
-    void FocusCalendar() override {}
-
-    void UpdateStatusDate() override {}
     std::string FormatDayWeekPanel(const std::string& dayOfYearText, const std::string& weekNumberText) const override;
-    void SetLeftPanelText(const std::string&) override {}
-    void SetLeftPanelWidth(int) override {}
-    void SetRightPanelText(const std::string& text) override { RightPanel = text; }
-    void SetStatusBarHint(const std::string&) override {}
-
-    std::string InputText() const override { return Input; }
-    void SetInputText(const std::string& text) override { Input = text; }
-    bool InputHasFocus() const override { return true; }
-    void FocusInput() override {}
-    void SelectAllInput() override {}
-
-    void SetUnitButtonCaption(const std::string&) override {}
-    void PopUpMonthSelectorAtCursor() override {}
-
     HoursProjection ProjectHours(double hours, double hoursPerDay, double hoursDone) override;
 
 private:
     MonthCalendar Calendar;
-    std::string Input;
-    std::string RightPanel;
 };

@@ -3,13 +3,13 @@
 #include "app/CommandLine.h"
 
 #include "app/SingleInstance.h"
+#include "datetools/ProgramState.h"
 #include "holidays/HolidayHandoff.h"
 #include "holidays/HolidayImport.h"
 #include "holidays/HolidayImportError.h"
 #include "mainwindow/ClosedWindowSettings.h"
 #include "outside/HolidayReaderLibrary.h"
 #include "platform/qt/SystemLocale.h"
-#include "settings/ProgramState.h"
 #include "settings/qt/SettingsFileDisk.h"
 
 #include <QCoreApplication>

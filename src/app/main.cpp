@@ -7,6 +7,7 @@
 #include "app/SingleInstance.h"
 #include "app/TestClock.h"
 #include "date/Locale.h"
+#include "datetools/ProgramState.h"
 #include "dialogs/HolidayImportDialog.h"
 #include "dialogs/MainWindowCommands.h"
 #include "holidays/HolidayHandoff.h"
@@ -19,7 +20,6 @@
 #include "platform/qt/FontConfigWarmUp.h"
 #include "platform/qt/SystemLocale.h"
 #include "platform/qt/TerminationSignals.h"
-#include "settings/ProgramState.h"
 #include "settings/qt/SettingsFileDisk.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "commands/AnnualCalendarRules.h"
 #include "commands/MenuCaptions.h"
-#include "settings/ProgramState.h"
+#include "datetools/ProgramState.h"
 
 void AnnualCalendarCommand(ProgramState& state, DateTime mainDate, AnnualWindowHost& windows)
 {

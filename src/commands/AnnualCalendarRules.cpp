@@ -4,7 +4,7 @@
 #include "commands/WholeNumber.h"
 #include "date/DateText.h"
 #include "datetools/DateToolsHost.h"
-#include "settings/ProgramState.h"
+#include "datetools/ProgramState.h"
 #include "settings/Settings.h"
 
 std::string AnnualCaption(const std::string& yearText)
@@ -62,9 +62,9 @@ AnnualYear FirstAnnualYear(DateTime mainDate)
     return {ReadWholeNumber(text).value_or(0), std::move(text)};
 }
 
-WeekStart StartingDayFor(const UserSettings& settings)
+FirstDayOfWeek StartingDayFor(const UserSettings& settings)
 {
-    return settings.FirstDay == 1 ? sdSunday : sdMonday;
+    return FirstDayOfWeekIn(settings);
 }
 
 AnnualCalendarClicks::AnnualCalendarClicks(ProgramState& state, DateToolsHost& host)

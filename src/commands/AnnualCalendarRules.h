@@ -1,7 +1,7 @@
 #pragma once
 #include "date/DateTime.h"
 #include "datetools/DateTools.h"
-#include "monthcal/Mouse.h"
+#include "platform/Mouse.h"
 #include "yearcal/YearCalendar.h"
 
 #include <cstdint>
@@ -41,7 +41,7 @@ std::optional<AnnualYear> EnterYear(const std::string& yearBoxText);
 AnnualYear FirstAnnualYear(DateTime mainDate);
 
 // The year control's first weekday column for the settings.
-WeekStart StartingDayFor(const UserSettings& settings);
+FirstDayOfWeek StartingDayFor(const UserSettings& settings);
 
 // Clicks on the year calendar. With the link on, or once after a press
 // with Shift held, a click moves the main calendar to the clicked day; a

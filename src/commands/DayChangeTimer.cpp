@@ -2,7 +2,7 @@
 
 #include "date/Clock.h"
 #include "date/WeekNumbering.h"
-#include "settings/ProgramState.h"
+#include "datetools/ProgramState.h"
 
 std::string TrayTip(const std::string& weekNumberText)
 {

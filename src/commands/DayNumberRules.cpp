@@ -6,7 +6,7 @@
 #include "date/WeekNumbering.h"
 #include "datetools/DateToolsHost.h"
 #include "datetools/DayRange.h"
-#include "settings/ProgramState.h"
+#include "datetools/ProgramState.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "commands/ImageButtonDrawing.h"
 #include "commands/OptionsHost.h"
 #include "commands/OptionsPickers.h"
-#include "settings/ProgramState.h"
+#include "datetools/ProgramState.h"
 #include "settings/SettingsFile.h"
 
 #include <array>

@@ -23,5 +23,5 @@ void ApplyYearViewDesign(YearCalendar& calendar)
     calendar.SetHorzMonthGap(10);
     calendar.SetLines(true);
     calendar.SetBorder(boLowered);
-    calendar.SetStartingDay(sdSunday);
+    calendar.SetStartingDay(FirstDayOfWeek::Sunday);
 }

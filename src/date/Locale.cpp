@@ -1,5 +1,7 @@
 #include "date/Locale.h"
 
+#include <algorithm>
+
 namespace {
 
 LocaleValues& InstalledLocale()
@@ -17,9 +19,8 @@ LocaleValues EnglishUnitedStates()
     locale.LongDatePicture = "dddd, mmmm d, yyyy";
     locale.DateSeparatorChar = '/';
     locale.MonthAbbreviations = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    locale.MonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                         "July",    "August",   "September", "October", "November", "December"};
-    locale.DayAbbreviations = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    std::copy(EnglishMonthNames.begin(), EnglishMonthNames.end(), locale.MonthNames.begin());
+    std::copy(EnglishDayAbbreviations.begin(), EnglishDayAbbreviations.end(), locale.DayAbbreviations.begin());
     locale.DayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     locale.ShortTimePicture = "h:nn ampm";
     locale.LongTimePicture = "h:nn:ss ampm";

@@ -20,6 +20,13 @@ struct LocaleValues {
     std::string EraName;  // empty for calendars without eras
 };
 
+// The English names of the months, January first, and of the days, Sunday
+// first: the fixed locale's, and the design's own captions.
+inline constexpr std::array<const char*, 12> EnglishMonthNames = {"January",   "February", "March",    "April",
+                                                                  "May",       "June",     "July",     "August",
+                                                                  "September", "October",  "November", "December"};
+inline constexpr std::array<const char*, 7> EnglishDayAbbreviations = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
 // English (United States), the fixed locale of the tests.
 LocaleValues EnglishUnitedStates();
 

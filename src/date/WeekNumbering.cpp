@@ -1,7 +1,6 @@
 #include "date/WeekNumbering.h"
 
 #include "date/CalendarHelpers.h"
-#include "settings/Settings.h"
 
 #include <cmath>
 #include <cstdint>
@@ -14,11 +13,6 @@ int WeekdayIndex(int firstDay, int weekday)
     // front each time, holds this at place weekday.
     const int64_t offset = static_cast<int64_t>(weekday) - firstDay;
     return static_cast<int>(((offset % 7) + 7) % 7) + 1;
-}
-
-int WeekMode(const UserSettings& settings)
-{
-    return settings.IsoWeek ? 2 : settings.FirstDay;
 }
 
 void DayAndWeekText(DateTime date, int weekMode, std::string& dayOfYearText, std::string& weekNumberText)

@@ -1,11 +1,9 @@
 #pragma once
 #include "date/DateTime.h"
+#include "date/FirstDayOfWeek.h"
 
 #include <optional>
 #include <string>
-
-// The first day of a week in the month calendar.
-enum class FirstDayOfWeek { Sunday, Monday };
 
 // What the utility library's hours projection gave: whether the library
 // could be loaded at all, and the projected number of days when it also

@@ -1,6 +1,6 @@
 #include "datetools/ExcludedDay.h"
 
-#include "settings/ProgramState.h"
+#include "datetools/ProgramState.h"
 
 #include <cmath>
 

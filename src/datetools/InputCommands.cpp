@@ -9,7 +9,7 @@
 #include "datetools/DayRange.h"
 #include "datetools/InputMessages.h"
 #include "datetools/Narrowing.h"
-#include "settings/ProgramState.h"
+#include "datetools/ProgramState.h"
 
 #include <cstdint>
 #include <string>

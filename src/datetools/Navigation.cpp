@@ -4,7 +4,7 @@
 #include "date/WeekNumbering.h"
 #include "datetools/DateTools.h"
 #include "datetools/NumberText.h"
-#include "settings/ProgramState.h"
+#include "datetools/ProgramState.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "datetools/DateTools.h"
 #include "datetools/Narrowing.h"
 #include "datetools/NumberText.h"
-#include "settings/ProgramState.h"
+#include "datetools/ProgramState.h"
 
 #include <cmath>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "date/WeekNumbering.h"
 #include "datetools/DateTools.h"
 #include "datetools/DayRange.h"
-#include "settings/ProgramState.h"
+#include "datetools/ProgramState.h"
 
 #include <cmath>
 

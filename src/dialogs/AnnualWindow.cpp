@@ -2,11 +2,11 @@
 
 #include "commands/MenuCaptions.h"
 #include "commands/YearViewDesign.h"
+#include "datetools/ProgramState.h"
 #include "dialogs/PlainEntryEdit.h"
 #include "outside/ResourceLibrary.h"
 #include "platform/qt/ErrorGuard.h"
 #include "platform/qt/WindowPlacement.h"
-#include "settings/ProgramState.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

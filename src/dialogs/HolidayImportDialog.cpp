@@ -1,12 +1,12 @@
 #include "dialogs/HolidayImportDialog.h"
 
 #include "commands/MainWindowPort.h"
+#include "datetools/ProgramState.h"
 #include "holidays/HolidayImport.h"
 #include "holidays/HolidayImportError.h"
 #include "outside/HolidayReaderLibrary.h"
 #include "platform/qt/ErrorGuard.h"
 #include "platform/qt/OwnerModal.h"
-#include "settings/ProgramState.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

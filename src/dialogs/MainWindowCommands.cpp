@@ -3,6 +3,7 @@
 #include "commands/MenuCaptions.h"
 #include "date/Clock.h"
 #include "date/DateText.h"
+#include "datetools/ProgramState.h"
 #include "dialogs/AnnualWindow.h"
 #include "dialogs/DayNumberWindow.h"
 #include "dialogs/HolidayImportDialog.h"
@@ -19,7 +20,6 @@
 #include "platform/StartupTrace.h"
 #include "platform/qt/ErrorGuard.h"
 #include "platform/qt/IconPictures.h"
-#include "settings/ProgramState.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "dialogs/OptionsCommand.h"
 
-#include "commands/OptionsCommand.h"
+#include "commands/CalendarOptionsApply.h"
 #include "dialogs/OptionsDialog.h"
 #include "platform/qt/OwnerModal.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "commands/OptionsHost.h"
 #include "commands/OptionsPickers.h"
-#include "settings/ProgramState.h"
+#include "datetools/ProgramState.h"
 
 class QWidget;
 

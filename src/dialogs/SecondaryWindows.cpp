@@ -3,9 +3,9 @@
 #include "commands/DayNumberRules.h"
 #include "date/WeekNumbering.h"
 #include "datetools/DateToolsHost.h"
+#include "datetools/ProgramState.h"
 #include "dialogs/AnnualWindow.h"
 #include "dialogs/DayNumberWindow.h"
-#include "settings/ProgramState.h"
 
 #include <QAction>
 

@@ -3,6 +3,7 @@
 #include "date/Clock.h"
 #include "date/DateTime.h"
 #include "date/Errors.h"
+#include "date/Locale.h"
 #include "date/WeekNumbering.h"
 #include "datetools/ExcludedDay.h"
 #include "dialogs/MainWindowCommands.h"
@@ -120,10 +121,9 @@ QMenu* MainWindow::MonthSelectorMenu()
     if (MonthSelector != nullptr)
         return MonthSelector;
     MonthSelector = new QMenu(this);
-    const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
     for (int tag = 1; tag <= 12; ++tag) {
-        QAction* month = MonthSelector->addAction(QString::fromLatin1(months[tag - 1]));
+        QAction* month =
+            MonthSelector->addAction(QString::fromLatin1(EnglishMonthNames[static_cast<std::size_t>(tag - 1)]));
         month->setData(tag);
     }
     connect(MonthSelector, &QMenu::triggered, this,
@@ -141,7 +141,7 @@ void MainWindow::Initialise()
     SettingsFile = SettingsFileForThisRun();
     ReadSettingsFile();
     MarkStartupPhase("settings");
-    MonthView->Calendar().SetFirstDayOfWeek(State.Settings.FirstDay == 1 ? fdSunday : fdMonday);
+    MonthView->Calendar().SetFirstDayOfWeek(FirstDayOfWeekIn(State.Settings));
     ApplyWeekColumn();
     MonthView->Calendar().SetDate(Today());
     DayAndWeekText(Today(), WeekMode(State.Settings), State.DayOfYearText, State.WeekNumberText);

@@ -3,8 +3,8 @@
 #include "commands/OptionsHost.h"
 #include "datetools/DateTools.h"
 #include "datetools/DateToolsHost.h"
+#include "datetools/ProgramState.h"
 #include "monthcal/qt/CalendarView.h"
-#include "settings/ProgramState.h"
 
 #include <QLineEdit>
 #include <QMenu>

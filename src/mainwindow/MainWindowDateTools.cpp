@@ -95,7 +95,7 @@ void MainWindow::SetMonth(int month)
 
 void MainWindow::SetFirstDayOfWeek(FirstDayOfWeek firstDay)
 {
-    MonthView->Calendar().SetFirstDayOfWeek(firstDay == FirstDayOfWeek::Monday ? fdMonday : fdSunday);
+    MonthView->Calendar().SetFirstDayOfWeek(firstDay);
 }
 
 void MainWindow::FocusCalendar()

@@ -1,5 +1,6 @@
 #include "mainwindow/MonthViewDesign.h"
 
+#include "date/Locale.h"
 #include "monthcal/MonthCalendar.h"
 
 #include <array>
@@ -16,15 +17,11 @@ Font CellFont(ColorNumber color, FontStyles style = {})
 
 void ApplyMessages(CalendarMessages& messages)
 {
-    static constexpr std::array<const char*, 7> DayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    static constexpr std::array<const char*, 12> MonthNames = {"January",   "February", "March",    "April",
-                                                               "May",       "June",     "July",     "August",
-                                                               "September", "October",  "November", "December"};
     messages.SetDayText(CalendarMessages::Week, "CW");
     for (int day = CalendarMessages::Sunday; day <= CalendarMessages::Saturday; ++day)
-        messages.SetDayText(day, DayNames[static_cast<std::size_t>(day - 1)]);
+        messages.SetDayText(day, EnglishDayAbbreviations[static_cast<std::size_t>(day - 1)]);
     for (int month = 1; month <= 12; ++month)
-        messages.SetMonthText(month, MonthNames[static_cast<std::size_t>(month - 1)]);
+        messages.SetMonthText(month, EnglishMonthNames[static_cast<std::size_t>(month - 1)]);
     // Each hint is shown on the button that goes the way its text says.
     CalendarHints& hints = messages.Hints();
     hints.SetHint(CalendarHints::MonthMinusButton, "Go to previous month");
@@ -43,7 +40,7 @@ void ApplyMonthViewDesign(MonthCalendar& calendar)
     calendar.SetOptions({coFlatButtons, coMonthButtonVisible, coShowDateLabel, coShowFooter, coShowNextMonth,
                          coShowPreviousMonth, coShowHeader, coShowWeekDays, coShowWeeks, coTransparentButtons,
                          coTodayButtonVisible, csUseWeekEndColor, csUseWeekEndFont, coYearButtonVisible});
-    calendar.SetFirstDayOfWeek(fdSunday);
+    calendar.SetFirstDayOfWeek(FirstDayOfWeek::Sunday);
     calendar.SetDateFormat("dd.mm.yyyy");
     calendar.SetBevelOuter(BevelCut::Lowered);
     calendar.SetBorderWidth(1);

@@ -56,22 +56,17 @@ std::optional<int> CalendarAccessibility::WeekdayColumnOf(int tableColumn) const
     return column;
 }
 
-DateTime CalendarAccessibility::DateAt(DayCellPosition position) const
+DateTime CalendarAccessibility::DateAt(GridCell position) const
 {
-    const DateTime first = MakeDate(Calendar.Year(), Calendar.Month(), 1);
-    const int firstColumn = Calendar.WeekdayColumn(WeekdayNumber(first));
-    return first + (position.Row * WeekdayColumns + position.Column - (firstColumn - 1));
+    return static_cast<DateTime>(Calendar.Grid().DayAt(position));
 }
 
-std::optional<DayCellPosition> CalendarAccessibility::PositionOf(DateTime date) const
+std::optional<GridCell> CalendarAccessibility::PositionOf(DateTime date) const
 {
-    const int64_t offset = WholeDays(date) - WholeDays(DateAt({0, 0}));
-    if (offset < 0 || offset >= int64_t{WeekRows} * WeekdayColumns)
-        return std::nullopt;
-    return DayCellPosition{static_cast<int>(offset / WeekdayColumns), static_cast<int>(offset % WeekdayColumns)};
+    return Calendar.Grid().CellOf(WholeDays(date));
 }
 
-AccessibleDayCell CalendarAccessibility::DayCell(DayCellPosition position) const
+AccessibleDayCell CalendarAccessibility::DayCell(GridCell position) const
 {
     AccessibleDayCell cell;
     cell.Date = DateAt(position);
@@ -82,8 +77,7 @@ AccessibleDayCell CalendarAccessibility::DayCell(DayCellPosition position) const
     cell.Selected = (start != 0 || end != 0) && WholeDays(start) <= day && day <= WholeDays(end);
     cell.Today = day == WholeDays(::Today());
     cell.Current = day == WholeDays(Calendar.GetDate());
-    const int64_t first = WholeDays(MakeDate(Calendar.Year(), Calendar.Month(), 1));
-    cell.OtherMonth = day < first || day >= first + MonthDays(Calendar.Year(), Calendar.Month());
+    cell.OtherMonth = !Calendar.Grid().InMonth(day);
     // Days outside years 1..9999 are no dates for the exclusion rule.
     if (Exclusion && cell.Date >= MakeDate(1, 1, 1) && cell.Date <= MakeDate(9999, 12, 31))
         cell.Exclusion = Exclusion(cell.Date);
@@ -102,7 +96,7 @@ AccessibleDayCell CalendarAccessibility::DayCell(DayCellPosition position) const
 std::string CalendarAccessibility::ColumnHeader(int weekdayColumn) const
 {
     // Column 0 is Sunday in a week from Sunday, Monday in one from Monday.
-    const int sundayFirst = Calendar.FirstDayOfWeek() == fdSunday ? weekdayColumn : (weekdayColumn + 1) % 7;
+    const int sundayFirst = Calendar.FirstWeekday() == FirstDayOfWeek::Sunday ? weekdayColumn : (weekdayColumn + 1) % 7;
     return CurrentLocale().DayNames.at(static_cast<std::size_t>(sundayFirst));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "date/DateTime.h"
 #include "datetools/ExcludedDay.h"
+#include "monthcal/MonthGrid.h"
 
 #include <functional>
 #include <optional>
@@ -24,13 +25,6 @@ struct AccessibleDayCell {
     DayExclusion Exclusion = DayExclusion::None;
 };
 
-// Grid position of a day cell: row 0..5, column 0..6 (weekday columns,
-// without the week-number column).
-struct DayCellPosition {
-    int Row = 0;
-    int Column = 0;
-};
-
 // The month calendar's grid read for assistive technology. The calendar
 // must have been rebuilt (UpdateCalendar) for the week numbers; the dates
 // follow from its month and first weekday alone.
@@ -49,10 +43,10 @@ public:
     int TableColumnOf(int weekdayColumn) const { return weekdayColumn + (HasWeekColumn() ? 1 : 0); }
 
     // The day shown in a cell of the grid.
-    DateTime DateAt(DayCellPosition position) const;
+    DateTime DateAt(GridCell position) const;
     // Where a day lies in the grid; none when the month does not show it.
-    std::optional<DayCellPosition> PositionOf(DateTime date) const;
-    AccessibleDayCell DayCell(DayCellPosition position) const;
+    std::optional<GridCell> PositionOf(DateTime date) const;
+    AccessibleDayCell DayCell(GridCell position) const;
 
     // The full name of the weekday heading a column ("Monday").
     std::string ColumnHeader(int weekdayColumn) const;

@@ -5,40 +5,13 @@
 #include "date/Clock.h"
 #include "date/DateText.h"
 #include "date/Errors.h"
-#include "date/WeekNumbering.h"
 
 #include <charconv>
-#include <chrono>
 #include <string>
 
 namespace {
 
 constexpr const char* FallbackDatePicture = "yyyy.mm.dd";
-
-// The day count of any proleptic date, also the neighbour months of years 1
-// and 9999 that lie outside the program's date range.
-int64_t DaySerial(int year, int month, int day)
-{
-    using namespace std::chrono;
-    constexpr sys_days dayZero{December / 30 / 1899};
-    const sys_days date{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
-                        std::chrono::day{static_cast<unsigned>(day)}};
-    return (date - dayZero).count();
-}
-
-// Weekday 1 = Sunday ... 7 = Saturday of a day count.
-int WeekdayOfSerial(int64_t serial)
-{
-    // Day 0, 30 December 1899, was a Saturday.
-    return static_cast<int>(((serial + 6) % 7 + 7) % 7) + 1;
-}
-
-int ReadNumber(const std::string& text)
-{
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 // A decimal number as text in a buffer of the caller's.
 std::string_view NumberText(char (&buffer)[12], int value)
@@ -73,40 +46,41 @@ void MonthCalendar::UpdateCalendar()
     Invalidate();
 }
 
-void MonthCalendar::FillGrid()
+MonthGrid MonthCalendar::Grid() const
 {
-    const int firstColumn = WeekdayColumn(WeekdayNumber(MakeDate(YearValue, MonthValue, 1)));
-    const int length = MonthDays(YearValue, MonthValue);
-    const int previousMonth = MonthValue == 1 ? 12 : MonthValue - 1;
-    const int previousYear = MonthValue == 1 ? YearValue - 1 : YearValue;
-    const int nextMonth = MonthValue == 12 ? 1 : MonthValue + 1;
-    const int nextYear = MonthValue == 12 ? YearValue + 1 : YearValue;
-    const int previousLength = MonthDays(previousYear, previousMonth);
-    char buffer[12];
-    int k = 1;
-    for (int row = 0; row < 6; ++row) {
-        for (int column = 0; column < 7; ++column) {
-            Panel& cell = DayCell(row, column);
-            if (row == 0 && column + 1 < firstColumn) {
-                cell.SetCaption(NumberText(buffer, previousLength - firstColumn + column + 2));
-                UpdateDayCell(cell, previousYear, previousMonth);
-            } else if (k > length) {
-                cell.SetCaption(NumberText(buffer, k - length));
-                UpdateDayCell(cell, nextYear, nextMonth);
-                ++k;
-            } else {
-                cell.SetCaption(NumberText(buffer, k));
-                UpdateDayCell(cell, YearValue, MonthValue);
-                ++k;
-            }
-        }
-    }
+    return MonthGrid(YearValue, MonthValue, FirstDayOfWeekValue);
 }
 
-void MonthCalendar::UpdateDayCell(Panel& cell, int year, int month)
+void MonthCalendar::FillGrid()
+{
+    const MonthGrid grid = Grid();
+    char buffer[12];
+    for (int row = 0; row < MonthGrid::Rows; ++row) {
+        for (int column = 0; column < MonthGrid::Columns; ++column) {
+            const GridCell at{row, column};
+            const YearMonthDay date = grid.DateAt(at);
+            Panel& cell = DayCell(row, column);
+            cell.SetCaption(NumberText(buffer, date.Day));
+            UpdateDayCell(cell, date.Month, grid.DayAt(at));
+        }
+    }
+    FilledGrid = grid;
+}
+
+std::optional<GridCell> MonthCalendar::DayCellOf(const Panel& panel) const
+{
+    for (int row = 0; row < MonthGrid::Rows; ++row) {
+        for (int column = 0; column < MonthGrid::Columns; ++column) {
+            if (&Cell(row + 1, column + 1) == &panel)
+                return GridCell{row, column};
+        }
+    }
+    return std::nullopt;
+}
+
+void MonthCalendar::UpdateDayCell(Panel& cell, int month, int64_t date)
 {
     cell.SetTag(month);
-    const int64_t date = DaySerial(year, month, ReadNumber(cell.Caption()));
     const bool anySelection = SelectionStartValue != 0 || SelectionEndValue != 0;
     const Font* font = &DayFontValue;
     ColorNumber background = DayColorValue;
@@ -175,19 +149,10 @@ void MonthCalendar::UpdateHeaderText()
 
 void MonthCalendar::UpdateWeekColumn()
 {
-    const int weeksInYear = WeeksInYear(YearValue);
-    int week = FirstWeekOfMonth(MonthValue) - 1;
+    const std::array<int, MonthGrid::Rows> weeks = Grid().WeekNumbers();
     char buffer[12];
-    for (int row = 0; row < 6; ++row) {
-        ++week;
-        if (week < 1)
-            week = 1;
-        if (row == 1 && week > 52)
-            week = 1;
-        if (row > 0 && week > weeksInYear)
-            week -= weeksInYear;
-        Cell(row + 1, 0).SetCaption(NumberText(buffer, week));
-    }
+    for (int row = 0; row < MonthGrid::Rows; ++row)
+        Cell(row + 1, 0).SetCaption(NumberText(buffer, weeks[static_cast<std::size_t>(row)]));
 }
 
 void MonthCalendar::UpdateDateLabel()
@@ -212,31 +177,15 @@ void MonthCalendar::UpdateDateLabel()
 
 int MonthCalendar::WeekdayColumn(int weekday) const
 {
-    if (FirstDayOfWeekValue == fdSunday)
-        return weekday;
-    return weekday == 1 ? 7 : weekday - 1;
+    return WeekdayColumnOf(weekday, FirstDayOfWeekValue) + 1;
 }
 
 int MonthCalendar::FirstWeekOfMonth(int month) const
 {
-    // Weeks from Sunday (mode 1) or from Monday (mode 2), by the grid's own
-    // first day rather than the program's settings.
-    const int weekMode = FirstDayOfWeekValue == fdSunday ? 1 : 2;
-    std::string dayOfYear;
-    std::string week;
-    DayAndWeekText(MakeDate(YearValue, month, 1), weekMode, dayOfYear, week);
-    return ReadNumber(week);
+    return MonthGrid(YearValue, month, FirstDayOfWeekValue).WeekNumbers()[0];
 }
 
 int MonthCalendar::WeeksInYear(int year) const
 {
-    int days = LeapYear(year) ? 366 : 365;
-    // Take away the days before the first full week and add those up to the
-    // end of the last one that belongs to the year.
-    const int first = WeekdayColumn(WeekdayNumber(MakeDate(year, 1, 1)));
-    days = first > 4 ? days - first : days + 7 - first;
-    const int last = WeekdayColumn(WeekdayNumber(MakeDate(year, 12, 31)));
-    days = last > 3 ? days + 7 - last : days - last;
-    const int weeks = days / 7;
-    return weeks == 51 ? 52 : weeks;
+    return MonthGrid(year, 1, FirstDayOfWeekValue).WeeksInYear();
 }

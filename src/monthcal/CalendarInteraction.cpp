@@ -4,8 +4,6 @@
 #include "date/Clock.h"
 #include "date/Errors.h"
 
-#include <charconv>
-
 namespace {
 
 constexpr int FirstYear = 1;
@@ -117,20 +115,14 @@ void MonthCalendar::SetSelectionEnd(DateTime date)
 
 void MonthCalendar::DayCellMouseDown(Panel& sender, MouseButton, ShiftState shift, int, int)
 {
-    const int month = sender.Tag();
-    int year = YearValue;
-    if (month == 12 && MonthValue == 1)
-        --year;
-    else if (month == 1 && MonthValue == 12)
-        ++year;
-    int day = 0;
-    const std::string& caption = sender.Caption();
-    std::from_chars(caption.data(), caption.data() + caption.size(), day);
-    // The neighbour days of years 1 and 9999 lie outside the date range,
-    // and a cell not yet filled holds no day: such presses select nothing.
-    if (year < FirstYear || year > LastYear || month < 1 || month > 12 || day < 1 || day > MonthDays(year, month))
+    // A cell not yet filled holds no day, and the neighbour days of years 1
+    // and 9999 lie outside the date range: such presses select nothing.
+    const std::optional<GridCell> at = DayCellOf(sender);
+    if (!FilledGrid || !at)
         return;
-    const int64_t cellDay = WholeDays(MakeDate(year, month, day));
+    const int64_t cellDay = FilledGrid->DayAt(*at);
+    if (cellDay < WholeDays(MakeDate(FirstYear, 1, 1)) || cellDay > WholeDays(MakeDate(LastYear, 12, 31)))
+        return;
 
     if (shift.Has(ShiftFlag::Left)) {
         SetSelectionStart(CombineDayAndTime(cellDay, TimeOfDay(SelectionStartValue)));

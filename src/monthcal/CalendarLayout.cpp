@@ -203,7 +203,7 @@ void MonthCalendar::UpdateCaptions()
         Cell(row, 0).SetFont(WeeksFontValue);
     for (int column = 1; column < CellColumns; ++column) {
         Panel& cell = Cell(0, column);
-        cell.SetCaption(MessagesValue.GetDayText((FirstDayOfWeekValue + column - 1) % 7 + 1));
+        cell.SetCaption(MessagesValue.GetDayText((static_cast<int>(FirstDayOfWeekValue) + column - 1) % 7 + 1));
         cell.SetFont(WeekDaysFontValue);
     }
     const CalendarHints& hints = MessagesValue.Hints();

@@ -1,4 +1,6 @@
 #pragma once
+#include "date/FirstDayOfWeek.h"
+
 #include <cstdint>
 #include <initializer_list>
 
@@ -55,4 +57,3 @@ private:
 inline constexpr CalendarOptions DefaultCalendarOptions{0x7FF92u};
 
 enum HeaderCaptionFormat : uint8_t { hfMMMMYYYY, hfYYYYMMMM, hfMMYYYY, hfYYYYMM };
-enum CalendarFirstDay : uint8_t { fdSunday, fdMonday };

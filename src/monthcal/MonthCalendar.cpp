@@ -142,7 +142,7 @@ void MonthCalendar::SetHeaderFormat(HeaderCaptionFormat format)
     UpdateCalendar();
 }
 
-void MonthCalendar::SetFirstDayOfWeek(CalendarFirstDay firstDay)
+void MonthCalendar::SetFirstDayOfWeek(FirstDayOfWeek firstDay)
 {
     if (firstDay == FirstDayOfWeekValue)
         return;

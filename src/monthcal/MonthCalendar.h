@@ -3,12 +3,14 @@
 #include "monthcal/CalendarMessages.h"
 #include "monthcal/CalendarOptions.h"
 #include "monthcal/Glyph.h"
+#include "monthcal/MonthGrid.h"
 #include "monthcal/Panel.h"
 #include "monthcal/PointerRouter.h"
 #include "monthcal/SpeedButton.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,8 +65,8 @@ public:
     void SetOptions(CalendarOptions options);
     HeaderCaptionFormat HeaderFormat() const { return HeaderFormatValue; }
     void SetHeaderFormat(HeaderCaptionFormat format);
-    CalendarFirstDay FirstDayOfWeek() const { return FirstDayOfWeekValue; }
-    void SetFirstDayOfWeek(CalendarFirstDay firstDay);
+    FirstDayOfWeek FirstWeekday() const { return FirstDayOfWeekValue; }
+    void SetFirstDayOfWeek(FirstDayOfWeek firstDay);
     // The texts; changing them in place rebuilds.
     CalendarMessages& Messages() { return MessagesValue; }
     const CalendarMessages& Messages() const { return MessagesValue; }
@@ -142,8 +144,10 @@ public:
     void ArrangeControls();
     // Keeps the control at least 98 pixels wide (a narrower size becomes 108).
     void CalendarCanResize(Panel& sender, int& newWidth, int& newHeight, bool& resize);
-    // Styles one day cell whose caption holds its day number.
-    virtual void UpdateDayCell(Panel& cell, int year, int month);
+    // The page of the displayed month, by the calendar's first day.
+    MonthGrid Grid() const;
+    // Styles one day cell of a month (its tag) that shows that day.
+    virtual void UpdateDayCell(Panel& cell, int month, int64_t day);
     // The complete rebuild of texts, colours and fonts.
     virtual void UpdateCalendar();
     // The grid column 1..7 of a weekday (1 = Sunday).
@@ -196,6 +200,8 @@ public:
     }
     // Grid row 0..5, column 0..6 of the 42 day cells.
     Panel& DayCell(int row, int column) { return Cell(row + 1, column + 1); }
+    // Where a panel sits in the day grid, when it is a day cell.
+    std::optional<GridCell> DayCellOf(const Panel& panel) const;
     CalendarButton& BtnYearPlus() { return *YearPlusButton; }
     CalendarButton& BtnYearMinus() { return *YearMinusButton; }
     CalendarButton& BtnMonthPlus() { return *MonthPlusButton; }
@@ -229,7 +235,7 @@ private:
     std::string DateFormatValue = "dd.mm.yyyy";
     CalendarOptions OptionsValue = DefaultCalendarOptions;
     HeaderCaptionFormat HeaderFormatValue = hfMMMMYYYY;
-    CalendarFirstDay FirstDayOfWeekValue = fdMonday;
+    FirstDayOfWeek FirstDayOfWeekValue = FirstDayOfWeek::Monday;
     CalendarMessages MessagesValue;
     uint16_t VersionNumber = 0x0102;
 
@@ -261,6 +267,9 @@ private:
     CalendarButton* ClearButton = nullptr;
     std::array<Panel*, CellRows * CellColumns> Cells{};
     bool Built = false;
+    // The page the day cells were last filled from: a press reads its day
+    // here, never from a cell's caption. None before the first fill.
+    std::optional<MonthGrid> FilledGrid;
 
     PointerRouter Pointer;
 

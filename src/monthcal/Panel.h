@@ -1,8 +1,8 @@
 #pragma once
 #include "monthcal/Geometry.h"
-#include "monthcal/Mouse.h"
 #include "platform/Color.h"
 #include "platform/Font.h"
+#include "platform/Mouse.h"
 
 #include <functional>
 #include <memory>

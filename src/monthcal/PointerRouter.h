@@ -1,6 +1,6 @@
 #pragma once
 #include "monthcal/Geometry.h"
-#include "monthcal/Mouse.h"
+#include "platform/Mouse.h"
 
 #include <string_view>
 

@@ -6,3 +6,13 @@ void ApplyCreationDefaults(UserSettings& settings)
     settings = UserSettings{};
     settings.StepInWeeks = weekButton;
 }
+
+int WeekMode(const UserSettings& settings)
+{
+    return settings.IsoWeek ? 2 : settings.FirstDay;
+}
+
+FirstDayOfWeek FirstDayOfWeekIn(const UserSettings& settings)
+{
+    return settings.FirstDay == 1 ? FirstDayOfWeek::Sunday : FirstDayOfWeek::Monday;
+}

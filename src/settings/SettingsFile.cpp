@@ -96,7 +96,7 @@ void ApplyIfValid(const std::string& value, int32_t& field)
         field = reading.Value;
 }
 
-void ApplySetting(std::string_view key, const std::string& value, ProgramState& state, SettingsFileTarget& target)
+void ApplySetting(std::string_view key, const std::string& value, SavedSettings& state, SettingsFileTarget& target)
 {
     UserSettings& settings = state.Settings;
     const IntegerReading integer = ReadInteger(value);
@@ -163,7 +163,7 @@ void ApplySetting(std::string_view key, const std::string& value, ProgramState& 
 
 // A setting line is "key=value"; the key is the text before the first "=",
 // blanks around it ignored. Lines without "=" name no key.
-void ApplySettingLine(const std::string& line, ProgramState& state, SettingsFileTarget& target)
+void ApplySettingLine(const std::string& line, SavedSettings& state, SettingsFileTarget& target)
 {
     const size_t equals = line.find('=');
     if (equals == std::string::npos)
@@ -263,7 +263,7 @@ std::string FloatText(long double value)
     return FloatForm(sign, RoundTo15Digits(magnitude, false));
 }
 
-SettingsTextReading ReadSettingsText(const std::string& text, ProgramState& state, SettingsFileTarget& target)
+SettingsTextReading ReadSettingsText(const std::string& text, SavedSettings& state, SettingsFileTarget& target)
 {
     const std::vector<std::string> lines = SplitLines(WithoutByteOrderMark(text));
     SettingsTextReading reading;
@@ -306,7 +306,7 @@ bool HoldsTextButNoSection(const std::string& text)
     return holdsText;
 }
 
-std::string SettingsText(const ProgramState& state, const SettingsFileTarget& target)
+std::string SettingsText(const SavedSettings& state, const SettingsFileTarget& target)
 {
     const UserSettings& settings = state.Settings;
     std::string text;

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Color.h"
 #include "platform/Font.h"
-#include "settings/ProgramState.h"
+#include "settings/SavedSettings.h"
 
 #include <array>
 #include <string>
@@ -42,13 +42,13 @@ struct SettingsTextReading {
 // A byte-order mark, blank and comment lines before the first section,
 // blanks around a section line and its name in another case are read as
 // what they plainly are.
-SettingsTextReading ReadSettingsText(const std::string& text, ProgramState& state, SettingsFileTarget& target);
+SettingsTextReading ReadSettingsText(const std::string& text, SavedSettings& state, SettingsFileTarget& target);
 
 // True for a text that holds something other than blanks but no section
 // the reader knows: written over, whatever it held would be lost.
 bool HoldsTextButNoSection(const std::string& text);
 // The whole file as the program writes it, lines ending in CR LF.
-std::string SettingsText(const ProgramState& state, const SettingsFileTarget& target);
+std::string SettingsText(const SavedSettings& state, const SettingsFileTarget& target);
 
 // The file's form of a real number: sign or blank, 15 significant digits,
 // a four-digit exponent (" 9.90000000000000E+0001").

@@ -53,7 +53,7 @@ Point YearCalendar::MonthOrigin(int m) const
 
 int YearCalendar::FirstColumn(int m) const
 {
-    const int column = WeekdayNumber(MakeDate(YearValue, m, 1)) - StartingDayValue;
+    const int column = WeekdayNumber(MakeDate(YearValue, m, 1)) - static_cast<int>(StartingDayValue);
     return column == 0 ? 7 : column;
 }
 
@@ -211,12 +211,14 @@ void YearCalendar::DrawMonth(int m, int x, int y)
     font.SetStyle({});
     font.SetColor(WeekColorValue);
     const int y1 = y + RowHeight();
-    for (int i = 0; i < 7; ++i)
-        canvas.TextOut(x + w + i * col, y1, FirstCharacter(locale.DayAbbreviations[(StartingDayValue + i) % 7]));
+    const auto firstDay = static_cast<std::size_t>(StartingDayValue);
+    for (std::size_t i = 0; i < 7; ++i)
+        canvas.TextOut(x + w + static_cast<int>(i) * col, y1,
+                       FirstCharacter(locale.DayAbbreviations[(firstDay + i) % 7]));
 
     if (!YearHasDates())
         return;
-    const bool sundayFirst = StartingDayValue == sdSunday;
+    const bool sundayFirst = StartingDayValue == FirstDayOfWeek::Sunday;
     const int sundayColumn = sundayFirst ? 1 : 7;
     const int saturdayColumn = sundayFirst ? 7 : 6;
     int column = FirstColumn(m);

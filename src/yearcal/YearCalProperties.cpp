@@ -77,7 +77,7 @@ void YearCalendar::SetLines(bool on)
 {
     Store(LinesValue, on);
 }
-void YearCalendar::SetStartingDay(WeekStart day)
+void YearCalendar::SetStartingDay(FirstDayOfWeek day)
 {
     Store(StartingDayValue, day);
 }

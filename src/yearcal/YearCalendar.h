@@ -1,10 +1,11 @@
 #pragma once
 #include "date/DateTime.h"
-#include "monthcal/Mouse.h"
+#include "date/FirstDayOfWeek.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/Font.h"
 #include "platform/Geometry.h"
+#include "platform/Mouse.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,7 +13,6 @@
 
 enum YearCalBorder { boNone, boSingle, boRaised, boLowered };
 // Also used as 0 and 1 in the column arithmetic.
-enum WeekStart { sdSunday, sdMonday };
 enum MonthMode { mmBackground, mmForeground };
 
 class YearCalendar;
@@ -86,8 +86,8 @@ public:
     void SetLines(bool on);
     YearCalBorder Border() const { return BorderValue; }
     void SetBorder(YearCalBorder border);  // shows at the next paint
-    WeekStart StartingDay() const { return StartingDayValue; }
-    void SetStartingDay(WeekStart day);
+    FirstDayOfWeek StartingDay() const { return StartingDayValue; }
+    void SetStartingDay(FirstDayOfWeek day);
 
     // Events, each fired only when assigned.
     YearCalMouseEvent OnMouseDown;
@@ -179,7 +179,7 @@ private:
     int HorzMonthGapValue = 10;
     bool LinesValue = true;
     YearCalBorder BorderValue = boLowered;
-    WeekStart StartingDayValue = sdSunday;
+    FirstDayOfWeek StartingDayValue = FirstDayOfWeek::Sunday;
 
     int WidthValue = 100;
     int HeightValue = 100;

@@ -2,7 +2,7 @@
 #include "commands/FakeWindows.h"
 
 #include "date/Locale.h"
-#include "settings/ProgramState.h"
+#include "datetools/ProgramState.h"
 
 #include <gtest/gtest.h>
 

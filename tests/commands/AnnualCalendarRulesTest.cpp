@@ -82,9 +82,9 @@ TEST(AnnualYearBox, StartingDayFollowsTheSettings)
 {
     UserSettings settings;
     settings.FirstDay = 1;
-    EXPECT_EQ(StartingDayFor(settings), sdSunday);
+    EXPECT_EQ(StartingDayFor(settings), FirstDayOfWeek::Sunday);
     settings.FirstDay = 2;
-    EXPECT_EQ(StartingDayFor(settings), sdMonday);
+    EXPECT_EQ(StartingDayFor(settings), FirstDayOfWeek::Monday);
 }
 
 TEST(LeadingNumber, ReadsTheNumberTheTextBeginsWith)

@@ -1,7 +1,7 @@
 #include "commands/DayChangeTimer.h"
 #include "commands/FakeWindows.h"
 #include "date/Clock.h"
-#include "settings/ProgramState.h"
+#include "datetools/ProgramState.h"
 
 #include <gtest/gtest.h>
 

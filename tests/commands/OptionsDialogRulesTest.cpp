@@ -1,6 +1,6 @@
 #include "OptionsFixture.h"
 
-#include "commands/OptionsCommand.h"
+#include "commands/CalendarOptionsApply.h"
 
 #include <functional>
 #include <ostream>
@@ -383,20 +383,20 @@ TEST(OptionsCommandTest, AppliesTheFirstDayAndTheWeekColumnAndKeepsTheOtherOptio
     settings.FirstDay = 2;
     settings.ShowWeekNumbers = false;
     ApplyOptionsToCalendar(settings, calendar);
-    EXPECT_EQ(calendar.FirstDayOfWeek(), fdMonday);
+    EXPECT_EQ(calendar.FirstWeekday(), FirstDayOfWeek::Monday);
     EXPECT_FALSE(calendar.Options().Has(coShowWeeks));
     EXPECT_FALSE(calendar.Options().Has(coShowDateLabel));
 
     settings.FirstDay = 1;
     settings.ShowWeekNumbers = true;
     ApplyOptionsToCalendar(settings, calendar);
-    EXPECT_EQ(calendar.FirstDayOfWeek(), fdSunday);
+    EXPECT_EQ(calendar.FirstWeekday(), FirstDayOfWeek::Sunday);
     EXPECT_TRUE(calendar.Options().Has(coShowWeeks));
     EXPECT_FALSE(calendar.Options().Has(coShowDateLabel));
 
     settings.FirstDay = 0;  // anything but Sunday's 1 means Monday
     ApplyOptionsToCalendar(settings, calendar);
-    EXPECT_EQ(calendar.FirstDayOfWeek(), fdMonday);
+    EXPECT_EQ(calendar.FirstWeekday(), FirstDayOfWeek::Monday);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "date/Clock.h"
 #include "date/DateTime.h"
 #include "date/Locale.h"
+#include "datetools/ProgramState.h"
 #include "monthcal/MonthCalendar.h"
-#include "settings/ProgramState.h"
 
 #include <gtest/gtest.h>
 

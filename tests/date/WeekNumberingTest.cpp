@@ -1,7 +1,6 @@
 #include "DateCoreFixture.h"
 
 #include "date/WeekNumbering.h"
-#include "settings/Settings.h"
 
 #include <array>
 #include <string>
@@ -45,18 +44,6 @@ TEST(WeekdayIndex, RotatesTheWeekToItsFirstDay)
     // 2147483646 turns are whole weeks: nothing moves.
     EXPECT_EQ(WeekdayIndex(2147483647, 1), 1);
     EXPECT_EQ(WeekdayIndex(2147483647, 5), 5);
-}
-
-TEST(WeekMode, IsoWeeksStartOnMondayWhateverTheFirstDay)
-{
-    UserSettings settings;
-    for (int fdow : {1, 2, 5, -3}) {
-        settings.FirstDay = fdow;
-        settings.IsoWeek = true;
-        EXPECT_EQ(WeekMode(settings), 2);
-        settings.IsoWeek = false;
-        EXPECT_EQ(WeekMode(settings), fdow);
-    }
 }
 
 TEST(DayAndWeekText, WorkedResults)

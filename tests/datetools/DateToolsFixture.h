@@ -8,7 +8,7 @@
 #include "datetools/DateTools.h"
 #include "datetools/DateToolsHost.h"
 #include "datetools/DayRange.h"
-#include "settings/ProgramState.h"
+#include "datetools/ProgramState.h"
 #include "support/RaisedError.h"
 
 #include <gtest/gtest.h>

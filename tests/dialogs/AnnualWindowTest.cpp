@@ -33,7 +33,7 @@ protected:
     static QPoint DayCell(AnnualWindow& window, int month, int day)
     {
         const YearCalendar& calendar = YearCal(window);
-        int column = WeekdayNumber(MakeDate(calendar.Year(), month, 1)) - calendar.StartingDay();
+        int column = WeekdayNumber(MakeDate(calendar.Year(), month, 1)) - static_cast<int>(calendar.StartingDay());
         if (column == 0)
             column = 7;
         const int k = day - 1 + column - 1;
@@ -229,12 +229,12 @@ TEST_F(AnnualWindowTest, TheCommandHidesAndShowsTheWindowWithTheYearItWasLeftAt)
 TEST_F(AnnualWindowTest, TheFirstDayOfTheWeekIsTakenEachTimeTheWindowIsShown)
 {
     AnnualWindow& window = Open();
-    EXPECT_EQ(YearCal(window).StartingDay(), sdSunday);
+    EXPECT_EQ(YearCal(window).StartingDay(), FirstDayOfWeek::Sunday);
     State.Settings.FirstDay = 2;
-    EXPECT_EQ(YearCal(window).StartingDay(), sdSunday);
+    EXPECT_EQ(YearCal(window).StartingDay(), FirstDayOfWeek::Sunday);
     Command();
     Command();
-    EXPECT_EQ(YearCal(window).StartingDay(), sdMonday);
+    EXPECT_EQ(YearCal(window).StartingDay(), FirstDayOfWeek::Monday);
 }
 
 TEST_F(AnnualWindowTest, TheLinkTiesClicksToTheMainCalendar)

@@ -4,13 +4,13 @@
 #include "date/Clock.h"
 #include "date/Locale.h"
 #include "datetools/ExcludedDay.h"
+#include "datetools/ProgramState.h"
 #include "dialogs/MainWindowCommands.h"
 #include "holidays/HolidayImportError.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MessageBoxCatcher.h"
 #include "mainwindow/ScratchFolder.h"
 #include "mainwindow/StatusBar.h"
-#include "settings/ProgramState.h"
 
 #include <QApplication>
 #include <QFileDialog>

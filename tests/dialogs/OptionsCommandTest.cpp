@@ -24,7 +24,7 @@ TEST_F(OptionsDialogTest, TheCommandAppliesFirstDayAndWeekColumnAfterTheDialogCl
 {
     QWidget owner;
     MonthCalendar& calendar = Host.Calendar;
-    calendar.SetFirstDayOfWeek(fdSunday);
+    calendar.SetFirstDayOfWeek(FirstDayOfWeek::Sunday);
     calendar.SetOptions(calendar.Options().With(coShowWeeks).Without(coShowDateLabel));
     QPointer<OptionsDialog> seen;
 
@@ -34,14 +34,14 @@ TEST_F(OptionsDialogTest, TheCommandAppliesFirstDayAndWeekColumnAfterTheDialogCl
         dialog.ShowWeekNumbersBox->click();
         dialog.MondayFirstButton->click();
         // Nothing reaches the calendar while the dialog is open.
-        EXPECT_EQ(calendar.FirstDayOfWeek(), fdSunday);
+        EXPECT_EQ(calendar.FirstWeekday(), FirstDayOfWeek::Sunday);
         EXPECT_TRUE(calendar.Options().Has(coShowWeeks));
         Click(dialog.DoneButton);
     });
     RunOptionsCommand(&owner, State, Host, &Pickers);
 
     EXPECT_TRUE(seen.isNull()) << "the dialog is freed when it closes";
-    EXPECT_EQ(calendar.FirstDayOfWeek(), fdMonday);
+    EXPECT_EQ(calendar.FirstWeekday(), FirstDayOfWeek::Monday);
     EXPECT_FALSE(calendar.Options().Has(coShowWeeks));
     EXPECT_FALSE(calendar.Options().Has(coShowDateLabel));
     EXPECT_EQ(State.Settings.FirstDay, 2);
@@ -53,7 +53,7 @@ TEST_F(OptionsDialogTest, TheCommandAppliesFirstDayAndWeekColumnAfterTheDialogCl
         dialog.close();
     });
     RunOptionsCommand(&owner, State, Host, &Pickers);
-    EXPECT_EQ(calendar.FirstDayOfWeek(), fdSunday);
+    EXPECT_EQ(calendar.FirstWeekday(), FirstDayOfWeek::Sunday);
     EXPECT_TRUE(calendar.Options().Has(coShowWeeks));
 }
 

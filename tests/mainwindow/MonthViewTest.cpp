@@ -31,7 +31,7 @@ TEST_F(MonthViewTest, StartsOnTodayWithTheWindowsDesign)
     EXPECT_EQ(calendar.GetDate(), MakeDate(2005, 1, 3));
     // Fdow 1 gives weeks from Sunday; the week column follows ShowWkNums
     // and the date label always goes.
-    EXPECT_EQ(calendar.FirstDayOfWeek(), fdSunday);
+    EXPECT_EQ(calendar.FirstWeekday(), FirstDayOfWeek::Sunday);
     EXPECT_TRUE(calendar.Options().Has(coShowWeeks));
     EXPECT_FALSE(calendar.Options().Has(coShowDateLabel));
     EXPECT_EQ(calendar.Options(),

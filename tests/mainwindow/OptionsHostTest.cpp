@@ -91,7 +91,7 @@ TEST_F(OptionsHostTest, TheContextMenusOptionsCommandOnTheMainWindow)
     EXPECT_EQ(State.Settings.StatusForm, 4);
     const MonthCalendar& calendar = form.MonthView->Calendar();
     EXPECT_FALSE(calendar.Options().Has(coShowWeeks));
-    EXPECT_EQ(calendar.FirstDayOfWeek(), fdMonday);
+    EXPECT_EQ(calendar.FirstWeekday(), FirstDayOfWeek::Monday);
     EXPECT_EQ(form.width(), width) << "the window keeps its width";
 }
 

@@ -12,8 +12,8 @@ struct NamedCell {
     const char* Case;
     int Year;
     int Month;
-    CalendarFirstDay FirstDay;
-    DayCellPosition Position;
+    FirstDayOfWeek FirstDay;
+    GridCell Position;
     const char* Name;
     bool OtherMonth;
 };
@@ -24,25 +24,37 @@ TEST_F(Accessibility, CellsAreNamedWithTheirFullDateAcrossMonthEdges)
         {"first cell of a month starting on the first column",
          2002,
          12,
-         fdSunday,
+         FirstDayOfWeek::Sunday,
          {0, 0},
          "Sunday, December 1, 2002",
          false},
-        {"last day of the month", 2002, 12, fdSunday, {4, 2}, "Tuesday, December 31, 2002", false},
-        {"next month's first day, in the next year", 2002, 12, fdSunday, {4, 3}, "Wednesday, January 1, 2003", true},
-        {"last cell of the grid", 2002, 12, fdSunday, {5, 6}, "Saturday, January 11, 2003", true},
+        {"last day of the month", 2002, 12, FirstDayOfWeek::Sunday, {4, 2}, "Tuesday, December 31, 2002", false},
+        {"next month's first day, in the next year",
+         2002,
+         12,
+         FirstDayOfWeek::Sunday,
+         {4, 3},
+         "Wednesday, January 1, 2003",
+         true},
+        {"last cell of the grid", 2002, 12, FirstDayOfWeek::Sunday, {5, 6}, "Saturday, January 11, 2003", true},
         {"previous month's days lead a week from Monday",
          2002,
          12,
-         fdMonday,
+         FirstDayOfWeek::Monday,
          {0, 0},
          "Monday, November 25, 2002",
          true},
-        {"the first of the month after them", 2002, 12, fdMonday, {0, 6}, "Sunday, December 1, 2002", false},
-        {"previous year's days in January", 2005, 1, fdMonday, {0, 4}, "Friday, December 31, 2004", true},
-        {"leap day", 2004, 2, fdSunday, {4, 0}, "Sunday, February 29, 2004", false},
-        {"the day after it", 2004, 2, fdSunday, {4, 1}, "Monday, March 1, 2004", true},
-        {"no leap day in 1900", 1900, 2, fdMonday, {4, 3}, "Thursday, March 1, 1900", true},
+        {"the first of the month after them",
+         2002,
+         12,
+         FirstDayOfWeek::Monday,
+         {0, 6},
+         "Sunday, December 1, 2002",
+         false},
+        {"previous year's days in January", 2005, 1, FirstDayOfWeek::Monday, {0, 4}, "Friday, December 31, 2004", true},
+        {"leap day", 2004, 2, FirstDayOfWeek::Sunday, {4, 0}, "Sunday, February 29, 2004", false},
+        {"the day after it", 2004, 2, FirstDayOfWeek::Sunday, {4, 1}, "Monday, March 1, 2004", true},
+        {"no leap day in 1900", 1900, 2, FirstDayOfWeek::Monday, {4, 3}, "Thursday, March 1, 1900", true},
     };
     for (const NamedCell& c : cases) {
         ShowMonth(c.Year, c.Month, c.FirstDay);
@@ -57,7 +69,7 @@ TEST_F(Accessibility, CellsAreNamedWithTheirFullDateAcrossMonthEdges)
 TEST_F(Accessibility, EveryCellAgreesWithTheDayNumberTheGridShows)
 {
     // The reader works the dates out on its own; the painted grid must say the same.
-    for (CalendarFirstDay firstDay : {fdSunday, fdMonday}) {
+    for (FirstDayOfWeek firstDay : {FirstDayOfWeek::Sunday, FirstDayOfWeek::Monday}) {
         for (int month = 1; month <= 12; ++month) {
             ShowMonth(2026, month, firstDay);
             const CalendarAccessibility reader(*Calendar);
@@ -67,7 +79,7 @@ TEST_F(Accessibility, EveryCellAgreesWithTheDayNumberTheGridShows)
                     const Panel& shown = Calendar->DayCell(row, column);
                     EXPECT_EQ(std::to_string(BreakDate(date).Day), shown.Caption()) << month << " " << row << column;
                     EXPECT_EQ(BreakDate(date).Month, shown.Tag()) << month << " " << row << column;
-                    const std::optional<DayCellPosition> back = reader.PositionOf(date);
+                    const std::optional<GridCell> back = reader.PositionOf(date);
                     ASSERT_TRUE(back.has_value());
                     EXPECT_EQ(back->Row, row);
                     EXPECT_EQ(back->Column, column);
@@ -81,11 +93,11 @@ TEST_F(Accessibility, EveryCellAgreesWithTheDayNumberTheGridShows)
 
 TEST_F(Accessibility, ColumnsAreHeadedByFullDayNamesFromTheFirstDayOfTheWeek)
 {
-    ShowMonth(2002, 12, fdSunday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Sunday);
     const CalendarAccessibility sundayFirst(*Calendar);
     EXPECT_EQ(sundayFirst.ColumnHeader(0), "Sunday");
     EXPECT_EQ(sundayFirst.ColumnHeader(6), "Saturday");
-    ShowMonth(2002, 12, fdMonday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Monday);
     const CalendarAccessibility mondayFirst(*Calendar);
     EXPECT_EQ(mondayFirst.ColumnHeader(0), "Monday");
     EXPECT_EQ(mondayFirst.ColumnHeader(6), "Sunday");
@@ -101,24 +113,24 @@ TEST_F(Accessibility, WeekColumnReadsTheWeekNumbersOfIsoAndUsWeeks)
         const char* Case;
         int Year;
         int Month;
-        CalendarFirstDay FirstDay;
+        FirstDayOfWeek FirstDay;
         std::array<const char*, 6> Names;
     };
     const WeekCase cases[] = {
         {"US weeks over a year's end",
          2002,
          12,
-         fdSunday,
+         FirstDayOfWeek::Sunday,
          {"Week 49", "Week 50", "Week 51", "Week 52", "Week 1", "Week 2"}},
         {"ISO weeks with a week 53 first",
          2005,
          1,
-         fdMonday,
+         FirstDayOfWeek::Monday,
          {"Week 53", "Week 1", "Week 2", "Week 3", "Week 4", "Week 5"}},
         {"ISO weeks ending in week 53",
          2004,
          12,
-         fdMonday,
+         FirstDayOfWeek::Monday,
          {"Week 49", "Week 50", "Week 51", "Week 52", "Week 53", "Week 1"}},
     };
     for (const WeekCase& c : cases) {
@@ -132,7 +144,7 @@ TEST_F(Accessibility, WeekColumnReadsTheWeekNumbersOfIsoAndUsWeeks)
 
 TEST_F(Accessibility, WeekColumnCountsAsATableColumnOnlyWhileShown)
 {
-    ShowMonth(2002, 12, fdSunday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Sunday);
     Calendar->SetOptions(Calendar->Options().With(coShowWeeks));
     const CalendarAccessibility reader(*Calendar);
     EXPECT_EQ(reader.ColumnCount(), 8);
@@ -149,7 +161,7 @@ TEST_F(Accessibility, WeekColumnCountsAsATableColumnOnlyWhileShown)
 
 TEST_F(Accessibility, StatesMarkTodayTheSelectionAndTheCalendarsOwnDate)
 {
-    ShowMonth(2002, 12, fdSunday, 20);
+    ShowMonth(2002, 12, FirstDayOfWeek::Sunday, 20);
     Calendar->SetSelectionStart(MakeDate(2002, 12, 20));
     const CalendarAccessibility reader(*Calendar);
     std::map<int, AccessibleDayCell> byDay;
@@ -183,7 +195,7 @@ TEST_F(Accessibility, StatesMarkTodayTheSelectionAndTheCalendarsOwnDate)
 
 TEST_F(Accessibility, ExcludedDaysSayWhyInTheirDescription)
 {
-    ShowMonth(2002, 12, fdMonday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Monday);
     const DateTime listed = MakeDate(2002, 12, 25);
     const CalendarAccessibility reader(*Calendar, [listed](DateTime day) {
         const int weekday = WeekdayNumber(day);
@@ -205,7 +217,7 @@ TEST_F(Accessibility, ExcludedDaysSayWhyInTheirDescription)
         {MakeDate(2003, 1, 2), DayExclusion::None, "Another month"},
     };
     for (const Case& c : cases) {
-        const std::optional<DayCellPosition> at = reader.PositionOf(c.Day);
+        const std::optional<GridCell> at = reader.PositionOf(c.Day);
         ASSERT_TRUE(at.has_value()) << c.Description;
         const AccessibleDayCell cell = reader.DayCell(*at);
         EXPECT_EQ(cell.Exclusion, c.Exclusion) << c.Description;
@@ -215,7 +227,7 @@ TEST_F(Accessibility, ExcludedDaysSayWhyInTheirDescription)
 
 TEST_F(Accessibility, DaysBeforeTheFirstYearAreWrittenInNumbersAndNeverAskedAbout)
 {
-    ShowMonth(1, 1, fdSunday);
+    ShowMonth(1, 1, FirstDayOfWeek::Sunday);
     bool askedOutsideYears = false;
     const CalendarAccessibility reader(*Calendar, [&](DateTime day) {
         askedOutsideYears = askedOutsideYears || day < MakeDate(1, 1, 1);
@@ -229,7 +241,7 @@ TEST_F(Accessibility, DaysBeforeTheFirstYearAreWrittenInNumbersAndNeverAskedAbou
 
 TEST_F(Accessibility, CaptionIsTheHeadersMonthAndYear)
 {
-    ShowMonth(2002, 12, fdSunday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Sunday);
     Calendar->UpdateCalendar();
     EXPECT_EQ(CalendarAccessibility(*Calendar).CaptionText(), Calendar->HeaderPanel().Caption());
     EXPECT_NE(CalendarAccessibility(*Calendar).CaptionText().find("2002"), std::string::npos);

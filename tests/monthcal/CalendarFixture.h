@@ -49,7 +49,7 @@ protected:
     }
 
     // The main window's size with the options it starts with, shown on a date.
-    void ShowMonth(int year, int month, CalendarFirstDay firstDay, int day = 1)
+    void ShowMonth(int year, int month, FirstDayOfWeek firstDay, int day = 1)
     {
         Calendar->SetBounds(0, 0, 250, 181);
         Calendar->SetFirstDayOfWeek(firstDay);

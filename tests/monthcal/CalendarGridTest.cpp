@@ -10,7 +10,7 @@ struct GridCase {
     const char* Name;
     int Year;
     int Month;
-    CalendarFirstDay FirstDay;
+    FirstDayOfWeek FirstDay;
     std::array<const char*, 6> Rows;  // "day.tag" for the seven cells of each row
     std::vector<std::string> Weeks;
 };
@@ -21,7 +21,7 @@ TEST_F(Grid, MonthsFillTheirRowsWithNeighbourDaysAndWeekNumbers)
         {"December 2002 from Sunday",
          2002,
          12,
-         fdSunday,
+         FirstDayOfWeek::Sunday,
          {"1.12 2.12 3.12 4.12 5.12 6.12 7.12", "8.12 9.12 10.12 11.12 12.12 13.12 14.12",
           "15.12 16.12 17.12 18.12 19.12 20.12 21.12", "22.12 23.12 24.12 25.12 26.12 27.12 28.12",
           "29.12 30.12 31.12 1.1 2.1 3.1 4.1", "5.1 6.1 7.1 8.1 9.1 10.1 11.1"},
@@ -29,7 +29,7 @@ TEST_F(Grid, MonthsFillTheirRowsWithNeighbourDaysAndWeekNumbers)
         {"December 2002 from Monday",
          2002,
          12,
-         fdMonday,
+         FirstDayOfWeek::Monday,
          {"25.11 26.11 27.11 28.11 29.11 30.11 1.12", "2.12 3.12 4.12 5.12 6.12 7.12 8.12",
           "9.12 10.12 11.12 12.12 13.12 14.12 15.12", "16.12 17.12 18.12 19.12 20.12 21.12 22.12",
           "23.12 24.12 25.12 26.12 27.12 28.12 29.12", "30.12 31.12 1.1 2.1 3.1 4.1 5.1"},
@@ -37,21 +37,21 @@ TEST_F(Grid, MonthsFillTheirRowsWithNeighbourDaysAndWeekNumbers)
         {"January 2005 from Monday",
          2005,
          1,
-         fdMonday,
+         FirstDayOfWeek::Monday,
          {"27.12 28.12 29.12 30.12 31.12 1.1 2.1", "3.1 4.1 5.1 6.1 7.1 8.1 9.1", "10.1 11.1 12.1 13.1 14.1 15.1 16.1",
           "17.1 18.1 19.1 20.1 21.1 22.1 23.1", "24.1 25.1 26.1 27.1 28.1 29.1 30.1", "31.1 1.2 2.2 3.2 4.2 5.2 6.2"},
          {"53", "1", "2", "3", "4", "5"}},
         {"February 2009 from Sunday",
          2009,
          2,
-         fdSunday,
+         FirstDayOfWeek::Sunday,
          {"1.2 2.2 3.2 4.2 5.2 6.2 7.2", "8.2 9.2 10.2 11.2 12.2 13.2 14.2", "15.2 16.2 17.2 18.2 19.2 20.2 21.2",
           "22.2 23.2 24.2 25.2 26.2 27.2 28.2", "1.3 2.3 3.3 4.3 5.3 6.3 7.3", "8.3 9.3 10.3 11.3 12.3 13.3 14.3"},
          {"5", "6", "7", "8", "9", "10"}},
         {"December 2004 from Monday",
          2004,
          12,
-         fdMonday,
+         FirstDayOfWeek::Monday,
          {"29.11 30.11 1.12 2.12 3.12 4.12 5.12", "6.12 7.12 8.12 9.12 10.12 11.12 12.12",
           "13.12 14.12 15.12 16.12 17.12 18.12 19.12", "20.12 21.12 22.12 23.12 24.12 25.12 26.12",
           "27.12 28.12 29.12 30.12 31.12 1.1 2.1", "3.1 4.1 5.1 6.1 7.1 8.1 9.1"},
@@ -78,7 +78,7 @@ int ReferenceWeek(DateTime weekStart)
 
 TEST_F(Grid, WeekColumnNumbersEachRowsFirstDayFrom1901To2099)
 {
-    for (CalendarFirstDay firstDay : {fdSunday, fdMonday}) {
+    for (FirstDayOfWeek firstDay : {FirstDayOfWeek::Sunday, FirstDayOfWeek::Monday}) {
         Calendar->SetFirstDayOfWeek(firstDay);
         for (int year = 1901; year <= 2099; ++year) {
             for (int month = 1; month <= 12; ++month) {
@@ -88,7 +88,7 @@ TEST_F(Grid, WeekColumnNumbersEachRowsFirstDayFrom1901To2099)
                 for (int row = 0; row < 6; ++row) {
                     const int expected = ReferenceWeek(gridStart + 7 * row);
                     ASSERT_EQ(Calendar->Cell(row + 1, 0).Caption(), std::to_string(expected))
-                        << year << "-" << month << " row " << row + 1 << " first day " << firstDay;
+                        << year << "-" << month << " row " << row + 1 << " first day " << static_cast<int>(firstDay);
                 }
             }
         }
@@ -97,7 +97,7 @@ TEST_F(Grid, WeekColumnNumbersEachRowsFirstDayFrom1901To2099)
 
 TEST_F(Grid, WeeksInYearFromMonday)
 {
-    Calendar->SetFirstDayOfWeek(fdMonday);
+    Calendar->SetFirstDayOfWeek(FirstDayOfWeek::Monday);
     const std::pair<int, int> listed[] = {{2004, 53}, {2009, 53}, {2015, 53}, {2020, 53},
                                           {2002, 52}, {2003, 52}, {2008, 52}, {2010, 52}};
     for (const auto& [year, weeks] : listed)
@@ -114,11 +114,13 @@ TEST_F(Grid, FirstWeekOfMonthFollowsTheGridsFirstDay)
 {
     struct Case {
         int Year, Month;
-        CalendarFirstDay FirstDay;
+        FirstDayOfWeek FirstDay;
         int Week;
     };
-    const Case cases[] = {
-        {2002, 12, fdMonday, 48}, {2002, 12, fdSunday, 49}, {2005, 1, fdMonday, 53}, {2011, 1, fdMonday, 52}};
+    const Case cases[] = {{2002, 12, FirstDayOfWeek::Monday, 48},
+                          {2002, 12, FirstDayOfWeek::Sunday, 49},
+                          {2005, 1, FirstDayOfWeek::Monday, 53},
+                          {2011, 1, FirstDayOfWeek::Monday, 52}};
     for (const Case& c : cases) {
         Calendar->SetFirstDayOfWeek(c.FirstDay);
         Calendar->SetDate(MakeDate(c.Year, 6, 1));
@@ -128,10 +130,10 @@ TEST_F(Grid, FirstWeekOfMonthFollowsTheGridsFirstDay)
 
 TEST_F(Grid, WeekdayColumnPutsSundayFirstOrLast)
 {
-    Calendar->SetFirstDayOfWeek(fdSunday);
+    Calendar->SetFirstDayOfWeek(FirstDayOfWeek::Sunday);
     EXPECT_EQ(Calendar->WeekdayColumn(1), 1);
     EXPECT_EQ(Calendar->WeekdayColumn(7), 7);
-    Calendar->SetFirstDayOfWeek(fdMonday);
+    Calendar->SetFirstDayOfWeek(FirstDayOfWeek::Monday);
     EXPECT_EQ(Calendar->WeekdayColumn(1), 7);
     EXPECT_EQ(Calendar->WeekdayColumn(2), 1);
     EXPECT_EQ(Calendar->WeekdayColumn(7), 6);
@@ -139,12 +141,12 @@ TEST_F(Grid, WeekdayColumnPutsSundayFirstOrLast)
 
 TEST_F(Grid, DayNamesStartWithTheFirstDayAndTheCornerShowsTheWeekText)
 {
-    ShowMonth(2002, 12, fdSunday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Sunday);
     std::string names;
     for (int column = 1; column <= 7; ++column)
         names += Calendar->Cell(0, column).Caption() + " ";
     EXPECT_EQ(names, "Sun Mon Tue Wed Thu Fri Sat ");
-    Calendar->SetFirstDayOfWeek(fdMonday);
+    Calendar->SetFirstDayOfWeek(FirstDayOfWeek::Monday);
     names.clear();
     for (int column = 1; column <= 7; ++column)
         names += Calendar->Cell(0, column).Caption() + " ";
@@ -211,7 +213,7 @@ protected:
 TEST_F(DayKinds, EachDayTakesTheLookOfItsFirstKind)
 {
     SetToday(MakeDate(2003, 1, 2));
-    ShowMonth(2002, 12, fdMonday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Monday);
     Calendar->SetSelectionStart(MakeDate(2002, 12, 10));
     ExpectLooks({
         {10, 12, clNavy, 13, ""},                    // selected
@@ -237,7 +239,7 @@ TEST_F(DayKinds, EachDayTakesTheLookOfItsFirstKind)
 TEST_F(DayKinds, HiddenNeighbourNumbersAreDrawnInTheBackgroundColour)
 {
     SetToday(MakeDate(2003, 1, 2));
-    ShowMonth(2002, 12, fdMonday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Monday);
     Calendar->SetOptions(DefaultCalendarOptions.Without(coShowNextMonth));
     const Panel& trailing = CellShowing(4, 1);
     EXPECT_EQ(trailing.GetFont().Color(), trailing.Color());
@@ -254,7 +256,7 @@ TEST_F(DayKinds, HiddenNeighbourNumbersAreDrawnInTheBackgroundColour)
 
 TEST_F(DayKinds, SelectionEndWithATimeStillIncludesItsDay)
 {
-    ShowMonth(2002, 12, fdMonday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Monday);
     Calendar->SetOptions(DefaultCalendarOptions.With(csSelectionEnabled));
     Calendar->SetSelectionStart(MakeDate(2002, 12, 3) + 0.75);
     Calendar->SetSelectionEnd(MakeDate(2002, 12, 5) + 0.25);
@@ -264,7 +266,7 @@ TEST_F(DayKinds, SelectionEndWithATimeStillIncludesItsDay)
 TEST_F(DayKinds, NoSelectionSelectsNoCellEvenAroundDayZero)
 {
     // 30 December 1899 is day 0, the number that also means "no selection".
-    ShowMonth(1899, 12, fdSunday);
+    ShowMonth(1899, 12, FirstDayOfWeek::Sunday);
     for (int row = 0; row < 6; ++row) {
         for (int column = 0; column < 7; ++column)
             EXPECT_NE(Calendar->DayCell(row, column).Color(), clNavy) << GridRow(row);
@@ -273,7 +275,7 @@ TEST_F(DayKinds, NoSelectionSelectsNoCellEvenAroundDayZero)
 
 TEST_F(Grid, DateLabelShowsTheDateOrTheSelection)
 {
-    ShowMonth(2002, 12, fdMonday, 14);
+    ShowMonth(2002, 12, FirstDayOfWeek::Monday, 14);
     EXPECT_EQ(Calendar->DateLabel().Caption(), "14.12.2002");
     Calendar->SetSelectionStart(MakeDate(2002, 12, 10));
     EXPECT_EQ(Calendar->DateLabel().Caption(), "10.12.2002");
@@ -292,10 +294,10 @@ TEST_F(Grid, DateLabelShowsTheDateOrTheSelection)
 
 TEST_F(Grid, GridsAtTheEndsOfTheDateRangeBuild)
 {
-    ShowMonth(1, 1, fdSunday);
+    ShowMonth(1, 1, FirstDayOfWeek::Sunday);
     EXPECT_EQ(Calendar->HeaderPanel().Caption(), "January, 1");
     EXPECT_EQ(Calendar->DayCell(0, 0).Tag(), 12);  // December of year 0 in the first row
-    ShowMonth(9999, 12, fdMonday);
+    ShowMonth(9999, 12, FirstDayOfWeek::Monday);
     EXPECT_EQ(Calendar->HeaderPanel().Caption(), "December, 9999");
     EXPECT_EQ(Calendar->DayCell(5, 6).Tag(), 1);
 }

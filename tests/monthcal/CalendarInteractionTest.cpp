@@ -174,15 +174,15 @@ TEST_F(Interaction, LeftPressOnADaySelectsItAndShowsItsMonth)
     struct Case {
         const char* Name;
         int Year, Month;
-        CalendarFirstDay FirstDay;
+        FirstDayOfWeek FirstDay;
         int CellDay, CellMonth;
         DateTime Selected;
     };
     const Case cases[] = {
-        {"30 November in December 2002", 2002, 12, fdMonday, 30, 11, MakeDate(2002, 11, 30)},
-        {"1 January in December 2002", 2002, 12, fdMonday, 1, 1, MakeDate(2003, 1, 1)},
-        {"27 December in January 2005", 2005, 1, fdMonday, 27, 12, MakeDate(2004, 12, 27)},
-        {"a day of the month", 2002, 12, fdSunday, 20, 12, MakeDate(2002, 12, 20)},
+        {"30 November in December 2002", 2002, 12, FirstDayOfWeek::Monday, 30, 11, MakeDate(2002, 11, 30)},
+        {"1 January in December 2002", 2002, 12, FirstDayOfWeek::Monday, 1, 1, MakeDate(2003, 1, 1)},
+        {"27 December in January 2005", 2005, 1, FirstDayOfWeek::Monday, 27, 12, MakeDate(2004, 12, 27)},
+        {"a day of the month", 2002, 12, FirstDayOfWeek::Sunday, 20, 12, MakeDate(2002, 12, 20)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -200,7 +200,7 @@ TEST_F(Interaction, LeftPressOnADaySelectsItAndShowsItsMonth)
 
 TEST_F(Interaction, HiddenNeighbourDaysStillReact)
 {
-    ShowMonth(2002, 12, fdMonday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Monday);
     Calendar->SetOptions(DefaultCalendarOptions.Without(coShowNextMonth));
     Click(CellShowing(3, 1));
     EXPECT_EQ(Calendar->SelectionStart(), MakeDate(2003, 1, 3));
@@ -208,7 +208,7 @@ TEST_F(Interaction, HiddenNeighbourDaysStillReact)
 
 TEST_F(Interaction, RightPressMovesTheEndOnlyWithRangeSelection)
 {
-    ShowMonth(2003, 6, fdMonday);
+    ShowMonth(2003, 6, FirstDayOfWeek::Monday);
     Calendar->SetSelectionStart(MakeDate(2003, 6, 10));
     Press(CellShowing(5, 6), MouseButton::Right, ShiftFlag::Right);
     EXPECT_EQ(Calendar->SelectionEnd(), MakeDate(2003, 6, 10));
@@ -222,7 +222,7 @@ TEST_F(Interaction, RightPressMovesTheEndOnlyWithRangeSelection)
 
 TEST_F(Interaction, LeftPressKeepsTheTimeOfDayOfTheStart)
 {
-    ShowMonth(2003, 6, fdMonday);
+    ShowMonth(2003, 6, FirstDayOfWeek::Monday);
     Calendar->SetSelectionStart(MakeDate(2003, 6, 1) + 0.25);
     Click(CellShowing(20, 6));
     EXPECT_DOUBLE_EQ(Calendar->SelectionStart(), MakeDate(2003, 6, 20) + 0.25);
@@ -230,7 +230,7 @@ TEST_F(Interaction, LeftPressKeepsTheTimeOfDayOfTheStart)
 
 TEST_F(Interaction, DoubleClickOnADayClicksTwiceThenDoubleClicks)
 {
-    ShowMonth(2002, 12, fdSunday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Sunday);
     const Panel& cell = CellShowing(18, 12);
     Click(cell);
     Click(cell, ShiftFlag::Double);
@@ -240,7 +240,7 @@ TEST_F(Interaction, DoubleClickOnADayClicksTwiceThenDoubleClicks)
 
 TEST_F(Interaction, DoubleClickOnANeighbourDayLandsOnTheNewGrid)
 {
-    ShowMonth(2002, 12, fdSunday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Sunday);
     // Row 5, column 4 shows 1 January; after the first press January 2003
     // is shown and the same place holds 29 January.
     const Panel& cell = Calendar->DayCell(4, 3);
@@ -255,7 +255,7 @@ TEST_F(Interaction, DoubleClickOnANeighbourDayLandsOnTheNewGrid)
 
 TEST_F(Interaction, PressesOnDaysOutsideTheDateRangeSelectNothing)
 {
-    ShowMonth(9999, 12, fdMonday);
+    ShowMonth(9999, 12, FirstDayOfWeek::Monday);
     Click(CellShowing(2, 1));
     EXPECT_EQ(Calendar->SelectionStart(), 0);
     EXPECT_EQ(Shown(), (YearMonthDay{9999, 12, 1}));
@@ -264,7 +264,7 @@ TEST_F(Interaction, PressesOnDaysOutsideTheDateRangeSelectNothing)
 
 TEST_F(Interaction, HeaderAndFrameClicksReachTheOwner)
 {
-    ShowMonth(2002, 12, fdSunday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Sunday);
     Click(Calendar->HeaderPanel());
     // A button on the header is not the header.
     Click(Calendar->BtnMonthPlus());
@@ -285,7 +285,7 @@ TEST_F(Interaction, HeaderAndFrameClicksReachTheOwner)
 
 TEST_F(Interaction, HintsComeFromTheButtonsAndTodaysCell)
 {
-    ShowMonth(2002, 12, fdSunday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Sunday);
     const auto hintOver = [this](const Panel& panel) {
         const Rect area = panel.RectInRoot();
         return std::string(Calendar->HintAt(area.Left + 3, area.Top + 3).Text);

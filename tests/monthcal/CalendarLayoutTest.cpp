@@ -40,7 +40,7 @@ TEST_F(Layout, NewCalendarHasItsDesignSizeFrameAndParts)
 
 TEST_F(Layout, MainWindowSizeGivesTheWorkedPlaces)
 {
-    ShowMonth(2002, 12, fdSunday, 14);
+    ShowMonth(2002, 12, FirstDayOfWeek::Sunday, 14);
     EXPECT_EQ(Calendar->ContentRect(), At(2, 2, 246, 177));
     EXPECT_EQ(Calendar->HeaderPanel().BoundsRect(), At(2, 2, 246, 26));
     EXPECT_EQ(Calendar->FooterPanel().BoundsRect(), At(2, 153, 246, 26));
@@ -80,7 +80,7 @@ TEST_F(Layout, HiddenPartsAreParkedOutOfView)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        ShowMonth(2002, 12, fdSunday);
+        ShowMonth(2002, 12, FirstDayOfWeek::Sunday);
         Calendar->SetOptions(DefaultCalendarOptions.Without(c.Removed));
         EXPECT_EQ(Calendar->BodyPanel().BoundsRect(), c.Body);
         EXPECT_EQ(Calendar->DayCell(0, 0).BoundsRect(), c.FirstDayCell);
@@ -93,7 +93,7 @@ TEST_F(Layout, HiddenPartsAreParkedOutOfView)
 
 TEST_F(Layout, HiddenHeaderStillArrangesItsButtons)
 {
-    ShowMonth(2002, 12, fdSunday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Sunday);
     Calendar->SetOptions(DefaultCalendarOptions.Without(coShowHeader));
     EXPECT_EQ(Calendar->HeaderPanel().Top(), -1000);
     EXPECT_EQ(Calendar->HeaderPanel().Width(), 246);
@@ -118,7 +118,7 @@ TEST_F(Layout, ButtonPlacesFollowWhichButtonsAreShown)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        ShowMonth(2002, 12, fdSunday);
+        ShowMonth(2002, 12, FirstDayOfWeek::Sunday);
         Calendar->SetOptions(c.Options);
         EXPECT_EQ(Calendar->BtnYearPlus().Left(), c.YearPlus);
         EXPECT_EQ(Calendar->BtnMonthPlus().Left(), c.MonthPlus);
@@ -133,7 +133,7 @@ TEST_F(Layout, ButtonPlacesFollowWhichButtonsAreShown)
 
 TEST_F(Layout, OptionsFlattenButtonsAndCells)
 {
-    ShowMonth(2002, 12, fdSunday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Sunday);
     Calendar->SetOptions(DefaultCalendarOptions.Without(coFlatButtons).Without(coTransparentButtons).With(csFlatDays));
     EXPECT_FALSE(Calendar->BtnYearPlus().Flat());
     EXPECT_FALSE(Calendar->BtnToday().Flat());
@@ -154,7 +154,7 @@ TEST_F(Layout, OptionsFlattenButtonsAndCells)
 
 TEST_F(Layout, SwitchedOffDateLabelIsParkedButKeepsItsText)
 {
-    ShowMonth(2002, 12, fdSunday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Sunday);
     Calendar->SetOptions(DefaultCalendarOptions.Without(coShowDateLabel));
     EXPECT_EQ(Calendar->DateLabel().Top(), -100);
     Calendar->SetDate(MakeDate(2003, 5, 6));
@@ -163,7 +163,7 @@ TEST_F(Layout, SwitchedOffDateLabelIsParkedButKeepsItsText)
 
 TEST_F(Layout, DateLabelFontSizesAndPlacesTheLabel)
 {
-    ShowMonth(2002, 12, fdSunday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Sunday);
     Font larger("Tahoma", 16);
     Calendar->SetDateLabelFont(larger);
     EXPECT_EQ(Calendar->DateLabelFont().Name(), "Tahoma");
@@ -203,7 +203,7 @@ TEST_F(Layout, TooNarrowWidthBecomes108)
 
 TEST_F(Layout, ResizeRearrangesTheGrid)
 {
-    ShowMonth(2002, 12, fdSunday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Sunday);
     Calendar->SetBounds(0, 0, 330, 250);
     // Body 326 x 194: cells 40 x 27, offsets 3 and 2.
     EXPECT_EQ(Calendar->BodyPanel().BoundsRect(), At(2, 28, 326, 194));
@@ -214,7 +214,7 @@ TEST_F(Layout, ResizeRearrangesTheGrid)
 
 TEST_F(Layout, SingleBorderStyleShrinksTheClientArea)
 {
-    ShowMonth(2002, 12, fdSunday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Sunday);
     Calendar->SetBorderStyle(PanelBorder::Single);
     EXPECT_EQ(Calendar->EdgeWidth(), 2);
     EXPECT_EQ(Calendar->HeaderPanel().BoundsRect(), At(2, 2, 242, 26));

@@ -94,8 +94,8 @@ TEST_F(Model, SettersCompareFirstAndRebuildOnlyOnChange)
          [](auto& c) { c.SetOptions(c.Options()); }, 1},
         {"header format", [](auto& c) { c.SetHeaderFormat(hfYYYYMM); },
          [](auto& c) { c.SetHeaderFormat(c.HeaderFormat()); }, 1},
-        {"first day", [](auto& c) { c.SetFirstDayOfWeek(fdSunday); }, [](auto& c) { c.SetFirstDayOfWeek(fdMonday); },
-         1},
+        {"first day", [](auto& c) { c.SetFirstDayOfWeek(FirstDayOfWeek::Sunday); },
+         [](auto& c) { c.SetFirstDayOfWeek(FirstDayOfWeek::Monday); }, 1},
         {"date format", [](auto& c) { c.SetDateFormat("yyyy"); }, [](auto& c) { c.SetDateFormat("dd.mm.yyyy"); }, 1},
         {"day colour", [](auto& c) { c.SetDayColor(clRed); }, [](auto& c) { c.SetDayColor(clYellow); }, 1},
         {"weekend colour", [](auto& c) { c.SetWeekEndColor(clRed); }, [](auto& c) { c.SetWeekEndColor(clAqua); }, 1},
@@ -145,7 +145,7 @@ TEST_F(Model, ColourSettersPaintTheirCells)
 
 TEST_F(Model, MessageChangesRebuildOnce)
 {
-    ShowMonth(2002, 12, fdSunday);
+    ShowMonth(2002, 12, FirstDayOfWeek::Sunday);
     Calendar->Rebuilds = 0;
     Calendar->Messages().Hints().SetHint(CalendarHints::Today, "This date is today");
     EXPECT_EQ(Calendar->Rebuilds, 0);

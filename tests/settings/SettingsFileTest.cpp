@@ -46,7 +46,7 @@ const char* const DefaultFile = "[Settings]\r\n"
 
 // One run's state with the window and grid the file writes from.
 struct SettingsUnderTest {
-    ProgramState State;
+    SavedSettings State;
     FakeSettingsTarget Target;
 
     void Read(const std::string& text) { ReadSettingsText(text, State, Target); }
@@ -293,14 +293,14 @@ TEST(FloatText, EveryWrittenTextReadsBackToItself)
 
 TEST(FloatText, ANumberJustAboveTheSmallestNormalStaysAboveZero)
 {
-    ProgramState state;
+    SavedSettings state;
     FakeSettingsTarget target;
     ReadSettingsText("[Settings]\r\nSpanExclusion=3.362103143112094e-4932\r\n", state, target);
     ASSERT_NE(state.Settings.SpanExclusion, 0);
     const std::string written = SettingsText(state, target);
     EXPECT_NE(written.find("\r\nSpanExclusion= 3.36210314311210E-4932\r\n"), std::string::npos) << written;
 
-    ProgramState next;
+    SavedSettings next;
     FakeSettingsTarget nextTarget;
     ReadSettingsText(written, next, nextTarget);
     EXPECT_NE(next.Settings.SpanExclusion, 0) << "the start must stay excluded";
@@ -362,12 +362,12 @@ TEST(SettingsFileFuzz, AnyTextReadsToAStableState)
             else
                 text += pieces[random() % pieces.size()];
         }
-        ProgramState state;
+        SavedSettings state;
         FakeSettingsTarget target;
         ReadSettingsText(text, state, target);
         const std::string written = SettingsText(state, target);
 
-        ProgramState again;
+        SavedSettings again;
         FakeSettingsTarget againTarget;
         ReadSettingsText(written, again, againTarget);
         ASSERT_EQ(SettingsText(again, againTarget), written) << "input: " << ::testing::PrintToString(text);

@@ -1,4 +1,4 @@
-#include "settings/ProgramState.h"
+#include "datetools/ProgramState.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +47,18 @@ TEST(ProgramState, StartsAsTheProgramIsLoaded)
     EXPECT_EQ(state.LastSpanDays, 0);
     EXPECT_FALSE(state.AnnualWindowShown);
     EXPECT_TRUE(state.ExclusionDates.empty());
+}
+
+TEST(WeekMode, IsoWeeksStartOnMondayWhateverTheFirstDay)
+{
+    UserSettings settings;
+    for (int fdow : {1, 2, 5, -3}) {
+        settings.FirstDay = fdow;
+        settings.IsoWeek = true;
+        EXPECT_EQ(WeekMode(settings), 2);
+        settings.IsoWeek = false;
+        EXPECT_EQ(WeekMode(settings), fdow);
+    }
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(DrawMonthTest, DayNumbersSitInTheirColumnsAndRowsInTheirColours)
 {
     struct Case {
         int Month;
-        WeekStart Start;
+        FirstDayOfWeek Start;
         int Day;
         Point At;
         ColorNumber Color;
@@ -60,19 +60,28 @@ TEST_F(DrawMonthTest, DayNumbersSitInTheirColumnsAndRowsInTheirColours)
     // block is at (148, 228), September's at (291, 228); a day column is 19
     // wide, numbers start 26 below the block and rows are 13 apart.
     const std::vector<Case> cases = {
-        {8, sdSunday, 1, {230, 254}, PlainDay},  {8, sdSunday, 3, {268, 254}, Saturday},
-        {8, sdSunday, 4, {154, 267}, Sunday},    {8, sdSunday, 20, {186, 293}, TodayMark},
-        {8, sdSunday, 31, {262, 306}, Saturday}, {8, sdMonday, 1, {211, 254}, PlainDay},
-        {8, sdMonday, 3, {249, 254}, Saturday},  {8, sdMonday, 4, {268, 254}, Sunday},
-        {8, sdMonday, 5, {154, 267}, PlainDay},  {8, sdMonday, 20, {167, 293}, TodayMark},
-        {8, sdMonday, 31, {243, 306}, Saturday}, {9, sdSunday, 1, {297, 254}, Sunday},
-        {9, sdSunday, 7, {411, 254}, Saturday},  {9, sdSunday, 30, {310, 306}, PlainDay},
-        {9, sdMonday, 1, {411, 254}, Sunday},    {9, sdMonday, 2, {297, 267}, PlainDay},
-        {9, sdMonday, 7, {392, 267}, Saturday},  {9, sdMonday, 30, {291, 319}, PlainDay},  // a sixth row
+        {8, FirstDayOfWeek::Sunday, 1, {230, 254}, PlainDay},
+        {8, FirstDayOfWeek::Sunday, 3, {268, 254}, Saturday},
+        {8, FirstDayOfWeek::Sunday, 4, {154, 267}, Sunday},
+        {8, FirstDayOfWeek::Sunday, 20, {186, 293}, TodayMark},
+        {8, FirstDayOfWeek::Sunday, 31, {262, 306}, Saturday},
+        {8, FirstDayOfWeek::Monday, 1, {211, 254}, PlainDay},
+        {8, FirstDayOfWeek::Monday, 3, {249, 254}, Saturday},
+        {8, FirstDayOfWeek::Monday, 4, {268, 254}, Sunday},
+        {8, FirstDayOfWeek::Monday, 5, {154, 267}, PlainDay},
+        {8, FirstDayOfWeek::Monday, 20, {167, 293}, TodayMark},
+        {8, FirstDayOfWeek::Monday, 31, {243, 306}, Saturday},
+        {9, FirstDayOfWeek::Sunday, 1, {297, 254}, Sunday},
+        {9, FirstDayOfWeek::Sunday, 7, {411, 254}, Saturday},
+        {9, FirstDayOfWeek::Sunday, 30, {310, 306}, PlainDay},
+        {9, FirstDayOfWeek::Monday, 1, {411, 254}, Sunday},
+        {9, FirstDayOfWeek::Monday, 2, {297, 267}, PlainDay},
+        {9, FirstDayOfWeek::Monday, 7, {392, 267}, Saturday},
+        {9, FirstDayOfWeek::Monday, 30, {291, 319}, PlainDay},  // a sixth row
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "month " << c.Month << " day " << c.Day
-                                        << (c.Start == sdSunday ? " from Sunday" : " from Monday"));
+                                        << (c.Start == FirstDayOfWeek::Sunday ? " from Sunday" : " from Monday"));
         Calendar.SetStartingDay(c.Start);
         DrawAlone(c.Month);
         const auto drawn = Surface.TextsWriting(std::to_string(c.Day));
@@ -86,7 +95,8 @@ TEST_F(DrawMonthTest, DayNumbersSitInTheirColumnsAndRowsInTheirColours)
 
 TEST_F(DrawMonthTest, LettersFollowTheStartingDay)
 {
-    for (const auto& [start, letters] : {std::pair{sdSunday, "SMTWTFS"}, std::pair{sdMonday, "MTWTFSS"}}) {
+    for (const auto& [start, letters] :
+         {std::pair{FirstDayOfWeek::Sunday, "SMTWTFS"}, std::pair{FirstDayOfWeek::Monday, "MTWTFSS"}}) {
         Calendar.SetStartingDay(start);
         DrawAlone(8);
         std::string seen;

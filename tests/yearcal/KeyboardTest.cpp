@@ -48,14 +48,14 @@ TEST_F(KeyboardTest, KeysMoveWithinTheYearShown)
 TEST_F(KeyboardTest, EveryDaysBoxLiesOverThatDayForBothFirstWeekdays)
 {
     // A press in the middle of a day's box must find that very day.
-    for (WeekStart start : {sdSunday, sdMonday}) {
+    for (FirstDayOfWeek start : {FirstDayOfWeek::Sunday, FirstDayOfWeek::Monday}) {
         Calendar.SetStartingDay(start);
         Calendar.Paint();
         for (DateTime day = MakeDate(2002, 1, 1); day <= MakeDate(2002, 12, 31); day += 1) {
             const std::optional<EdgeRect> box = Calendar.DayBox(day);
             ASSERT_TRUE(box.has_value());
             Calendar.DateAtPoint((box->Left + box->Right) / 2, (box->Top + box->Bottom) / 2);
-            ASSERT_EQ(Calendar.SelectedDate(), day) << "start " << start << " day " << day;
+            ASSERT_EQ(Calendar.SelectedDate(), day) << "start " << static_cast<int>(start) << " day " << day;
         }
     }
     EXPECT_FALSE(Calendar.DayBox(MakeDate(2003, 1, 1)).has_value());

@@ -21,23 +21,23 @@ using DateAtPointTest = YearCalFixture;
 TEST_F(DateAtPointTest, PointsGiveTheDatesUnderThem)
 {
     struct Case {
-        WeekStart Start;
+        FirstDayOfWeek Start;
         int X, Y;
         const char* Date;
     };
     const std::vector<Case> cases = {
-        {sdSunday, 200, 300, "2002-08-20"},  // the worked example
-        {sdMonday, 200, 300, "2002-08-21"},
-        {sdSunday, 154, 230, "2002-08-01"},  // August's title row, column 1: before the 1st
-        {sdSunday, 230, 245, "2002-08-01"},  // letter row, Thursday's column
-        {sdSunday, 270, 245, "2002-08-03"},  // letter row, Saturday's column
-        {sdSunday, 200, 330, "2002-08-31"},  // below the last row
-        {sdSunday, 6, 30, "2002-01-01"},     // January's title
-        {sdSunday, 420, 440, "2002-12-31"},  // the bottom-right corner
-        {sdSunday, 0, 0, "2002-01-01"},
-        {sdSunday, -50, -50, "2002-01-01"},    // outside, above and left
-        {sdSunday, 5000, 5000, "2002-12-28"},  // outside, below and right: December
-        {sdMonday, 297, 319, "2002-09-30"},    // September's sixth row
+        {FirstDayOfWeek::Sunday, 200, 300, "2002-08-20"},  // the worked example
+        {FirstDayOfWeek::Monday, 200, 300, "2002-08-21"},
+        {FirstDayOfWeek::Sunday, 154, 230, "2002-08-01"},  // August's title row, column 1: before the 1st
+        {FirstDayOfWeek::Sunday, 230, 245, "2002-08-01"},  // letter row, Thursday's column
+        {FirstDayOfWeek::Sunday, 270, 245, "2002-08-03"},  // letter row, Saturday's column
+        {FirstDayOfWeek::Sunday, 200, 330, "2002-08-31"},  // below the last row
+        {FirstDayOfWeek::Sunday, 6, 30, "2002-01-01"},     // January's title
+        {FirstDayOfWeek::Sunday, 420, 440, "2002-12-31"},  // the bottom-right corner
+        {FirstDayOfWeek::Sunday, 0, 0, "2002-01-01"},
+        {FirstDayOfWeek::Sunday, -50, -50, "2002-01-01"},    // outside, above and left
+        {FirstDayOfWeek::Sunday, 5000, 5000, "2002-12-28"},  // outside, below and right: December
+        {FirstDayOfWeek::Monday, 297, 319, "2002-09-30"},    // September's sixth row
     };
     for (const Case& c : cases) {
         Calendar.SetStartingDay(c.Start);

@@ -26,7 +26,7 @@ TEST(YearCalProperties, StartWithTheirInitialValues)
     EXPECT_EQ(calendar.HorzMonthGap(), 10);
     EXPECT_TRUE(calendar.Lines());
     EXPECT_EQ(calendar.Border(), boLowered);
-    EXPECT_EQ(calendar.StartingDay(), sdSunday);
+    EXPECT_EQ(calendar.StartingDay(), FirstDayOfWeek::Sunday);
     EXPECT_EQ(calendar.SelectedDate(), 0);
     EXPECT_FALSE(calendar.OnMouseDown || calendar.OnMouseUp || calendar.OnClick || calendar.OnDblClick);
 }
@@ -128,7 +128,7 @@ TEST_F(PropertiesTest, EveryChangeRepaintsAtOnceAndAnUnchangedValueDoesNot)
         {"CurDayColor", [&] { Calendar.SetCurDayColor(clTeal); }},
         {"LineColor", [&] { Calendar.SetLineColor(clTeal); }},
         {"Lines", [&] { Calendar.SetLines(false); }},
-        {"StartingDay", [&] { Calendar.SetStartingDay(sdMonday); }},
+        {"StartingDay", [&] { Calendar.SetStartingDay(FirstDayOfWeek::Monday); }},
         {"Year", [&] { Calendar.SetYear(2010); }},
         {"Font size", [&] { Calendar.Font().SetSize(12); }},
         {"Font", [&] { Calendar.SetFont(Font("Arial", 9, clBlack)); }},

@@ -465,7 +465,7 @@ QAccessibleInterface* CalendarViewAccessible::focusChild() const
     if (!isValid() || !View()->hasFocus())
         return nullptr;
     const CalendarAccessibility reader(View()->Calendar());
-    const std::optional<DayCellPosition> at = reader.PositionOf(View()->Calendar().GetDate());
+    const std::optional<GridCell> at = reader.PositionOf(View()->Calendar().GetDate());
     return at ? Part(CellKey(at->Row, reader.TableColumnOf(at->Column))) : nullptr;
 }
 
@@ -476,7 +476,7 @@ void CalendarViewAccessible::AnnounceDate() const
     const CalendarAccessibility reader(View()->Calendar());
     QAccessibleEvent captionChanged(Part(CaptionKey), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&captionChanged);
-    const std::optional<DayCellPosition> at = reader.PositionOf(View()->Calendar().GetDate());
+    const std::optional<GridCell> at = reader.PositionOf(View()->Calendar().GetDate());
     if (!at)
         return;
     AnnounceSelected(Part(CellKey(at->Row, reader.TableColumnOf(at->Column))), View()->hasFocus());

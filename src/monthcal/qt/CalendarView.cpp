@@ -2,6 +2,7 @@
 
 #include "monthcal/qt/CalendarAccessible.h"
 #include "platform/qt/ErrorGuard.h"
+#include "platform/qt/QtMouse.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -9,47 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
-
-namespace {
-
-bool ToMouseButton(Qt::MouseButton button, MouseButton& result)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        result = MouseButton::Left;
-        return true;
-    case Qt::RightButton:
-        result = MouseButton::Right;
-        return true;
-    case Qt::MiddleButton:
-        result = MouseButton::Middle;
-        return true;
-    default:
-        return false;
-    }
-}
-
-ShiftState ShiftOf(const QMouseEvent& event)
-{
-    ShiftState shift;
-    const Qt::MouseButtons buttons = event.buttons();
-    const Qt::KeyboardModifiers keys = event.modifiers();
-    if (buttons & Qt::LeftButton)
-        shift = shift | ShiftFlag::Left;
-    if (buttons & Qt::RightButton)
-        shift = shift | ShiftFlag::Right;
-    if (buttons & Qt::MiddleButton)
-        shift = shift | ShiftFlag::Middle;
-    if (keys & Qt::ShiftModifier)
-        shift = shift | ShiftFlag::Shift;
-    if (keys & Qt::ControlModifier)
-        shift = shift | ShiftFlag::Ctrl;
-    if (keys & Qt::AltModifier)
-        shift = shift | ShiftFlag::Alt;
-    return shift;
-}
-
-}  // namespace
 
 MonthCalendarView::MonthCalendarView(QWidget* parent)
     : QWidget(parent)
@@ -111,14 +71,14 @@ void MonthCalendarView::resizeEvent(QResizeEvent* event)
 
 void MonthCalendarView::Press(QMouseEvent* event, bool secondOfDouble)
 {
-    MouseButton button;
-    if (!ToMouseButton(event->button(), button))
+    const std::optional<MouseButton> button = MouseButtonOf(event->button());
+    if (!button)
         return;
-    ShiftState shift = ShiftOf(*event);
+    ShiftState shift = ShiftStateOf(*event);
     if (secondOfDouble)
         shift = shift | ShiftFlag::Double;
     const QPoint at = event->position().toPoint();
-    RunGuarded(this, [&] { Model.MouseDown(button, shift, at.x(), at.y()); });
+    RunGuarded(this, [&] { Model.MouseDown(*button, shift, at.x(), at.y()); });
 }
 
 void MonthCalendarView::mousePressEvent(QMouseEvent* event)
@@ -135,18 +95,18 @@ void MonthCalendarView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void MonthCalendarView::mouseReleaseEvent(QMouseEvent* event)
 {
-    MouseButton button;
-    if (!ToMouseButton(event->button(), button))
+    const std::optional<MouseButton> button = MouseButtonOf(event->button());
+    if (!button)
         return;
     const QPoint at = event->position().toPoint();
-    const ShiftState shift = ShiftOf(*event);
-    RunGuarded(this, [&] { Model.MouseUp(button, shift, at.x(), at.y()); });
+    const ShiftState shift = ShiftStateOf(*event);
+    RunGuarded(this, [&] { Model.MouseUp(*button, shift, at.x(), at.y()); });
 }
 
 void MonthCalendarView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    const ShiftState shift = ShiftOf(*event);
+    const ShiftState shift = ShiftStateOf(*event);
     RunGuarded(this, [&] { Model.MouseMove(shift, at.x(), at.y()); });
 }
 

@@ -126,7 +126,7 @@ QString SettingsFileIdentity(const QString& file)
     return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
 }
 
-SettingsFileReading ReadSettingsFile(const QString& file, ProgramState& state, SettingsFileTarget& target)
+SettingsFileReading ReadSettingsFile(const QString& file, SavedSettings& state, SettingsFileTarget& target)
 {
     if (!QFileInfo::exists(file))
         return {};
@@ -140,7 +140,7 @@ SettingsFileReading ReadSettingsFile(const QString& file, ProgramState& state, S
     return {SettingsFileReading::Outcome::Read, {}};
 }
 
-void WriteSettingsFile(const QString& file, const ProgramState& state, const SettingsFileTarget& target)
+void WriteSettingsFile(const QString& file, const SavedSettings& state, const SettingsFileTarget& target)
 {
     const QByteArray text = QByteArray::fromStdString(SettingsText(state, target));
     const PreviousFile previous = ReadPrevious(file);

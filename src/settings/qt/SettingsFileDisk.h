@@ -23,7 +23,7 @@ struct SettingsFileReading {
 // of that name, a read error) counts as absent: nothing is applied and
 // every value stays as it is; the answer says why, and the caller decides
 // what to tell.
-SettingsFileReading ReadSettingsFile(const QString& file, ProgramState& state, SettingsFileTarget& target);
+SettingsFileReading ReadSettingsFile(const QString& file, SavedSettings& state, SettingsFileTarget& target);
 
 // Writes the whole file, making its folder first when missing. Where the folder allows it, the new file is written
 // beside the old one and put in its place; where only the file itself may
@@ -34,4 +34,4 @@ SettingsFileReading ReadSettingsFile(const QString& file, ProgramState& state, S
 // ("mv.ini.bak", or "mv.ini.bak.1" and on when that exists), which one line
 // on standard error names; when no copy can be made, nothing is written. A
 // failure raises an Exception that says why.
-void WriteSettingsFile(const QString& file, const ProgramState& state, const SettingsFileTarget& target);
+void WriteSettingsFile(const QString& file, const SavedSettings& state, const SettingsFileTarget& target);

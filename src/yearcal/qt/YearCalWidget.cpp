@@ -2,6 +2,7 @@
 
 #include "date/Clock.h"
 #include "platform/qt/ErrorGuard.h"
+#include "platform/qt/QtMouse.h"
 #include "yearcal/YearCalKeys.h"
 #include "yearcal/qt/YearCalAccessible.h"
 
@@ -12,44 +13,6 @@
 #include <QStyleOptionFocusRect>
 
 #include <optional>
-
-namespace {
-
-std::optional<MouseButton> ToMouseButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return MouseButton::Left;
-    case Qt::RightButton:
-        return MouseButton::Right;
-    case Qt::MiddleButton:
-        return MouseButton::Middle;
-    default:
-        return std::nullopt;
-    }
-}
-
-ShiftState ToShiftState(const QMouseEvent& event)
-{
-    ShiftState shift;
-    const Qt::KeyboardModifiers keys = event.modifiers();
-    if (keys & Qt::ShiftModifier)
-        shift = shift.With(ShiftFlag::Shift);
-    if (keys & Qt::ControlModifier)
-        shift = shift.With(ShiftFlag::Ctrl);
-    if (keys & Qt::AltModifier)
-        shift = shift.With(ShiftFlag::Alt);
-    const Qt::MouseButtons held = event.buttons();
-    if (held & Qt::LeftButton)
-        shift = shift.With(ShiftFlag::Left);
-    if (held & Qt::RightButton)
-        shift = shift.With(ShiftFlag::Right);
-    if (held & Qt::MiddleButton)
-        shift = shift.With(ShiftFlag::Middle);
-    return shift;
-}
-
-}  // namespace
 
 YearCalWidget::YearCalWidget(QWidget* parent)
     : QWidget(parent)
@@ -181,13 +144,13 @@ void YearCalWidget::changeEvent(QEvent* event)
 
 void YearCalWidget::mousePressEvent(QMouseEvent* event)
 {
-    const std::optional<MouseButton> button = ToMouseButton(event->button());
+    const std::optional<MouseButton> button = MouseButtonOf(event->button());
     if (!button)
         return;
     if (*button == MouseButton::Left)
         ClickPending = true;
     const QPoint at = event->position().toPoint();
-    RunGuarded(this, [&] { Calendar.MouseDown(*button, ToShiftState(*event), at.x(), at.y()); });
+    RunGuarded(this, [&] { Calendar.MouseDown(*button, ShiftStateOf(*event), at.x(), at.y()); });
     // The keys go on from the day pressed.
     if (Calendar.DayBox(Calendar.SelectedDate()))
         MoveKeyDay(Calendar.SelectedDate());
@@ -195,7 +158,7 @@ void YearCalWidget::mousePressEvent(QMouseEvent* event)
 
 void YearCalWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    const std::optional<MouseButton> button = ToMouseButton(event->button());
+    const std::optional<MouseButton> button = MouseButtonOf(event->button());
     if (!button)
         return;
     const QPoint at = event->position().toPoint();
@@ -206,14 +169,14 @@ void YearCalWidget::mouseReleaseEvent(QMouseEvent* event)
     // click handler runs.
     if (click)
         RunGuarded(this, [&] { Calendar.Click(); });
-    RunGuarded(this, [&] { Calendar.MouseUp(*button, ToShiftState(*event), at.x(), at.y()); });
+    RunGuarded(this, [&] { Calendar.MouseUp(*button, ShiftStateOf(*event), at.x(), at.y()); });
 }
 
 void YearCalWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Qt sends the second press of a double click as this event alone; the
     // control expects the double click first and then that press, marked.
-    const std::optional<MouseButton> button = ToMouseButton(event->button());
+    const std::optional<MouseButton> button = MouseButtonOf(event->button());
     if (!button)
         return;
     ClickPending = false;
@@ -221,5 +184,5 @@ void YearCalWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (*button == MouseButton::Left)
         RunGuarded(this, [&] { Calendar.DblClick(); });
     RunGuarded(this,
-               [&] { Calendar.MouseDown(*button, ToShiftState(*event).With(ShiftFlag::Double), at.x(), at.y()); });
+               [&] { Calendar.MouseDown(*button, ShiftStateOf(*event).With(ShiftFlag::Double), at.x(), at.y()); });
 }

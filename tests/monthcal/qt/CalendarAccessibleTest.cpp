@@ -24,7 +24,7 @@ protected:
         View = std::make_unique<MonthCalendarView>();
         View->resize(250, 181);
         MonthCalendar& calendar = View->Calendar();
-        calendar.SetFirstDayOfWeek(fdSunday);
+        calendar.SetFirstDayOfWeek(FirstDayOfWeek::Sunday);
         calendar.SetOptions(calendar.Options().With(coShowWeeks));
         calendar.SetDate(MakeDate(2002, 12, 14));
         View->SetExclusionLookup(

@@ -29,7 +29,7 @@ protected:
         View = std::make_unique<MonthCalendarView>();
         View->resize(250, 181);
         MonthCalendar& calendar = View->Calendar();
-        calendar.SetFirstDayOfWeek(fdSunday);
+        calendar.SetFirstDayOfWeek(FirstDayOfWeek::Sunday);
         calendar.SetDate(MakeDate(2002, 12, 14));
         calendar.SetShowHint(true);
         calendar.OnClick = [this](Panel& sender) { Events.push_back("click " + sender.Caption()); };

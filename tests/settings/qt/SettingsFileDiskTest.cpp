@@ -45,7 +45,7 @@ protected:
     QByteArray NewText() const { return QByteArray::fromStdString(SettingsText(State, Target)); }
     static std::string DefaultText()
     {
-        const ProgramState fresh;
+        const SavedSettings fresh;
         const FakeSettingsTarget freshTarget;
         return SettingsText(fresh, freshTarget);
     }
@@ -69,12 +69,12 @@ protected:
 
     QTemporaryDir Scratch;
     QString File = PathOf(QStringLiteral("mv.ini"));
-    ProgramState State;
+    SavedSettings State;
     FakeSettingsTarget Target;
 };
 
 // Writes the settings as "nobody" would; the text says what went wrong.
-std::string WriteAsChild(const QString& file, const ProgramState& state, const FakeSettingsTarget& target)
+std::string WriteAsChild(const QString& file, const SavedSettings& state, const FakeSettingsTarget& target)
 {
     try {
         WriteSettingsFile(file, state, target);
@@ -86,7 +86,7 @@ std::string WriteAsChild(const QString& file, const ProgramState& state, const F
 
 TEST_F(SettingsFileDisk, AMissingFileLeavesTheDefaultsWithoutAWord)
 {
-    ProgramState state;
+    SavedSettings state;
     FakeSettingsTarget target;
     ::testing::internal::CaptureStderr();
     const SettingsFileReading reading = ReadSettingsFile(File, state, target);
@@ -99,7 +99,7 @@ TEST_F(SettingsFileDisk, AWrittenFileReadsBack)
 {
     WriteSettingsFile(File, State, Target);
     EXPECT_EQ(Contents(File), NewText());
-    ProgramState again;
+    SavedSettings again;
     FakeSettingsTarget againTarget;
     ReadSettingsFile(File, again, againTarget);
     EXPECT_EQ(again.Settings.StatusForm, 4);
@@ -134,7 +134,7 @@ TEST_F(SettingsFileDisk, TheFirstWriteMakesTheFolder)
 TEST_F(SettingsFileDisk, AFolderInTheFilesPlace)
 {
     ASSERT_TRUE(QDir(Scratch.path()).mkdir(QStringLiteral("mv.ini")));
-    ProgramState state;
+    SavedSettings state;
     FakeSettingsTarget target;
     ::testing::internal::CaptureStderr();
     SettingsFileReading reading;
@@ -212,7 +212,7 @@ TEST_F(SettingsFileDisk, AFileWithoutReadPermissionCountsAsAbsent)
     OpenFolderTo(0755);
     const ChildVerdict verdict = RunInChild(
         [&] {
-            ProgramState state;
+            SavedSettings state;
             FakeSettingsTarget target;
             try {
                 if (ReadSettingsFile(File, state, target).Result != SettingsFileReading::Outcome::Unreadable)
