@@ -10,6 +10,7 @@
 #include "datetools/ProgramState.h"
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -70,8 +71,12 @@ void DateTools::MeasureSpan(DateTime date)
 }
 
 // The days of start..end: the calendar days less one end by default
-// (SpanExclusion -1), or the working days among them, each with one more
-// after F10.
+// (SpanExclusion -1), each with one more after F10. Counting working days,
+// the days after the start up to and including the end that are not
+// excluded, and the start as well when both ends count (F10, or a
+// SpanExclusion of 0 or more), so a span never counts below zero. Whenever
+// the start is a working day this is the working days of both ends plus
+// SpanExclusion.
 long double DateTools::CountSpanDays(DateTime start, DateTime end)
 {
     const UserSettings& settings = State.Settings;
@@ -84,10 +89,12 @@ long double DateTools::CountSpanDays(DateTime start, DateTime end)
     if (!settings.SkipWhenMeasuring)
         return days;
     const ExclusionTable& table = State.ExclusionDatesCache.Current(State.WeekendExclusion, State.ExclusionDates);
-    // The count asks the list about every day of the span, weekend days
-    // included, so an unparseable entry always stops it.
-    table.ThrowEntryError();
-    return work + static_cast<long double>(table.WorkingDays(WholeDays(start), WholeDays(end)));
+    const int64_t first = WholeDays(start);
+    const int64_t last = WholeDays(end);
+    if (State.InclusiveNext || work >= 0)
+        return work + static_cast<long double>(table.WorkingDays(first, last));
+    // The start left out: it stands for the -1, whatever kind of day it is.
+    return work + 1 + static_cast<long double>(table.WorkingDays(first + 1, last));
 }
 
 void DateTools::StartSpan()

@@ -2,6 +2,7 @@
 
 #include "datetools/NumberText.h"
 
+#include <random>
 #include <set>
 
 namespace {
@@ -170,8 +171,8 @@ TEST_F(WorkingDaySpanTest, HundredYearsOverAThousandListedDates)
         listed.insert(day);
         State.ExclusionDates.push_back(ShortDateText(static_cast<DateTime>(day)));
     }
-    int64_t counted = -1;  // the start day left out
-    for (int64_t day = WholeDays(start); day <= WholeDays(end); ++day) {
+    int64_t counted = 0;  // the days after the start (a Sunday)
+    for (int64_t day = WholeDays(start) + 1; day <= WholeDays(end); ++day) {
         const int weekday = WeekdayNumber(static_cast<DateTime>(day));
         counted += weekday != 1 && weekday != 7 && listed.count(day) == 0 ? 1 : 0;
     }
@@ -180,20 +181,92 @@ TEST_F(WorkingDaySpanTest, HundredYearsOverAThousandListedDates)
     EXPECT_EQ(Host.RightText, std::to_string(counted) + " Working Days");
 }
 
-TEST_F(WorkingDaySpanTest, UnparseableListedDateStopsTheSpanAndKeepsTheWaitingStart)
+TEST_F(WorkingDaySpanTest, ListLinesThatAreNoDatesDoNotStopTheSpan)
 {
-    State.ExclusionDates = {"13/45/2005"};
+    State.ExclusionDates = {"13/45/2005", "", " 1/11/2005 ", "; note", "1/5x/2005", "2005-01-12"};
     Measure(2005, 1, 10);
-    // Even a span of weekend days asks the list.
-    EXPECT_EQ(ErrorRaisedBy([&] { Measure(2005, 1, 8); }), DateEncodeError());
-    EXPECT_TRUE(State.SpanSelecting);
-    EXPECT_EQ(State.SpanStart, MakeDate(2005, 1, 10));
-    EXPECT_EQ(Host.RightText, "Select End Date");
-    EXPECT_EQ(Host.LeftText, "Start: 1/10/2005");
-
-    State.ExclusionDates.clear();
     Measure(2005, 1, 14);
-    EXPECT_EQ(Host.RightText, "4 Working Days");
+    EXPECT_FALSE(State.SpanSelecting);
+    EXPECT_EQ(Host.RightText, "2 Working Days");
+}
+
+// The working days after the start up to and including the end: a start
+// that is no working day is not the day left out, so no span counts below
+// zero.
+TEST_F(WorkingDaySpanTest, StartsOnDaysOffNeverCountBelowZero)
+{
+    State.ExclusionDates = {"1/4/2005"};  // a Tuesday
+    struct Case {
+        const char* Name;
+        YearMonthDay Start;
+        YearMonthDay End;
+        bool F10;
+        const char* Right;
+    };
+    const Case cases[] = {
+        {"Saturday to Sunday", {2005, 1, 1}, {2005, 1, 2}, false, "0 Working Days"},
+        {"Saturday to itself", {2005, 1, 1}, {2005, 1, 1}, false, "0 Working Days"},
+        {"a listed day to itself", {2005, 1, 4}, {2005, 1, 4}, false, "0 Working Days"},
+        {"a working day to itself", {2005, 1, 3}, {2005, 1, 3}, false, "0 Working Days"},
+        {"Saturday to Monday", {2005, 1, 1}, {2005, 1, 3}, false, "1 Working Days"},
+        {"Sunday back to Saturday", {2005, 1, 2}, {2005, 1, 1}, false, "0 Working Days"},
+        {"a listed day to Friday", {2005, 1, 4}, {2005, 1, 7}, false, "3 Working Days"},
+        {"Saturday to Sunday, both ends", {2005, 1, 1}, {2005, 1, 2}, true, "0 Working Days"},
+        {"Saturday to Monday, both ends", {2005, 1, 1}, {2005, 1, 3}, true, "1 Working Days"},
+        {"a working day to itself, both ends", {2005, 1, 3}, {2005, 1, 3}, true, "1 Working Days"},
+    };
+    for (const Case& c : cases) {
+        if (c.F10)
+            PressF10();
+        Measure(c.Start.Year, c.Start.Month, c.Start.Day);
+        Measure(c.End.Year, c.End.Month, c.End.Day);
+        EXPECT_EQ(Host.RightText, c.Right) << c.Name;
+    }
+    State.Settings.SpanExclusion = 0;
+    Measure(2005, 1, 1);
+    Measure(2005, 1, 2);
+    EXPECT_EQ(Host.RightText, "0 Working Days") << "both ends by the setting";
+}
+
+// Whenever the start is a working day the count is the one the working days
+// of both ends less the left-out one give, so no stored figure changes.
+TEST_F(WorkingDaySpanTest, WorkingDayStartsCountAsBothEndsLessOne)
+{
+    std::mt19937 random(20120405);
+    for (int round = 0; round < 400; ++round) {
+        State = ProgramState();
+        State.Settings.SkipWhenMeasuring = true;
+        State.WeekendExclusion = static_cast<int>(random() % 4);
+        State.Settings.SpanExclusion = random() % 3 == 0 ? 0 : -1;
+        const int64_t base = WholeDays(MakeDate(2004, 12, 1));
+        std::set<int64_t> listed;
+        for (int i = static_cast<int>(random() % 8); i > 0; --i) {
+            const int64_t day = base + static_cast<int64_t>(random() % 60);
+            listed.insert(day);
+            State.ExclusionDates.push_back(ShortDateText(static_cast<DateTime>(day)));
+        }
+        const auto working = [&](int64_t day) {
+            const int weekday = WeekdayNumber(static_cast<DateTime>(day));
+            return !((weekday == 7 && (State.WeekendExclusion & ExcludeSaturday) != 0) ||
+                     (weekday == 1 && (State.WeekendExclusion & ExcludeSunday) != 0) || listed.count(day) != 0);
+        };
+        const int64_t start = base + static_cast<int64_t>(random() % 60);
+        if (!working(start))
+            continue;
+        const int64_t end = start + static_cast<int64_t>(random() % 40);
+        const bool f10 = random() % 4 == 0;
+        // Both ends counted, plus SpanExclusion (0 after F10).
+        long double old = f10 ? 0 : State.Settings.SpanExclusion;
+        for (int64_t day = start; day <= end; ++day)
+            old += working(day) ? 1 : 0;
+        if (f10)
+            PressF10();
+        const bool backwards = random() % 2 == 0;
+        Tools.MeasureSpan(static_cast<DateTime>(backwards ? end : start));
+        Tools.MeasureSpan(static_cast<DateTime>(backwards ? start : end));
+        ASSERT_EQ(Host.RightText, WholeNumberText(old) + " Working Days")
+            << "round " << round << " from " << start << " to " << end << (f10 ? " with F10" : "");
+    }
 }
 
 TEST_F(SpanTest, SpanButtonTakesTheTypedDateOrTheCalendarDate)
