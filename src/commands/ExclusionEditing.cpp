@@ -1,6 +1,6 @@
 #include "commands/ExclusionEditing.h"
 
-#include "date/DateText.h"
+#include "date/ListedDate.h"
 
 #include <algorithm>
 
@@ -32,12 +32,17 @@ ExclusionBox FillExclusionBox(const std::vector<std::string>& dates)
 
 void AddExcludedDate(DateTime date, ExclusionBox& box, std::vector<std::string>& dates)
 {
-    const std::string text = ShortDateText(date);
-    const auto shown = std::find(box.Items.begin(), box.Items.end(), text);
+    // A date listed already, in whatever form the list holds it, is only
+    // selected.
+    const auto shown = std::find_if(box.Items.begin(), box.Items.end(), [date](const std::string& item) {
+        const ListedDateReading reading = ReadListedDate(item);
+        return reading.Result == ListedDateReading::Kind::Date && reading.Date == date;
+    });
     if (shown != box.Items.end()) {
         box.ItemIndex = static_cast<int>(shown - box.Items.begin());
         return;
     }
+    const std::string text = ListedDateText(date);
     box.ItemIndex = box.Insert(text);
     dates.push_back(text);
 }

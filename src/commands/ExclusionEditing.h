@@ -23,8 +23,10 @@ struct ExclusionBox {
 // no date and are dropped when the dialog closes.
 ExclusionBox FillExclusionBox(const std::vector<std::string>& dates);
 
-// Adds a date, in the short date picture, unless the box already shows that
-// exact text; either way the entry with that text ends up selected.
+// Adds a date as the list writes it (date/ListedDate.h: the short date
+// picture with a four-digit year), unless the box already shows an entry
+// that reads as that date; either way the entry of that date ends up
+// selected.
 void AddExcludedDate(DateTime date, ExclusionBox& box, std::vector<std::string>& dates);
 
 // Removes the selected entry from the box and the last list entry with the

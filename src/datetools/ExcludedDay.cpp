@@ -22,7 +22,6 @@ bool IsExcludedDay(ProgramState& state, DateTime date)
     if (state.ExclusionDates.empty())
         return false;
     const ExclusionTable& table = state.ExclusionDatesCache.Current(state.WeekendExclusion, state.ExclusionDates);
-    table.ThrowEntryError();
     // Listed dates are whole days; a date with a time of day equals none.
     if (date != std::trunc(date))
         return false;
@@ -36,7 +35,7 @@ DayExclusion ExclusionOf(ProgramState& state, DateTime date)
     if (state.ExclusionDates.empty())
         return DayExclusion::None;
     const ExclusionTable& table = state.ExclusionDatesCache.Current(state.WeekendExclusion, state.ExclusionDates);
-    if (table.HasEntryError() || date != std::trunc(date))
+    if (date != std::trunc(date))
         return DayExclusion::None;
     return table.IsExcluded(WholeDays(date)) ? DayExclusion::ListedDate : DayExclusion::None;
 }

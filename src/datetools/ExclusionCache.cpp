@@ -1,8 +1,7 @@
 #include "datetools/ExclusionCache.h"
 
 #include "date/Clock.h"
-#include "date/DateParsing.h"
-#include "date/Errors.h"
+#include "date/ListedDate.h"
 #include "date/Locale.h"
 #include "datetools/DayRange.h"
 #include "settings/Settings.h"
@@ -28,20 +27,16 @@ ExclusionTable::ExclusionTable(int weekendExclusion, const std::vector<std::stri
     WeekendDay[Sunday] = (weekendExclusion & ExcludeSunday) != 0;
     WorkingDaysPerWeek = 7 - static_cast<int>(std::count(WeekendDay.begin(), WeekendDay.end(), true));
 
-    const std::string& picture = CurrentLocale().ShortDatePicture;
     ListedDays.reserve(dates.size());
     for (const std::string& entry : dates) {
-        try {
-            const DateTime date = FmtStrToDate(picture, entry);
-            const auto day = static_cast<int64_t>(date);
-            if (!IsWeekendExcluded(WeekdayOfDay(day)))
-                ListedDays.push_back(day);
-        } catch (const Exception&) {
-            // Entries are read in list order, so the first failure is the
-            // one every test would meet.
-            EntryError = std::current_exception();
-            break;
-        }
+        // Lines that hold no date, or none that reads, exclude nothing;
+        // reading the settings file reports the unreadable ones once.
+        const ListedDateReading reading = ReadListedDate(entry);
+        if (reading.Result != ListedDateReading::Kind::Date)
+            continue;
+        const auto day = static_cast<int64_t>(reading.Date);
+        if (!IsWeekendExcluded(WeekdayOfDay(day)))
+            ListedDays.push_back(day);
     }
     std::sort(ListedDays.begin(), ListedDays.end());
     ListedDays.erase(std::unique(ListedDays.begin(), ListedDays.end()), ListedDays.end());
@@ -52,17 +47,10 @@ bool ExclusionTable::IsWeekendExcluded(int weekday) const
     return weekday >= 1 && weekday <= 7 && WeekendDay[static_cast<std::size_t>(weekday)];
 }
 
-void ExclusionTable::ThrowEntryError() const
-{
-    if (EntryError)
-        std::rethrow_exception(EntryError);
-}
-
 bool ExclusionTable::IsExcluded(int64_t day) const
 {
     if (IsWeekendExcluded(WeekdayOfDay(day)))
         return true;
-    ThrowEntryError();
     return std::binary_search(ListedDays.begin(), ListedDays.end(), day);
 }
 

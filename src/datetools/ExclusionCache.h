@@ -3,34 +3,26 @@
 
 #include <array>
 #include <cstdint>
-#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
 
 // The exclusion rule made ready to answer for any day without parsing:
-// the weekend bits, the listed dates parsed once, and the error of the
-// first listed date that does not parse. A listed date is parsed by the
-// short date picture with a missing year taken as the current one, so a
-// table holds only while the list, the picture, the month names and
-// today's date stay as they were when it was made.
+// the weekend bits and the listed dates parsed once (date/ListedDate.h:
+// ISO or the short date picture, a missing year taken as the current one).
+// Lines of the list that hold no date that reads exclude nothing. A table
+// holds only while the list, the picture, the month names and today's date
+// stay as they were when it was made.
 class ExclusionTable {
 public:
     ExclusionTable() = default;
     ExclusionTable(int weekendExclusion, const std::vector<std::string>& dates);
 
     bool IsWeekendExcluded(int weekday) const;
-    // The rule asks every listed date about every day that is not a
-    // weekend day, so a list with an unparseable entry fails each of those
-    // tests with that entry's error.
-    bool HasEntryError() const { return EntryError != nullptr; }
-    void ThrowEntryError() const;
-    // Whether a whole day is excluded; raises the entry error for a day
-    // the weekend bits leave to the list.
+    // Whether a whole day is excluded.
     bool IsExcluded(int64_t day) const;
 
     // How many days of first..last, both included, are not excluded.
-    // Ignores the entry error: callers decide when the rule would meet it.
     int64_t WorkingDays(int64_t first, int64_t last) const;
     // The day reached by passing `count` (>= 1) days that are not excluded,
     // going forward (direction +1) or back (-1) from start, which itself is
@@ -46,7 +38,6 @@ private:
     // Listed days that the weekend bits do not already exclude, sorted,
     // each once.
     std::vector<int64_t> ListedDays;
-    std::exception_ptr EntryError;
 };
 
 // Keeps the table of the exclusion rule and makes it again only when one of

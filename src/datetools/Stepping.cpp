@@ -20,9 +20,6 @@ DateTime WalkOverExcludedDays(ProgramState& state, DateTime start, long double n
     if (whole == 0)
         return start;
     const ExclusionTable& table = state.ExclusionDatesCache.Current(state.WeekendExclusion, state.ExclusionDates);
-    // The first day the walk tests that the weekend bits leave to the list
-    // would meet an unparseable entry long before the walk ends.
-    table.ThrowEntryError();
     const long double length = std::fabs(whole);
     if (length > static_cast<long double>(ValidDayCount))
         throw EConvertError(InvalidDateMessage);

@@ -134,6 +134,7 @@ QMenu* MainWindow::MonthSelectorMenu()
 void MainWindow::Initialise()
 {
     State.ExclusionDates.clear();
+    State.OtherSectionLines.clear();
     ApplyCreationDefaults(State.Settings);
     State.LastIconDay = BreakDate(Today()).Day;
     State.Settings.IconStyleOffset = 0;

@@ -9,5 +9,10 @@
 struct SavedSettings {
     UserSettings Settings;
     int WeekendExclusion = ExcludeSaturday | ExcludeSunday;
-    std::vector<std::string> ExclusionDates;  // dates in the short date picture
+    // The lines of the settings file's list of excluded dates, as they
+    // stand (date/ListedDate.h says which hold what date).
+    std::vector<std::string> ExclusionDates;
+    // Sections of the settings file that are neither [Settings] nor
+    // [Exclusions], their section lines included, kept to be written back.
+    std::vector<std::string> OtherSectionLines;
 };

@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include "date/ListedDate.h"
 #include "date/NumberReading.h"
 #include "settings/FontText.h"
 
@@ -99,13 +100,16 @@ void ApplyIfValid(const std::string& value, int32_t& field)
 void ApplySetting(std::string_view key, const std::string& value, SavedSettings& state, SettingsFileTarget& target)
 {
     UserSettings& settings = state.Settings;
-    const IntegerReading integer = ReadInteger(value);
+    // Numbers read with blanks around them left out ("AddExclude=1 " is 1);
+    // texts (pictures, paths, fonts) are taken as they stand.
+    const std::string number(Trimmed(value));
+    const IntegerReading integer = ReadInteger(number);
     const auto flag = [&](bool& field) {
         if (integer.Valid)
             field = integer.Value == 1;
     };
     const auto real = [&](long double& field) {
-        const RealReading reading = ReadReal(value);
+        const RealReading reading = ReadReal(number);
         if (reading.Valid)
             field = reading.Value;
     };
@@ -125,12 +129,12 @@ void ApplySetting(std::string_view key, const std::string& value, SavedSettings&
         if (integer.Valid && integer.Value == 1)
             settings.SkipWhenMeasuring = true;
     } else if (key == "Statusformat") {
-        ApplyIfValid(value, settings.StatusForm);
+        ApplyIfValid(number, settings.StatusForm);
     } else if (key == "DayExclude") {
         if (integer.Valid && integer.Value >= 0 && integer.Value <= 3)
             state.WeekendExclusion = integer.Value;
     } else if (key == "StdIcoOffset") {
-        ApplyIfValid(value, settings.IconStyleOffset);
+        ApplyIfValid(number, settings.IconStyleOffset);
     } else if (key == "SpanThreshold") {
         real(settings.SpanThreshold);
     } else if (key == "ShowWkNums") {
@@ -140,7 +144,7 @@ void ApplySetting(std::string_view key, const std::string& value, SavedSettings&
     } else if (key == "IsoWeek") {
         flag(settings.IsoWeek);
     } else if (key == "Fdow") {
-        ApplyIfValid(value, settings.FirstDay);
+        ApplyIfValid(number, settings.FirstDay);
     } else if (key == "UDF") {
         settings.OwnDatePicture = value;
     } else if (key == "UDIcoPath") {
@@ -274,19 +278,30 @@ SettingsTextReading ReadSettingsText(const std::string& text, SavedSettings& sta
         // holding "[" stay settings.
         if (IsSectionLine(line)) {
             current = SectionOf(line);
-            if (current == Section::Settings)
-                reading.SettingsFound = true;
-            if (current != Section::Exclusions)
-                continue;
-            reading.ExclusionsFound = true;
-            // Dates are taken as they stand up to the end, whatever they
-            // hold, so an entry that looks like a section stays a date.
-            state.ExclusionDates.insert(state.ExclusionDates.end(), lines.begin() + static_cast<ptrdiff_t>(i) + 1,
-                                        lines.end());
+            reading.SettingsFound = reading.SettingsFound || current == Section::Settings;
+            reading.ExclusionsFound = reading.ExclusionsFound || current == Section::Exclusions;
+            if (current == Section::Other)
+                state.OtherSectionLines.push_back(line);
+            continue;
+        }
+        switch (current) {
+        case Section::Settings:
+            ApplySettingLine(line, state, target);
+            break;
+        case Section::Exclusions:
+            // Every line is kept as it stands, in its place; one that holds
+            // no date excludes nothing, and one that should but does not
+            // read is named to the reader.
+            state.ExclusionDates.push_back(line);
+            if (ReadListedDate(line).Result == ListedDateReading::Kind::Unreadable)
+                reading.UnreadableDates.push_back({i + 1, line});
+            break;
+        case Section::Other:
+            state.OtherSectionLines.push_back(line);
+            break;
+        case Section::None:
             break;
         }
-        if (current == Section::Settings)
-            ApplySettingLine(line, state, target);
     }
     return reading;
 }
@@ -336,5 +351,8 @@ std::string SettingsText(const SavedSettings& state, const SettingsFileTarget& t
         if (!entry.empty())
             line(entry);
     }
+    // Sections of other programs or later versions, as they were read.
+    for (const std::string& kept : state.OtherSectionLines)
+        line(kept);
     return text;
 }

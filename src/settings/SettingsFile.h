@@ -4,7 +4,9 @@
 #include "settings/SavedSettings.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 // The settings file's name; settings/SettingsLocation.h says in which folder.
 inline constexpr const char* SettingsFileName = "mv.ini";
@@ -32,16 +34,29 @@ public:
 
 // The file itself is read and written by settings/qt/SettingsFileDisk.h.
 
-// Which sections a settings text held.
+// A line of the excluded dates that does not read as a date.
+struct UnreadableListLine {
+    size_t Number = 0;  // counted from 1
+    std::string Text;
+    bool operator==(const UnreadableListLine&) const = default;
+};
+
+// Which sections a settings text held, and the lines of its list of
+// excluded dates that hold text but no date the program reads.
 struct SettingsTextReading {
     bool SettingsFound = false;
     bool ExclusionsFound = false;
+    std::vector<UnreadableListLine> UnreadableDates;
 };
 
 // Applies a settings file's text: what reads is applied, the rest skipped.
 // A byte-order mark, blank and comment lines before the first section,
 // blanks around a section line and its name in another case are read as
-// what they plainly are.
+// what they plainly are. Every section line ends the section before it:
+// the excluded dates are the lines of [Exclusions] (all kept as they
+// stand, see date/ListedDate.h for what they mean), settings may follow
+// them, and sections the program does not know are kept whole for writing
+// back. Reading dates depends on the installed locale.
 SettingsTextReading ReadSettingsText(const std::string& text, SavedSettings& state, SettingsFileTarget& target);
 
 // True for a text that holds something other than blanks but no section

@@ -37,6 +37,27 @@ TEST_F(ExclusionEditing, AddingTheSameDateTwiceKeepsOneEntryAndSelectsIt)
     EXPECT_EQ(State.ExclusionDates, (Texts{"1/1/2003", "7/4/2003", "12/25/2002"}));
 }
 
+// The list writes four digits of the year whatever the locale's short
+// picture writes, and a day listed in another form is that day.
+TEST_F(ExclusionEditing, AddedDatesHaveAFourDigitYearAndOtherFormsOfADayCount)
+{
+    LocaleValues german = EnglishUnitedStates();
+    german.ShortDatePicture = "dd.mm.yy";
+    german.DateSeparatorChar = '.';
+    InstallLocale(german);
+    State.ExclusionDates = {"2003-01-01", "04.07.03"};
+    ExclusionBox box = FillExclusionBox(State.ExclusionDates);
+
+    Rules.AddPickedDate(MakeDate(1954, 4, 6), box);
+    Rules.AddPickedDate(MakeDate(2054, 4, 6), box);
+    Rules.AddPickedDate(MakeDate(2003, 1, 1), box);
+    EXPECT_EQ(box.SelectedText(), "2003-01-01");
+    Rules.AddPickedDate(MakeDate(2003, 7, 4), box);
+    EXPECT_EQ(box.SelectedText(), "04.07.03");
+    EXPECT_EQ(State.ExclusionDates, (Texts{"2003-01-01", "04.07.03", "06.04.1954", "06.04.2054"}));
+    InstallLocale(EnglishUnitedStates());
+}
+
 TEST_F(ExclusionEditing, TheBoxSortsAsTextWhileTheListKeepsTheOrderOfAdding)
 {
     ExclusionBox box = FillExclusionBox(State.ExclusionDates);

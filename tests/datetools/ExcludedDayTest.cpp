@@ -1,6 +1,6 @@
 #include "DateToolsFixture.h"
 
-#include "date/DateParsing.h"
+#include "date/ListedDate.h"
 #include "datetools/ExcludedDay.h"
 #include "datetools/ExclusionCache.h"
 
@@ -17,9 +17,11 @@ bool RuleAsWritten(const ProgramState& state, DateTime date)
         (weekday == 7 && (state.WeekendExclusion & ExcludeSaturday) != 0))
         return true;
     bool excluded = false;
-    for (const std::string& entry : state.ExclusionDates)
-        if (FmtStrToDate(CurrentLocale().ShortDatePicture, entry) == date)
+    for (const std::string& entry : state.ExclusionDates) {
+        const ListedDateReading reading = ReadListedDate(entry);
+        if (reading.Result == ListedDateReading::Kind::Date && reading.Date == date)
             excluded = true;
+    }
     return excluded;
 }
 
@@ -88,23 +90,26 @@ TEST_F(ExcludedDayTest, TwoDigitYearFollowsTheCenturyWindowOfToday)
     EXPECT_TRUE(IsExcludedDay(State, MakeDate(2060, 1, 5)));
 }
 
-TEST_F(ExcludedDayTest, UnparseableEntryRaisesForDaysLeftToTheList)
+// Lines of the list as a hand or another editor leaves them: what holds no
+// date excludes nothing and raises nothing, what holds one (with blanks
+// around it, or in ISO form) excludes that day.
+TEST_F(ExcludedDayTest, ListLinesThatHoldNoReadableDateExcludeNothing)
 {
-    State.ExclusionDates = {"1/4/2005", "13/45/2005", "1/5x/2005"};
-    // Weekend days are decided by the bits before the list is read.
-    EXPECT_TRUE(IsExcludedDay(State, MakeDate(2005, 1, 1)));
-    // Every weekday meets the first bad entry, even one an earlier entry
-    // already matches: the rule reads the whole list.
-    const RaisedError expected{ErrorKind::ConvertError, InvalidDateMessage};
-    EXPECT_EQ(ErrorRaisedBy([&] { IsExcludedDay(State, MakeDate(2005, 1, 3)); }), expected);
-    EXPECT_EQ(ErrorRaisedBy([&] { IsExcludedDay(State, MakeDate(2005, 1, 4)); }), expected);
-
-    State.ExclusionDates = {"1/5x/2005", "13/45/2005"};
-    const RaisedError malformed{ErrorKind::GeneralException, "FmtStrToDate:Error"};
-    EXPECT_EQ(ErrorRaisedBy([&] { IsExcludedDay(State, MakeDate(2005, 1, 3)); }), malformed);
-
-    State.ExclusionDates = {"1/4/2005"};
-    EXPECT_TRUE(IsExcludedDay(State, MakeDate(2005, 1, 4)));
+    State.WeekendExclusion = 0;
+    State.ExclusionDates = {"",           "   ",       "\t",         " 1/4/2005 ", "# 1/5/2005", "; 1/5/2005",
+                            "13/45/2005", "1/5x/2005", "[Holidays]", "2005-01-06", "1/7/2005\t"};
+    struct Case {
+        int Day;
+        bool Excluded;
+    };
+    for (const Case& c :
+         {Case{3, false}, Case{4, true}, Case{5, false}, Case{6, true}, Case{7, true}, Case{8, false}}) {
+        const DateTime day = MakeDate(2005, 1, c.Day);
+        // A raise fails the test as well.
+        EXPECT_EQ(IsExcludedDay(State, day), c.Excluded) << "day " << c.Day;
+        EXPECT_EQ(ExclusionOf(State, day), c.Excluded ? DayExclusion::ListedDate : DayExclusion::None)
+            << "day " << c.Day;
+    }
 }
 
 TEST_F(ExcludedDayTest, ListIsParsedOnceUntilAnInputChanges)
@@ -142,7 +147,11 @@ TEST_F(ExcludedDayTest, MonthNamesOfTheLocaleAreInputsToo)
     LocaleValues other = EnglishUnitedStates();
     other.MonthAbbreviations[2] = "Mrz";
     InstallLocale(other);
-    EXPECT_EQ(ErrorRaisedBy([&] { IsExcludedDay(State, MakeDate(2005, 3, 4)); }).Kind, ErrorKind::ConvertError);
+    // The entry no longer reads as a date, and so excludes nothing.
+    EXPECT_FALSE(IsExcludedDay(State, MakeDate(2005, 3, 4)));
+    other.MonthAbbreviations[2] = "MAR";
+    InstallLocale(other);
+    EXPECT_TRUE(IsExcludedDay(State, MakeDate(2005, 3, 4)));
 }
 
 // Random lists (with years, without, with two digits, repeated, on
@@ -252,12 +261,13 @@ TEST_F(ExclusionReasonTest, NamesTheWeekendBeforeTheListAndAgreesWithTheRule)
     }
 }
 
-TEST_F(ExclusionReasonTest, ListWithAnUnreadableEntryAnswersWithoutRaising)
+TEST_F(ExclusionReasonTest, ListWithAnUnreadableEntryAnswersForTheRest)
 {
     State.WeekendExclusion = ExcludeSunday;
     State.ExclusionDates = {"1/3/2005", "not a date"};
-    ASSERT_THROW(IsExcludedDay(State, MakeDate(2005, 1, 3)), std::exception);
-    EXPECT_EQ(ExclusionOf(State, MakeDate(2005, 1, 3)), DayExclusion::None);
+    EXPECT_TRUE(IsExcludedDay(State, MakeDate(2005, 1, 3)));
+    EXPECT_EQ(ExclusionOf(State, MakeDate(2005, 1, 3)), DayExclusion::ListedDate);
+    EXPECT_EQ(ExclusionOf(State, MakeDate(2005, 1, 4)), DayExclusion::None);
     EXPECT_EQ(ExclusionOf(State, MakeDate(2005, 1, 2)), DayExclusion::Weekend);
 }
 

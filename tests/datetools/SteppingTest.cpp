@@ -78,19 +78,15 @@ TEST_F(SteppingTest, ListedDateIsSteppedOver)
     ExpectStepLandsOn(1, MakeDate(2005, 1, 5));
 }
 
-TEST_F(SteppingTest, UnparseableListedDateStopsTheStepAndChangesNothing)
+// Blank lines (the usual last one too), comments, blanks around a date and
+// lines that read as no date do not stop a step: the dates among them are
+// skipped, the rest passed over.
+TEST_F(SteppingTest, ListLinesThatAreNoDatesDoNotStopTheStep)
 {
-    State.ExclusionDates = {"13/45/2005"};
+    State.ExclusionDates = {"", "13/45/2005", " 1/4/2005 ", "# holidays", "1/5x/2005", "2005-01-05", "  "};
     ShowDate(2005, 1, 3);
-    ExpectStepRefused(1);
-    State.ExclusionDates = {"1/5x/2005"};
-    Host.Input = "typed";
-    EXPECT_EQ(ErrorRaisedBy([&] { Tools.StepDays(-3); }),
-              (RaisedError{ErrorKind::GeneralException, "FmtStrToDate:Error"}));
-    EXPECT_EQ(Shown(), MakeDate(2005, 1, 3));
-    EXPECT_EQ(Host.Input, "typed");
-    // A refresh tests no day and so meets no entry.
-    ExpectStepLandsOn(0, MakeDate(2005, 1, 3));
+    ExpectStepLandsOn(1, MakeDate(2005, 1, 6));
+    ExpectStepLandsOn(-1, MakeDate(2005, 1, 3));
 }
 
 TEST_F(SteppingTest, HugeCountsFailAtOnceWithTheDateError)

@@ -75,7 +75,7 @@ TEST_F(SettingsFileTest, ChangedStateSurvivesAWriteAndARead)
     State.Settings.FirstDay = 2;
     State.Settings.OwnDatePicture = " dddd, d. mmmm [Left=Top]";
     State.Settings.UserIconFolderPath = "/home/user/Top icons";
-    State.ExclusionDates = {"12/25/2002", "", "1/1", "[Exclusions]"};
+    State.ExclusionDates = {"12/25/2002", "", "1/1", " 1/2/2003 ", "# school"};
     Target.Left = -20;
     Target.Top = 700;
     Target.Colors[2] = clRed;
@@ -88,7 +88,7 @@ TEST_F(SettingsFileTest, ChangedStateSurvivesAWriteAndARead)
     EXPECT_EQ(fresh.State.Settings.OwnDatePicture, " dddd, d. mmmm [Left=Top]");
     EXPECT_EQ(fresh.State.Settings.UserIconFolderPath, "/home/user/Top icons");
     EXPECT_EQ(fresh.Target.Left, -20);
-    EXPECT_EQ(fresh.State.ExclusionDates, (std::vector<std::string>{"12/25/2002", "1/1", "[Exclusions]"}))
+    EXPECT_EQ(fresh.State.ExclusionDates, (std::vector<std::string>{"12/25/2002", "1/1", " 1/2/2003 ", "# school"}))
         << "empty entries are left out when writing";
 }
 
@@ -146,6 +146,23 @@ TEST_F(SettingsFileTest, ReaderEdgeCases)
          [](const SettingsUnderTest& t) {
              EXPECT_EQ(t.State.ExclusionDates, (std::vector<std::string>{"1/1", "", "2/2"}));
          }},
+        {"numbers with blanks around them", "[Settings]\r\nAddExclude=1 \r\nFdow=\t2\r\nSpanThreshold= 1.5 \r\n",
+         [](const SettingsUnderTest& t) {
+             EXPECT_TRUE(t.State.Settings.SkipWhenStepping);
+             EXPECT_EQ(t.State.Settings.FirstDay, 2);
+             EXPECT_EQ(t.State.Settings.SpanThreshold, 1.5L);
+         }},
+        {"another section ends the list", "[Exclusions]\r\n1/1/2003\r\n[Sync]\r\nurl=x\r\n2/2/2003\r\n",
+         [](const SettingsUnderTest& t) {
+             EXPECT_EQ(t.State.ExclusionDates, std::vector<std::string>{"1/1/2003"});
+             EXPECT_EQ(t.State.OtherSectionLines, (std::vector<std::string>{"[Sync]", "url=x", "2/2/2003"}));
+         }},
+        {"settings after the list", "[Exclusions]\r\n1/1/2003\r\n\r\n[Settings]\r\nFdow=2\r\nAddExclude=1\r\n",
+         [](const SettingsUnderTest& t) {
+             EXPECT_EQ(t.State.ExclusionDates, (std::vector<std::string>{"1/1/2003", ""}));
+             EXPECT_EQ(t.State.Settings.FirstDay, 2);
+             EXPECT_TRUE(t.State.Settings.SkipWhenStepping);
+         }},
         {"lone CR, lone LF, Ctrl-Z",
          "[Settings]\rStatusformat=2\nFdow=2\r\n[Exclusions]\n1/1\x1A"
          "2/2\r\n",
@@ -193,6 +210,46 @@ TEST_F(SettingsFileTest, EditedFormsReadAsThePlainFile)
         EXPECT_EQ(t.State.ExclusionDates, (std::vector<std::string>{"1/1/2003", "7/4"}));
         EXPECT_FALSE(HoldsTextButNoSection(c.text));
     }
+}
+
+// A file kept by hand: every line of the list that is not a date stays in
+// its place, sections of others stay after it, and the program's own form
+// of the rest writes back byte for byte.
+TEST_F(SettingsFileTest, WritingBackKeepsWhatItDoesNotUnderstandInPlace)
+{
+    const std::string text = std::string(DefaultFile) + "12/25/2002\r\n"
+                                                        "# school holidays\r\n"
+                                                        " 1/2/2003 \r\n"
+                                                        "not a date\r\n"
+                                                        "2003-07-04\r\n"
+                                                        "  \r\n"
+                                                        "[Calendar sync]\r\n"
+                                                        "url=https://example.org/a.ics\r\n"
+                                                        "\r\n"
+                                                        "; the end\r\n";
+    Read(text);
+    EXPECT_EQ(Written(), text);
+}
+
+// Each line of the list that holds text but no date is named with its
+// line number, counted from 1 over the whole file; blank lines and
+// comments are not.
+TEST_F(SettingsFileTest, UnreadableListLinesAreNamedWithTheirNumbers)
+{
+    const std::string text = "\xEF\xBB\xBF[Settings]\r\nFdow=2\r\n[Exclusions]\r\n"
+                             "1/1/2003\r\n"    // 4
+                             "\r\n"            // 5
+                             "13/45/2005\r\n"  // 6
+                             " 7/4/2003 \r\n"  // 7
+                             "; note\r\n"      // 8
+                             "1/5x/2005 \r\n"  // 9
+                             "2005-01-06\r\n"  // 10
+                             "Christmas\r\n"   // 11
+                             "[Other]\r\n"
+                             "12345\r\n";
+    const SettingsTextReading reading = ReadSettingsText(text, State, Target);
+    EXPECT_EQ(reading.UnreadableDates,
+              (std::vector<UnreadableListLine>{{6, "13/45/2005"}, {9, "1/5x/2005 "}, {11, "Christmas"}}));
 }
 
 // Only a text that holds something, and no section the reader knows, would

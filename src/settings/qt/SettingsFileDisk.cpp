@@ -136,7 +136,13 @@ SettingsFileReading ReadSettingsFile(const QString& file, SavedSettings& state, 
         text = in.read(ReadLimit);
     if (!in.isOpen() || in.error() != QFileDevice::NoError)
         return {SettingsFileReading::Outcome::Unreadable, in.errorString()};
-    ReadSettingsText(text.toStdString(), state, target);
+    const SettingsTextReading reading = ReadSettingsText(text.toStdString(), state, target);
+    // Said once, here, where the file is read: the steps that use the list
+    // pass such a line over without a word.
+    for (const UnreadableListLine& line : reading.UnreadableDates) {
+        std::fprintf(stderr, "Miravel: %s, line %zu: \"%s\" in [Exclusions] is no date; it is skipped.\n",
+                     qPrintable(file), line.Number, line.Text.c_str());
+    }
     return {SettingsFileReading::Outcome::Read, {}};
 }
 

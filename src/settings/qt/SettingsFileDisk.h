@@ -22,7 +22,8 @@ struct SettingsFileReading {
 // Reads the settings file. A file that cannot be read (no access, a folder
 // of that name, a read error) counts as absent: nothing is applied and
 // every value stays as it is; the answer says why, and the caller decides
-// what to tell.
+// what to tell. A line of the excluded dates that holds no date that reads
+// is named on standard error (file, line, text) and skipped.
 SettingsFileReading ReadSettingsFile(const QString& file, SavedSettings& state, SettingsFileTarget& target);
 
 // Writes the whole file, making its folder first when missing. Where the folder allows it, the new file is written
