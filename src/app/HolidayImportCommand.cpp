@@ -54,10 +54,12 @@ std::optional<HolidayMergeCounts> HandToRunningMiravel(const QString& settingsFi
     return counts;
 }
 
-void PrintOutcome(const HolidayMergeCounts& counts, const std::vector<std::string>& skipped)
+void PrintOutcome(const HolidayMergeCounts& counts, const HolidayReading& holidays, const HolidayYears& years)
 {
     std::printf("%s\n", HolidayMergeText(counts).c_str());
-    for (const std::string& line : HolidaySkippedLines(skipped))
+    if (const std::string note = HolidayNoDayNote(holidays, years); !note.empty())
+        std::printf("%s\n", note.c_str());
+    for (const std::string& line : HolidaySkippedLines(holidays.Skipped))
         std::printf("%s\n", line.c_str());
 }
 
@@ -82,7 +84,7 @@ std::optional<int> RunHolidayImportCommand(int argc, char** argv)
         const QString settingsFile = SettingsFileForThisRun();
         const HolidayReading holidays = ReadHolidayFileThroughLibrary(argv[2], years);
         if (const auto counts = HandToRunningMiravel(settingsFile, holidays.Dates)) {
-            PrintOutcome(*counts, holidays.Skipped);
+            PrintOutcome(*counts, holidays, years);
             return 0;
         }
         ProgramState state;
@@ -97,7 +99,7 @@ std::optional<int> RunHolidayImportCommand(int argc, char** argv)
         const HolidayMergeCounts counts = MergeHolidayDates(state.ExclusionDates, holidays.Dates);
         if (counts.Added > 0)
             WriteSettingsFile(settingsFile, state, window);
-        PrintOutcome(counts, holidays.Skipped);
+        PrintOutcome(counts, holidays, years);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "miravel: %s\n", error.what());

@@ -1,8 +1,9 @@
 #include "holidays/HolidayImport.h"
 
-#include "date/DateText.h"
+#include "date/ListedDate.h"
 #include "holidays/IcsHolidays.h"
 
+#include <cstdint>
 #include <unordered_set>
 #include <utility>
 
@@ -11,12 +12,18 @@ HolidayMergeCounts MergeHolidayDates(std::vector<std::string>& exclusionDates, c
     // Built aside and swapped in, so a failure on the way leaves the list
     // as it was.
     std::vector<std::string> merged = exclusionDates;
-    std::unordered_set<std::string> listed(merged.begin(), merged.end());
+    // A day counts as listed whatever form its entry has (ISO, a two-digit
+    // year of an older file, the locale's form).
+    std::unordered_set<int64_t> listed;
+    for (const std::string& entry : merged) {
+        const ListedDateReading reading = ReadListedDate(entry);
+        if (reading.Result == ListedDateReading::Kind::Date)
+            listed.insert(WholeDays(reading.Date));
+    }
     HolidayMergeCounts counts;
     for (const DateTime date : dates) {
-        std::string text = ShortDateText(date);
-        if (listed.insert(text).second) {
-            merged.push_back(std::move(text));
+        if (listed.insert(WholeDays(date)).second) {
+            merged.push_back(ListedDateText(date));
             ++counts.Added;
         } else {
             ++counts.AlreadyListed;
@@ -36,6 +43,17 @@ std::vector<std::string> HolidayMergePanelTexts(const HolidayMergeCounts& counts
     const std::string added = std::to_string(counts.Added);
     const std::string listed = std::to_string(counts.AlreadyListed) + " listed";
     return {added + " added, " + listed, "+" + added + ", " + listed, "+" + added};
+}
+
+std::string HolidayNoDayNote(const HolidayReading& reading, const HolidayYears& years)
+{
+    if (!reading.Dates.empty() || reading.FirstStartYear == 0)
+        return {};
+    const auto range = [](int first, int last) {
+        return first == last ? std::to_string(first) : std::to_string(first) + " to " + std::to_string(last);
+    };
+    return "No day of the file falls in " + range(years.First, years.Last) + "; its events start in " +
+           range(reading.FirstStartYear, reading.LastStartYear) + ".";
 }
 
 std::vector<std::string> HolidaySkippedLines(const std::vector<std::string>& skipped)

@@ -14,9 +14,10 @@ struct HolidayMergeCounts {
     bool operator==(const HolidayMergeCounts&) const = default;
 };
 
-// Appends the short date text of each date, in date order, unless an entry
-// of exactly that text is listed already, the same rule as adding one date
-// in the options dialog. Counts the dates added and those already listed.
+// Appends each date as the list writes it (date/ListedDate.h), in date
+// order, unless an entry that reads as that day is listed already, the
+// same rule as adding one date in the options dialog. Counts the dates
+// added and those already listed.
 HolidayMergeCounts MergeHolidayDates(std::vector<std::string>& exclusionDates, const std::vector<DateTime>& dates);
 
 // The counts as the command line states them: "3 added, 2 already listed".
@@ -31,6 +32,12 @@ struct HolidayImportResult {
     HolidayMergeCounts Counts;
     std::vector<std::string> Skipped;
 };
+
+// When a file gave no day in the years chosen, the line that says where
+// its events lie: "No day of the file falls in 2025 to 2026; its events
+// start in 2019 to 2021." Nothing when it gave a day or has no event.
+struct HolidayReading;
+std::string HolidayNoDayNote(const HolidayReading& reading, const HolidayYears& years);
 
 // One line for each part of the file left out: "skipped: " and the note.
 std::vector<std::string> HolidaySkippedLines(const std::vector<std::string>& skipped);

@@ -188,6 +188,9 @@ HolidayReading HolidayDatesFromText(std::string_view text, const HolidayYears& y
         try {
             AddEventDays(event, replacing != replaced.end() ? replacing->second : none, days, budget);
             ++read;
+            const int year = icalcomponent_get_dtstart(event).year;
+            reading.FirstStartYear = reading.FirstStartYear == 0 ? year : std::min(reading.FirstStartYear, year);
+            reading.LastStartYear = std::max(reading.LastStartYear, year);
         } catch (const EventUnreadable& why) {
             reading.Skipped.push_back(SkippedEventName(event) + ": " + why.what());
         }

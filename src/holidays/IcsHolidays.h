@@ -33,6 +33,11 @@ struct HolidayReading {
     // do not read (""Summary" (2019-05-01): ends before it starts"), and
     // END lines that closed nothing ("2 stray END:VEVENT lines").
     std::vector<std::string> Skipped;
+    // The years in which the events read start, first and last (0 when no
+    // event was read), so an import that finds no day in the years chosen
+    // can say where the file's events lie.
+    int FirstStartYear = 0;
+    int LastStartYear = 0;
 };
 
 // Reads every event whose dates can be read; damage in the parts the import

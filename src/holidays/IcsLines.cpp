@@ -170,6 +170,18 @@ void CarryInterval(std::string& line)
     line = std::move(prepared);
 }
 
+// An RRULE line with nothing (or only blanks) after its colon: no rule, so
+// the event is read as if the line were not there.
+bool IsEmptyRule(const std::string& line)
+{
+    constexpr std::string_view Name = "RRULE";
+    if (line.size() <= Name.size() || !SameLetters(std::string_view(line).substr(0, Name.size()), Name) ||
+        (line[Name.size()] != ':' && line[Name.size()] != ';'))
+        return false;
+    const size_t colon = ValueColon(line);
+    return colon != std::string::npos && line.find_first_not_of(" \t", colon + 1) == std::string::npos;
+}
+
 }  // namespace
 
 PreparedIcsText PrepareIcsText(std::string_view text)
@@ -202,6 +214,8 @@ PreparedIcsText PrepareIcsText(std::string_view text)
             }
             --named->second;
             open.pop_back();
+        } else if (IsEmptyRule(line)) {
+            continue;
         } else {
             CarryInterval(line);
         }

@@ -23,7 +23,8 @@ inline constexpr const char* UnreadableInterval = "UNREADABLE";
 // The largest INTERVAL the parser holds as it stands.
 inline constexpr long LargestParsedInterval = 32767;
 
-// Unfolds the lines, leaves out stray END lines, writes the END lines of
-// components left open inside one that ends, and moves an RRULE's INTERVAL
-// that the parser would not hold into LongIntervalParameter.
+// Unfolds the lines, leaves out stray END lines and empty rules ("RRULE:"
+// with no value, which repeat nothing), writes the END lines of components
+// left open inside one that ends, and moves an RRULE's INTERVAL that the
+// parser would not hold into LongIntervalParameter.
 PreparedIcsText PrepareIcsText(std::string_view text);

@@ -1,8 +1,10 @@
 #include "holidays/HolidayImport.h"
 #include "holidays/HolidayFixture.h"
 
+#include "date/ListedDate.h"
 #include "datetools/DateToolsFixture.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,13 +31,46 @@ TEST_F(HolidayTest, DatesAlreadyListedAreCountedAndNotAddedAgain)
     EXPECT_EQ(list.size(), 4u);
 }
 
-TEST_F(HolidayTest, OnlyTheExactTextCountsAsListed)
+TEST_F(HolidayTest, ADayListedInAnyReadableFormCountsAsListed)
 {
-    // The same day written another way is another text, as in the options
-    // dialog; an empty entry stays where it is.
-    std::vector<std::string> list = {"01/01/2025", ""};
-    EXPECT_EQ(MergeHolidayDates(list, {MakeDate(2025, 1, 1)}), (HolidayMergeCounts{1, 0}));
-    EXPECT_EQ(list, (std::vector<std::string>{"01/01/2025", "", "1/1/2025"}));
+    // Another form of the same day (leading zeros, ISO, a two-digit year of
+    // an older file, blanks around it) is that day; an empty entry and one
+    // that is no date stay where they are.
+    std::vector<std::string> list = {"01/01/2025", "", "2025-01-02", "1/3/25", " 1/6/2025 ", "Easter"};
+    const std::vector<DateTime> days = {MakeDate(2025, 1, 1), MakeDate(2025, 1, 2), MakeDate(2025, 1, 3),
+                                        MakeDate(2025, 1, 6), MakeDate(2025, 1, 7)};
+    EXPECT_EQ(MergeHolidayDates(list, days), (HolidayMergeCounts{1, 4}));
+    EXPECT_EQ(list,
+              (std::vector<std::string>{"01/01/2025", "", "2025-01-02", "1/3/25", " 1/6/2025 ", "Easter", "1/7/2025"}));
+}
+
+// A locale whose short picture writes two digits of the year: 1954 and 2054
+// must not share a text, so the list writes four digits, in the locale's
+// order and with its separators.
+TEST_F(HolidayTest, EveryYearKeepsItsDaysUnderATwoDigitYearLocale)
+{
+    LocaleValues german = EnglishUnitedStates();
+    german.ShortDatePicture = "dd.mm.yy";
+    german.DateSeparatorChar = '.';
+    InstallLocale(german);
+    std::vector<DateTime> days;
+    for (int year = 1954; year <= 2100; ++year) {
+        days.push_back(MakeDate(year, 1, 1));
+        days.push_back(MakeDate(year, 4, 6));
+        days.push_back(MakeDate(year, 12, 25));
+    }
+    std::vector<std::string> list;
+    EXPECT_EQ(MergeHolidayDates(list, days), (HolidayMergeCounts{days.size(), 0}));
+    ASSERT_EQ(list.size(), days.size());
+    EXPECT_EQ(list.front(), "01.01.1954");
+    EXPECT_EQ(list[days.size() - 2], "06.04.2100");
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const ListedDateReading reading = ReadListedDate(list[i]);
+        ASSERT_EQ(reading.Result, ListedDateReading::Kind::Date) << list[i];
+        EXPECT_EQ(reading.Date, days[i]) << list[i];
+    }
+    // Imported again: every day is found listed.
+    EXPECT_EQ(MergeHolidayDates(list, days), (HolidayMergeCounts{0, days.size()}));
 }
 
 TEST_F(HolidayTest, DatesAreWrittenInTheLocaleShortDatePicture)

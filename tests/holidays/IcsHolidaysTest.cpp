@@ -1,5 +1,6 @@
 #include "holidays/IcsHolidays.h"
 #include "holidays/HolidayFixture.h"
+#include "holidays/HolidayImport.h"
 
 #include <fstream>
 #include <string>
@@ -201,6 +202,43 @@ TEST_F(HolidayTest, DamageInLinesTheImportDoesNotReadIsLeftAlone)
         EXPECT_EQ(Days(reading), (std::vector<std::string>{"2025-01-01", "2026-01-01"}));
         EXPECT_EQ(reading.Skipped, std::vector<std::string>{});
     }
+}
+
+// An empty rule ("RRULE:" with no value, as some published feeds write on
+// every event) is no rule: each event gives its own day, and another rule
+// of the same event still repeats.
+TEST_F(HolidayTest, AnEmptyRuleIsNoRule)
+{
+    const std::string text =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + Event("Once", "DTSTART;VALUE=DATE:20250406\r\nRRULE:\r\n") +
+        Event("Blank", "DTSTART;VALUE=DATE:20251003\r\nrrule: \t\r\n") +
+        Event("Yearly", "DTSTART;VALUE=DATE:20251225\r\nRRULE:\r\nRRULE:FREQ=YEARLY\r\n") + "END:VCALENDAR\r\n";
+    const HolidayReading reading = HolidayDatesFromText(text, ThisAndNext);
+    EXPECT_EQ(Days(reading), (std::vector<std::string>{"2025-04-06", "2025-10-03", "2025-12-25", "2026-12-25"}));
+    EXPECT_EQ(reading.Skipped, std::vector<std::string>{});
+}
+
+// A file that gives no day in the years chosen says where its events lie.
+TEST_F(HolidayTest, AFileWithNoDayInTheYearsSaysWhereItsEventsStart)
+{
+    const std::string past = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + Event("Then", "DTSTART;VALUE=DATE:20210105\r\n") +
+                             Event("Earlier", "DTSTART;VALUE=DATE:20190105\r\nRRULE:FREQ=YEARLY;COUNT=2\r\n") +
+                             "END:VCALENDAR\r\n";
+    const HolidayReading reading = HolidayDatesFromText(past, ThisAndNext);
+    EXPECT_TRUE(reading.Dates.empty());
+    EXPECT_EQ(HolidayNoDayNote(reading, ThisAndNext),
+              "No day of the file falls in 2025 to 2026; its events start in 2019 to 2021.");
+    EXPECT_EQ(HolidayNoDayNote(reading, {2030, 2030}),
+              "No day of the file falls in 2030; its events start in 2019 to 2021.");
+
+    const std::string once =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + Event("Once", "DTSTART;VALUE=DATE:20190105\r\n") + "END:VCALENDAR\r\n";
+    EXPECT_EQ(HolidayNoDayNote(HolidayDatesFromText(once, ThisAndNext), ThisAndNext),
+              "No day of the file falls in 2025 to 2026; its events start in 2019.");
+    const std::string yearly = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" +
+                               Event("Yearly", "DTSTART;VALUE=DATE:20190105\r\nRRULE:FREQ=YEARLY\r\n") +
+                               "END:VCALENDAR\r\n";
+    EXPECT_EQ(HolidayNoDayNote(HolidayDatesFromText(yearly, ThisAndNext), ThisAndNext), "");
 }
 
 // END lines that close nothing would otherwise close the calendar early
