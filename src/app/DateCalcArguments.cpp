@@ -39,6 +39,7 @@ std::optional<CalcRequest> ReadCalcArguments(int argc, char** argv)
     if (!FirstArgumentIs(argc, argv, CalcOption))
         return std::nullopt;
     CalcRequest request;
+    bool formGiven = false;
     int next = 2;
     // The options come first: a text may begin with "-" ("-1", "-1,2,3"),
     // so everything after them is a text.
@@ -48,19 +49,30 @@ std::optional<CalcRequest> ReadCalcArguments(int argc, char** argv)
             break;
         if (next + 1 >= argc)
             throw DateCalcUsageError(std::string(option) + " needs a value");
-        if (option == FromOption)
+        if (option == FromOption) {
+            if (request.From)
+                throw DateCalcUsageError("--from is given twice");
             request.From = argv[next + 1];
-        else
+        } else {
+            if (formGiven)
+                throw DateCalcUsageError("--format is given twice");
             request.Form = FormNamed(argv[next + 1]);
+            formGiven = true;
+        }
         next += 2;
     }
     if (next >= argc)
         throw DateCalcUsageError("no text to calculate");
     request.Texts.assign(argv + next, argv + argc);
-    // Typed into the box an option would only be an error there.
-    for (const std::string& text : request.Texts)
+    // Typed into the box an option would only be an error there; a text
+    // that begins with "--" is no command of the box but an option the
+    // command does not know.
+    for (const std::string& text : request.Texts) {
         if (text == FromOption || text == FormatOption)
             throw DateCalcUsageError(text + " goes before the texts");
+        if (text.rfind("--", 0) == 0)
+            throw DateCalcUsageError("unknown option \"" + text + "\"");
+    }
     return request;
 }
 

@@ -4,6 +4,7 @@
 #include "app/HeadlessDateHost.h"
 #include "date/Clock.h"
 #include "date/DateParsing.h"
+#include "date/ListedDate.h"
 #include "date/Locale.h"
 #include "datetools/DateTools.h"
 #include "datetools/InputMessages.h"
@@ -17,7 +18,6 @@
 
 #include <QCoreApplication>
 
-#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -28,28 +28,12 @@ constexpr int UsageWrong = 2;
 
 constexpr const char* IsoPicture = "yyyy-mm-dd";
 
-// Four digits, "-", one or two digits, "-", one or two digits.
-bool IsIsoDate(const std::string& text)
-{
-    std::size_t at = 0;
-    const auto digits = [&](std::size_t least, std::size_t most) {
-        std::size_t count = 0;
-        while (at < text.size() && count < most && std::isdigit(static_cast<unsigned char>(text[at])) != 0) {
-            ++at;
-            ++count;
-        }
-        return count >= least;
-    };
-    const auto dash = [&] { return at < text.size() && text[at++] == '-'; };
-    return digits(4, 4) && dash() && digits(1, 2) && dash() && digits(1, 2) && at == text.size();
-}
-
 // A date of the command line: yyyy-mm-dd, or the locale's short date.
 DateTime CommandLineDate(const std::string& text)
 {
     const std::string& localPicture = CurrentLocale().ShortDatePicture;
     try {
-        return FmtStrToDate(IsIsoDate(text) ? IsoPicture : localPicture, text);
+        return FmtStrToDate(IsIsoDateText(text) ? IsoPicture : localPicture, text);
     } catch (const std::exception&) {
         const std::string pictures = localPicture == IsoPicture ? localPicture : IsoPicture + (" or " + localPicture);
         throw DateCalcUsageError("\"" + text + "\" is no date (" + pictures + ")");
@@ -79,12 +63,19 @@ std::string CalcDateText(CalcDateForm form, DateTime date)
 }
 
 // The state the main window starts with: the defaults of its creation and
-// the settings file over them. The file is only read.
+// the settings file of this run over them, the same file the window and the
+// import use. The file is only read; one that cannot be read counts as
+// absent, as in the window, and says so.
 void LoadSettings(ProgramState& state)
 {
     ApplyCreationDefaults(state.Settings);
     ClosedWindowSettings window;
-    ReadSettingsFile(QString::fromLatin1(SettingsFileName), state, window);
+    const QString file = SettingsFileForThisRun();
+    const SettingsFileReading reading = ReadSettingsFile(file, state, window);
+    if (reading.Result == SettingsFileReading::Outcome::Unreadable) {
+        std::fprintf(stderr, "Miravel: the settings file %s cannot be read (%s); using the defaults.\n",
+                     qPrintable(file), qPrintable(reading.Reason));
+    }
 }
 
 // Each text typed into the input box and confirmed with Enter, in turn.

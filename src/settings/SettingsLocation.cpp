@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <vector>
@@ -32,8 +34,8 @@ std::string Below(std::string folder, std::initializer_list<const char*> names)
 
 }  // namespace
 
-// In plain strings and with lstat: every start asks for this path, and the
-// C++ filesystem library's code would be paged in for it alone.
+// In plain strings, with lstat and stdio: every start asks for this path,
+// and the C++ filesystem library's code would be paged in for it alone.
 std::string SettingsFilePath(bool currentFolderHasFile, const char* xdgConfigHome, const char* home)
 {
     if (currentFolderHasFile)
@@ -45,13 +47,58 @@ std::string SettingsFilePath(bool currentFolderHasFile, const char* xdgConfigHom
     return SettingsFileName;
 }
 
+namespace {
+
+// Far beyond any settings file; a longer file is judged by this much.
+constexpr std::size_t ReadLimit = 16 * 1024 * 1024;
+
+// Whether a file holds text but no section of the settings file: another
+// program's file that happens to bear the name. A file that is no plain
+// file or cannot be read is not judged.
+bool IsAnotherProgramsFile(const char* name)
+{
+    struct stat info {};
+    if (::stat(name, &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    std::FILE* file = std::fopen(name, "rb");
+    if (file == nullptr)
+        return false;
+    std::string text;
+    char buffer[65536];
+    std::size_t got = 0;
+    while (text.size() < ReadLimit && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return !failed && HoldsTextButNoSection(text);
+}
+
+}  // namespace
+
 std::string SettingsFilePath()
 {
     // Whatever is there under that name counts, a link or a folder too: the
-    // user put it there, and reading or writing it says what is wrong.
+    // user put it there, and reading or writing it says what is wrong. Only
+    // a file that reads as another program's is left alone.
     struct stat info {};
     const bool there = ::lstat(SettingsFileName, &info) == 0;
-    return SettingsFilePath(there, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    const char* xdgConfigHome = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    if (there && IsAnotherProgramsFile(SettingsFileName)) {
+        std::string elsewhere = SettingsFilePath(false, xdgConfigHome, home);
+        if (elsewhere != SettingsFileName) {
+            static bool told = false;
+            if (!told) {
+                std::fprintf(stderr,
+                             "Miravel: the %s in the current folder is no Miravel settings file (it has no "
+                             "[Settings] or [Exclusions] section); it is left alone, and %s is used.\n",
+                             SettingsFileName, elsewhere.c_str());
+                told = true;
+            }
+            return elsewhere;
+        }
+    }
+    return SettingsFilePath(there, xdgConfigHome, home);
 }
 
 std::error_code MakeFoldersFor(const fs::path& file)

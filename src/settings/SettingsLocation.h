@@ -13,7 +13,10 @@
 // A null pointer stands for an unset variable.
 std::string SettingsFilePath(bool currentFolderHasFile, const char* xdgConfigHome, const char* home);
 
-// The same, from this process's environment and current folder.
+// The same, from this process's environment and current folder. A file in
+// the current folder counts unless it reads as another program's (text, but
+// no [Settings] or [Exclusions] section): that one is left alone for the
+// config folder's, which one line on standard error says, once a run.
 std::string SettingsFilePath();
 
 // Makes the folders missing on the way to a file, for the user alone (as

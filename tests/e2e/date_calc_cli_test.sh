@@ -90,7 +90,6 @@ check "an error stops the texts" $C "" "" 1 "Input Error" --calc --from 2004-01-
 check "convert error" $C "" "" 1 "Convert Error" --calc --from 2004-01-31 2005-13-45
 check "a settings value with a separator" $C "" "" 1 "Convert Error" --calc --from 2004-01-31 "SET SPAN 2.5"
 check "a count beyond the years" $C "" "" 1 "miravel: Invalid argument to date encode" --calc --from 2005-01-03 1E9
-check "an unreadable listed date" $C "$DAYS_SKIPPING" "2005-01-5x" 1 "miravel: FmtStrToDate:Error" --calc --from 2005-01-03 1
 
 # The forms of the printed date (the status bar's own forms).
 check "short date" $C "" "" 0 2002-12-14 --calc --from 2002-12-14 --format short 0
@@ -112,6 +111,16 @@ check "working days less listed ones" $C "SpanExclude=1" "2005-01-04 2005-01-08 
 check "working days over ten years" $C "SpanExclude=1" "2005-01-04" 0 "2608 Working Days" --span 2005-01-03 2015-01-02
 check "working days, Sunday alone excluded" $C "SpanExclude=1 DayExclude=2" "" 0 "10 Working Days" \
   --span 2005-01-03 2005-01-14
+# Working days after the start up to and including the end: a start on a
+# day off is not the day left out.
+check "Saturday to Sunday" $C "SpanExclude=1" "" 0 "0 Working Days" --span 2005-01-01 2005-01-02
+check "Saturday to Monday" $C "SpanExclude=1" "" 0 "1 Working Days" --span 2005-01-01 2005-01-03
+check "a listed day to itself" $C "SpanExclude=1" "2005-01-04" 0 "0 Working Days" --span 2005-01-04 2005-01-04
+check "a listed day to Friday" $C "SpanExclude=1" "2005-01-04" 0 "3 Working Days" --span 2005-01-04 2005-01-07
+check "Saturday to Sunday, both ends" $C "SpanExclude=1 SpanExclusion=0" "" 0 "0 Working Days" \
+  --span 2005-01-01 2005-01-02
+check "Monday to Friday, both ends" $C "SpanExclude=1 SpanExclusion=0" "" 0 "5 Working Days" \
+  --span 2005-01-03 2005-01-07
 
 # A locale that writes the month first.
 check "month first: typed date" $US "" "" 0 2005-12-25 --calc --from 1/31/2004 12/25/2005
@@ -133,9 +142,46 @@ check "no value" $C "" "" 2 "miravel: --from needs a value" --calc --from
 check "unknown form" $C "" "" 2 "miravel: unknown date format \"julian\"" --calc --format julian 0
 check "an option after the texts" $C "" "" 2 "miravel: --format goes before the texts" --calc 0 --format short
 check "no date" $C "" "" 2 "miravel: \"someday\" is no date" --calc --from someday 0
+check "an unknown option" $C "" "" 2 "miravel: unknown option \"--bogus\"" --calc --from 2004-01-31 --bogus
+check "an unknown option after a text" $C "" "" 2 "miravel: unknown option \"--bogus\"" --calc 1 --bogus
+check "a double dash" $C "" "" 2 "miravel: unknown option \"--\"" --calc --from 2004-01-31 -- 1
+check "--from twice" $C "" "" 2 "miravel: --from is given twice" --calc --from 2004-01-31 --from 2005-01-31 1
+check "--format twice" $C "" "" 2 "miravel: --format is given twice" --calc --format iso --format jd 1
 check "a day-first text is no date here" $US "" "" 2 "miravel: \"31/1/2004\" is no date" --calc --from 31/1/2004 0
 check "one span date" $C "" "" 2 "miravel: a span needs two dates" --span 2005-03-01
 check "no span dates" $C "" "" 2 "miravel: a span needs two dates" --span
+
+# A list kept by hand: blank lines (the last one too), a comment, blanks
+# around a date, a line that is no date and another section after it. The
+# dates are skipped, the line that is no date is named once on standard
+# error, and the file stays as it was.
+printf '[Settings]\r\nWeekButton=0\r\nAddExclude=1\r\nSpanExclude=1\r\n[Exclusions]\r\n\r\n# school\r\n2005-01-04 \r\n  \r\nnot a date\r\n 2005-01-05\r\n[Sync]\r\nurl=x\r\n\r\n' >"$WORKDIR/mv.ini"
+cp "$WORKDIR/mv.ini" "$WORKDIR/before"
+reported='Miravel: mv.ini, line 10: "not a date" in [Exclusions] is no date; it is skipped.'
+for row in "2005-01-06|--calc --from 2005-01-03 1" "2005-01-03|--calc --from 2005-01-06 -1" \
+           "2 Working Days|--span 2005-01-03 2005-01-07" "2005-01-06|--calc --from 2005-01-03 --format iso 1"; do
+  expected="${row%%|*}"
+  # shellcheck disable=SC2086  # the arguments are words
+  calc_run $C ${row#*|} || fail "hand-kept list, ${row#*|}: status $? ($(cat "$WORKDIR/err"))"
+  [ "$(cat "$WORKDIR/out")" = "$expected" ] || fail "hand-kept list, ${row#*|}: printed '$(cat "$WORKDIR/out")', not '$expected'"
+  [ "$(cat "$WORKDIR/err")" = "$reported" ] || fail "hand-kept list, ${row#*|}: said '$(cat "$WORKDIR/err")'"
+  cmp -s "$WORKDIR/before" "$WORKDIR/mv.ini" || fail "hand-kept list: the settings file changed"
+  pass "hand-kept list: miravel ${row#*|} -> $expected, one line on standard error"
+done
+# The same under a locale of its own short form: the ISO lines still read.
+calc_run $US --calc --from 1/3/2005 1 || fail "hand-kept list, month first: status $?"
+[ "$(cat "$WORKDIR/out")" = 2005-01-06 ] || fail "hand-kept list, month first: printed '$(cat "$WORKDIR/out")'"
+pass "hand-kept list with ISO dates read under en_US"
+
+# A folder named mv.ini cannot be read: the defaults, and one line saying so.
+rm "$WORKDIR/mv.ini"
+mkdir "$WORKDIR/mv.ini"
+calc_run $C --calc --from 2005-01-07 1 || fail "mv.ini a folder: status $?"
+[ "$(cat "$WORKDIR/out")" = 2005-01-14 ] || fail "mv.ini a folder: printed '$(cat "$WORKDIR/out")'"
+grep -q "the settings file mv.ini cannot be read" "$WORKDIR/err" || fail "mv.ini a folder: said '$(cat "$WORKDIR/err")'"
+rmdir "$WORKDIR/mv.ini"
+pass "a folder named mv.ini: the defaults, and $(cat "$WORKDIR/err")"
+write_settings ""
 
 # Today when no date is given.
 before=$(date +%F)

@@ -32,6 +32,13 @@ import_holidays "$FIXTURES/all_day.ics" 2025 2026 || fail "second import: status
 cmp -s "$WORKDIR/before" "$WORKDIR/mv.ini" || fail "a second import changed the file"
 pass "a second import adds nothing"
 
+# Years in which the file has no day: nothing added, and where its events lie.
+import_holidays "$FIXTURES/all_day.ics" 2000 2001 || fail "import of years without a day: status $?"
+printf '0 added, 0 already listed\nNo day of the file falls in 2000 to 2001; its events start in 2020 to 2026.\n' >"$WORKDIR/expected_out"
+cmp -s "$WORKDIR/expected_out" "$WORKDIR/out" || fail "import of years without a day said: $(cat "$WORKDIR/out")"
+cmp -s "$WORKDIR/before" "$WORKDIR/mv.ini" || fail "an import that added nothing changed the file"
+pass "years without a day: $(tail -n 1 "$WORKDIR/out")"
+
 # Bad input: an error on standard error, a failing status, the file untouched.
 printf 'not a calendar\n' > "$WORKDIR/notes.ics"
 for args in "$FIXTURES/unreadable.ics" "$WORKDIR/notes.ics" "$WORKDIR/absent.ics" "$FIXTURES/all_day.ics 0 2025" \
@@ -78,13 +85,26 @@ grep -q $'^2030-07-04\r$' "$WORKDIR/mv.ini" || fail "the edited file's date was 
 grep -q $'^2025-07-04\r$' "$WORKDIR/mv.ini" || fail "the new date is missing"
 pass "an edited settings file keeps its settings and dates"
 
-# A file in which no section can be recognised is kept beside first.
-rm -f "$WORKDIR"/mv.ini.bak*
+# Another program's mv.ini in the working folder (text, but no section of
+# the settings file) is left alone: the config folder's file is used, and
+# one line says so.
+rm -f "$WORKDIR"/mv.ini.bak* "$CONFIG_SETTINGS"
 printf 'Statusformat=5\nnotes of mine\n' > "$WORKDIR/mv.ini"
 cp "$WORKDIR/mv.ini" "$WORKDIR/foreign"
+import_holidays "$FIXTURES/yearly.ics" 2025 2025 || fail "import beside a foreign file: status $?"
+cmp -s "$WORKDIR/foreign" "$WORKDIR/mv.ini" || fail "the foreign file was changed"
+[ -e "$WORKDIR/mv.ini.bak" ] && fail "the foreign file was copied"
+grep -q "is left alone, and $CONFIG_SETTINGS is used" "$WORKDIR/err" || fail "not said: $(cat "$WORKDIR/err")"
+grep -q $'^2025-07-04\r$' "$CONFIG_SETTINGS" || fail "the new date is not in the config folder's file"
+pass "another program's mv.ini here is left alone: $(cat "$WORKDIR/err")"
+
+# Where the settings file itself holds no section that can be recognised,
+# it is kept beside first.
+rm "$WORKDIR/mv.ini"
+cp "$WORKDIR/foreign" "$CONFIG_SETTINGS"
 import_holidays "$FIXTURES/yearly.ics" 2025 2025 || fail "import over a foreign file: status $?"
-cmp -s "$WORKDIR/foreign" "$WORKDIR/mv.ini.bak" || fail "no copy of the foreign file was kept"
+cmp -s "$WORKDIR/foreign" "$CONFIG_SETTINGS.bak" || fail "no copy of the foreign file was kept"
 grep -q "mv.ini.bak" "$WORKDIR/err" || fail "the copy was not named: $(cat "$WORKDIR/err")"
-grep -q $'^2025-07-04\r$' "$WORKDIR/mv.ini" || fail "the new date is missing"
+grep -q $'^2025-07-04\r$' "$CONFIG_SETTINGS" || fail "the new date is missing"
 pass "a file without a known section is kept as mv.ini.bak: $(cat "$WORKDIR/err")"
 echo "e2e holidays command line: all checks passed"

@@ -91,6 +91,34 @@ TEST_F(SettingsFolder, AnythingNamedLikeTheFileInTheCurrentFolderIsUsed)
     EXPECT_EQ(withLink, "mv.ini");
 }
 
+// A file of that name that reads as another program's (text, but no
+// section of the settings file) is left alone for the config folder's; an
+// empty file, or one with either section, is the user's settings file.
+TEST_F(SettingsFolder, AnotherProgramsFileInTheCurrentFolderIsLeftAlone)
+{
+    const std::string configFolders = SettingsFilePath(false, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    ASSERT_NE(configFolders, "mv.ini") << "the tests run with a config folder";
+    const struct {
+        const char* Text;
+        bool Used;
+    } cases[] = {
+        {"[Desktop Entry]\nName=Other\n", false},
+        {"Statusformat=5\nnotes of mine\n", false},
+        {"; only a comment\n", false},
+        {"", true},
+        {"\r\n  \r\n", true},
+        {"; mine\r\n[exclusions]\r\n2012-04-06\r\n", true},
+        {"[Other]\r\nx=1\r\n[Settings]\r\nFdow=2\r\n", true},
+    };
+    const fs::path before = fs::current_path();
+    fs::current_path(Root);
+    for (const auto& c : cases) {
+        std::ofstream(Root / "mv.ini", std::ios::binary | std::ios::trunc) << c.Text;
+        EXPECT_EQ(SettingsFilePath(), c.Used ? "mv.ini" : configFolders) << c.Text;
+    }
+    fs::current_path(before);
+}
+
 TEST_F(SettingsFolder, AFileInTheWayIsAnError)
 {
     std::ofstream(Root / "config") << "not a folder";
