@@ -16,6 +16,7 @@
 #include "platform/StartupTrace.h"
 #include "platform/qt/ContextMenuKey.h"
 #include "platform/qt/DesignFaces.h"
+#include "platform/qt/DisplayLossWatch.h"
 #include "platform/qt/ErrorGuard.h"
 #include "platform/qt/FontConfigWarmUp.h"
 #include "platform/qt/SystemLocale.h"
@@ -23,6 +24,7 @@
 #include "settings/qt/SettingsFileDisk.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QWindow>
 
 #if defined(__GLIBC__)
@@ -38,18 +40,32 @@
 namespace {
 
 // Without a display Qt's X11 platform aborts with a long message; say it in
-// one line instead.
-bool DisplayMissing()
+// one line instead. A platform named on the command line is Qt's to try.
+bool DisplayMissing(int argc, char** argv)
 {
 #if defined(Q_OS_LINUX)
     const auto unset = [](const char* name) {
         const char* value = std::getenv(name);
         return value == nullptr || *value == '\0';
     };
+    for (int index = 1; index < argc; ++index) {
+        if (std::strcmp(argv[index], "-platform") == 0 || std::strcmp(argv[index], "--platform") == 0)
+            return false;
+    }
     return unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM");
 #else
+    (void)argc;
+    (void)argv;
     return false;
 #endif
+}
+
+QStringList RawArguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    return arguments;
 }
 
 // In a Wayland session that also offers X11, runs on X11 (falling back to
@@ -98,7 +114,11 @@ int main(int argc, char** argv)
         return *status;
     if (const std::optional<int> status = RunDateCalcCommand(argc, argv))
         return *status;
-    if (DisplayMissing()) {
+    if (DisplayMissing(argc, argv)) {
+        // With no display there is no Qt to take arguments of its own: a
+        // command line the program does not take is a wrong usage first.
+        if (const auto refused = RefuseUnknownArguments(RawArguments(argc, argv)))
+            return *refused;
         std::fputs("Miravel needs a graphical display, and none is set (DISPLAY is empty).\n", stderr);
         return 1;
     }
@@ -156,6 +176,9 @@ int main(int argc, char** argv)
     application.installEventFilter(&contextMenuKey);
     TerminationSignals endSignals;
     EndWithTheSession(application, endSignals, form);
+    // A display connection that breaks (the X server or the compositor gone)
+    // ends the run inside Qt, with no close: the settings are written first.
+    const DisplayLossWatch displayLoss([&form] { form.WriteSettingsUnattended(); });
     if (startInTray)
         form.Commands->StartInTray();
     else

@@ -25,6 +25,15 @@ out=$(no_display /T 2>&1); status=$?
 [ "$status" != 0 ] || fail "/T without a display ended with status 0"
 grep -q "needs a graphical display" <<<"$out" || fail "/T without a display said: $out"
 pass "other arguments still start the program (and need a display)"
+# A command line it does not take is wrong usage, display or none.
+for args in "--bogus" "-h" "/T /T"; do
+  # shellcheck disable=SC2086
+  no_display $args >"$WORKDIR/out" 2>"$WORKDIR/err"; status=$?
+  [ "$status" = 2 ] || fail "'$args' without a display ended with status $status: $(cat "$WORKDIR/err")"
+  grep -q "Usage: miravel" "$WORKDIR/err" || fail "'$args' without a display printed no usage: $(cat "$WORKDIR/err")"
+  [ -s "$WORKDIR/out" ] && fail "'$args' without a display wrote to standard output"
+  pass "'$args' without a display: the usage, status 2"
+done
 # Arguments it does not take: the usage on standard error, status 2, no
 # window. Qt's own arguments are Qt's.
 refused() {
