@@ -136,6 +136,19 @@ std::string DesktopExecArgument(const std::string& argument)
     return value;
 }
 
+std::string DesktopStringValue(const std::string& text)
+{
+    std::string value;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            throw Exception("Start with Desktop: the program's path holds a control character: " + text);
+        if (c == '\\')
+            value += c;
+        value += c;
+    }
+    return value;
+}
+
 std::string AutostartEntryText(const fs::path& program)
 {
     return "[Desktop Entry]\n"
@@ -145,6 +158,11 @@ std::string AutostartEntryText(const fs::path& program)
            "Exec=" +
            DesktopExecArgument(program.string()) +
            " /T\n"
+           // A desktop skips the entry once the program is gone, instead of
+           // failing to start it at every log-in.
+           "TryExec=" +
+           DesktopStringValue(program.string()) +
+           "\n"
            "Icon=" MIRAVEL_APP_ID "\n"
            "Terminal=false\n"
            "X-GNOME-Autostart-enabled=true\n";

@@ -28,10 +28,15 @@ void WriteAutostartEntry(const std::filesystem::path& entry, const std::filesyst
 // naming the file and the reason when it cannot.
 void RemoveAutostartEntry(const std::filesystem::path& entry);
 
-// The text of the entry: the program by its full path with "/T".
+// The text of the entry: the program by its full path with "/T", and the
+// same path as TryExec, so a desktop passes over an entry whose program has
+// been removed.
 std::string AutostartEntryText(const std::filesystem::path& program);
 // One argument of a desktop entry's Exec key, quoted when it needs to be
 // and escaped as a string value of the file, so a path with blanks, quotes,
 // "$", "%" or backslashes names the same file. Throws Exception for a line
 // break or other control character, which the key cannot carry.
 std::string DesktopExecArgument(const std::string& argument);
+// A text as a desktop entry's string value (TryExec's path): a backslash
+// written twice. Throws Exception for a control character, as above.
+std::string DesktopStringValue(const std::string& text);

@@ -184,4 +184,23 @@ TEST(AutostartEntry, APathWithBlanksIsQuotedInTheEntry)
     EXPECT_NE(AutostartEntryText("/home/a b/miravel").find("\nExec=\"/home/a b/miravel\" /T\n"), std::string::npos);
 }
 
+// A desktop checks TryExec before it starts the entry: a removed program
+// leaves no entry failing at every log-in. The key holds the plain path, a
+// string value of the file, not an Exec argument.
+TEST(AutostartEntry, TryExecNamesTheProgramAsAPlainPath)
+{
+    struct Case {
+        const char* Program;
+        const char* Line;
+    };
+    const Case cases[] = {
+        {"/usr/bin/miravel", "\nTryExec=/usr/bin/miravel\n"},
+        {"/home/a b/miravel", "\nTryExec=/home/a b/miravel\n"},
+        {"/x/100%/$HOME/miravel", "\nTryExec=/x/100%/$HOME/miravel\n"},
+        {"/x/a\\b/miravel", "\nTryExec=/x/a\\\\b/miravel\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_NE(AutostartEntryText(c.Program).find(c.Line), std::string::npos) << AutostartEntryText(c.Program);
+}
+
 }  // namespace
