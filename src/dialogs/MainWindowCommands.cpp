@@ -15,7 +15,6 @@
 #include "dialogs/TrayMenu.h"
 #include "outside/ResourceLibrary.h"
 #include "outside/UtilityLibrary.h"
-#include "platform/DisplayPlatform.h"
 #include "platform/FreedMemory.h"
 #include "platform/StartupTrace.h"
 #include "platform/qt/ErrorGuard.h"
@@ -24,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QEvent>
 #include <QPixmapCache>
 
 #include <cstdio>
@@ -61,14 +61,25 @@ MainWindowCommands::MainWindowCommands(QWidget& window, MainWindowPort& port, Da
     connect(Tray, &TrayIcon::LeftButtonDown, this, Guarded(&Window, [this] { TrayNotify(TrayButton::Left); }));
     connect(Tray, &TrayIcon::RightButtonDown, this, Guarded(&Window, [this] { TrayNotify(TrayButton::Right); }));
     connect(Tray, &TrayIcon::MiddleButtonDown, this, Guarded(&Window, [this] { TrayNotify(TrayButton::Middle); }));
-    if (TrayHostDrawsMenu(QGuiApplication::platformName().toStdString()))
-        HandTrayMenuToHost();
+    // The tray menu's captions follow the main window at every show and hide,
+    // not only as the menu opens: a host reads them whenever it likes.
+    Window.installEventFilter(this);
 }
 
 MainWindowCommands::~MainWindowCommands()
 {
+    // The tray's entry lets go of the host's menu before the menu goes.
+    Tray->Delete();
+    delete HostTrayMenu;
     // The tray menu is a window of its own; it goes with the commands.
     delete TrayMenu;
+}
+
+bool MainWindowCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        RunGuarded(&Window, [this] { RefreshTrayCaptions(); });
+    return QObject::eventFilter(watched, event);
 }
 
 void MainWindowCommands::CreateTrayMenu()
@@ -97,7 +108,9 @@ void MainWindowCommands::HandTrayMenuToHost()
 {
     if (HostTrayMenu != nullptr)
         return;
-    HostTrayMenu = new QMenu(&Window);
+    // A window of its own like the tray menu, not one of the main window's
+    // (those are made when first wanted).
+    HostTrayMenu = new QMenu();
     // The same actions: a caption set for one menu shows in both, and a
     // click in either runs the same handler.
     for (int index = 0; index < TrayMenu->ItemCount(); ++index) {
@@ -175,11 +188,20 @@ void MainWindowCommands::AddTrayIcon(const std::string& weekNumberText)
 {
     Tray->Tip = QString::fromStdString(TrayTip(weekNumberText));
     Tray->Icon = QApplication::windowIcon();
+    // Offered to every tray: a status-notifier item hands it to its host,
+    // with the captions the program's own menu would show right now.
+    HandTrayMenuToHost();
+    RefreshTrayCaptions();
     Tray->Add();
 }
 
 void MainWindowCommands::RemoveTrayIcon()
 {
+    // The windows' last hides (the main window's as it is destroyed) have
+    // no tray menu left to caption.
+    Window.removeEventFilter(this);
+    if (MadeAnnualWindow != nullptr)
+        SmallWindows.MadeAnnualWindow()->removeEventFilter(this);
     Tray->Delete();
 }
 
@@ -214,8 +236,14 @@ TrayCommandTargets MainWindowCommands::Targets()
 
 void MainWindowCommands::ToggleAnnualWindow()
 {
+    const bool made = MadeAnnualWindow != nullptr;
     SmallWindows.AnnualCalendarCommand(WindowAnnualItem);
-    SetAnnualWindow(SmallWindows.MadeAnnualWindow());
+    AnnualWindow* annual = SmallWindows.MadeAnnualWindow();
+    SetAnnualWindow(annual);
+    if (!made && annual != nullptr) {
+        annual->installEventFilter(this);
+        RefreshTrayCaptions();
+    }
 }
 
 void MainWindowCommands::ShowDayNumberWindow()
@@ -288,7 +316,7 @@ void MainWindowCommands::TrayNotify(TrayButton button)
         const std::optional<QPoint> hostPoint = TakeTrayHostPoint();
         // A host that holds the menu draws it beside the icon; one opened
         // here as well would be a second, and placed by the compositor.
-        if (HostTrayMenu != nullptr)
+        if (Tray->HostDrawsMenu())
             break;
         PopUpTrayMenu(hostPoint.value_or(QCursor::pos()));
         break;

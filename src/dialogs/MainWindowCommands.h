@@ -57,13 +57,14 @@ public:
     QTimer* DayWatchTimer = nullptr;
     TrayIcon* Tray = nullptr;
     // The tray menu's commands as a plain menu for the tray's host to draw;
-    // null while the program opens its own tray menu.
+    // null until the tray icon is added.
     QMenu* HostTrayMenu = nullptr;
 
     // Hands the tray's host a plain menu of the tray menu's commands, in its
-    // order and with its captions, to draw beside the icon; the right button
-    // then opens no menu of the program's own. Done at start where the
-    // program cannot place its own menu beside the icon (Wayland).
+    // order and with its captions, to draw beside the icon. A status-notifier
+    // item takes it (on X11 as on Wayland), and the right button then opens
+    // no menu of the program's own; an XEmbed icon keeps the program's menu.
+    // Done as the tray icon is added.
     void HandTrayMenuToHost();
     // Start-up: the tray icon with the program's icon and the week's tip.
     void AddTrayIcon(const std::string& weekNumberText);
@@ -108,6 +109,10 @@ public:
     // Opens the menus at a point of the screen.
     void PopUpContextMenu(const QPoint& globalPos);
     void PopUpTrayMenu(const QPoint& globalPos);
+
+protected:
+    // The main and the annual window's shows and hides, for the captions.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateTrayMenu();

@@ -42,8 +42,8 @@ void TrayIcon::Add()
         }
     });
     Modify();
-    if (Menu != nullptr)
-        Entry->setContextMenu(Menu);
+    // Before the entry shows: a host reads the item's menu as it registers.
+    OfferMenuToEntry();
     Entry->show();
 }
 
@@ -51,7 +51,22 @@ void TrayIcon::SetHostMenu(QMenu* menu)
 {
     Menu = menu;
     if (Entry != nullptr)
-        Entry->setContextMenu(Menu);
+        OfferMenuToEntry();
+}
+
+void TrayIcon::OfferMenuToEntry()
+{
+    MenuTaken = false;
+    Entry->setContextMenu(Menu);
+    if (Menu == nullptr)
+        return;
+    // Qt gives a tray menu a platform side only where the entry is a
+    // status-notifier item, and exports it over D-Bus (com.canonical.dbusmenu)
+    // for the host to draw. An XEmbed icon has none, and would pop the plain
+    // menu up by itself at a right click, beside the program's own.
+    MenuTaken = Menu->platformMenu() != nullptr;
+    if (!MenuTaken)
+        Entry->setContextMenu(nullptr);
 }
 
 void TrayIcon::Modify()
@@ -69,4 +84,5 @@ void TrayIcon::Delete()
     Entry->hide();
     delete Entry;
     Entry = nullptr;
+    MenuTaken = false;
 }

@@ -31,10 +31,14 @@ public:
     bool IsAdded() const { return Entry != nullptr; }
 
     // A menu that the tray's host draws itself, beside the icon, when asked
-    // for the menu (a status-notifier host reads it over D-Bus); null for
-    // none, where the program opens its own menu on the right button.
+    // for the menu; null for none. Only a status-notifier item (whose host
+    // reads the menu over D-Bus, on X11 as on Wayland) takes it; an XEmbed
+    // icon leaves the right button to the program's own menu.
     void SetHostMenu(QMenu* menu);
     QMenu* HostMenu() const { return Menu; }
+    // Whether the entry in the tray took the host menu: the host, not the
+    // program, then opens the menu.
+    bool HostDrawsMenu() const { return Entry != nullptr && MenuTaken; }
 
 signals:
     void LeftButtonDown();
@@ -45,4 +49,7 @@ private:
     // The entry the tray holds (null before Add and after Delete).
     QSystemTrayIcon* Entry = nullptr;
     QMenu* Menu = nullptr;
+    bool MenuTaken = false;
+
+    void OfferMenuToEntry();
 };

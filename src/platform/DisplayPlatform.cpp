@@ -22,8 +22,3 @@ bool PlatformReportsWindowPlaces(std::string_view platformName)
     // "wayland", "wayland-egl", "wayland-brcm" and the rest of the family.
     return !platformName.starts_with("wayland");
 }
-
-bool TrayHostDrawsMenu(std::string_view platformName)
-{
-    return !PlatformReportsWindowPlaces(platformName);
-}

@@ -19,9 +19,3 @@ std::optional<std::string> PreferredPlatform(const char* qtPlatform, const char*
 // Wayland does not: a window's position there is whatever Qt assumes, and
 // must never be written over a stored place.
 bool PlatformReportsWindowPlaces(std::string_view platformName);
-
-// Whether the tray icon's menu is handed to the tray's host, which draws it
-// beside the icon, instead of being opened by the program at a screen point.
-// Where a program cannot place a window of its own (Wayland), its own menu
-// would open wherever the compositor puts new windows.
-bool TrayHostDrawsMenu(std::string_view platformName);

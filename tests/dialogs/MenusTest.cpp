@@ -2,6 +2,7 @@
 #include "date/Clock.h"
 #include "date/DateTime.h"
 #include "date/Locale.h"
+#include "dialogs/AnnualWindow.h"
 #include "dialogs/MainWindowCommands.h"
 #include "dialogs/TrayIcon.h"
 #include "dialogs/TrayMenu.h"
@@ -71,8 +72,9 @@ protected:
 
 TEST_F(Menus, BothMenusHoldTheirItemsInOrder)
 {
-    EXPECT_EQ(Captions(*Commands->TrayMenu),
-              QStringList({"Send To Tray", "Annual Calendar", "-", "About", "-", "Exit"}));
+    // The tray menu's first item says from the start what it will do to the
+    // window, hidden before its first show.
+    EXPECT_EQ(Captions(*Commands->TrayMenu), QStringList({"Restore", "Annual Calendar", "-", "About", "-", "Exit"}));
     EXPECT_EQ(Captions(Commands->ContextMenu()->actions()),
               QStringList({"Annual Calendar", "Day of Year", "Send To Tray", "-", "Print", "Bitmap", "-", "Options",
                            "Import Holidays...", "-", "Start with Desktop"}));
@@ -110,7 +112,7 @@ TEST_F(Menus, TrayMenuCaptionsFollowTheWindows)
     Form->show();
     Commands->PopUpTrayMenu(QPoint(300, 300));
     EXPECT_TRUE(Commands->TrayMenu->isVisible());
-    EXPECT_EQ(Commands->TraySendItem->text(), "Send to Tray") << "changes from its design caption";
+    EXPECT_EQ(Commands->TraySendItem->text(), "Send to Tray");
     EXPECT_EQ(Commands->TrayAnnualItem->text(), "Annual Calendar") << "no annual window yet";
     Commands->TrayMenu->hide();
 
@@ -169,38 +171,44 @@ TEST_F(Menus, MiddleButtonCopiesTodayNotTheCalendarsDate)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "7/14/2002");
 }
 
+// An icon that is no status-notifier item (an XEmbed tray, or none) keeps
+// the right button for the program's own menu, though a host menu is there.
 TEST_F(Menus, RightButtonOpensTheTrayMenu)
 {
+    ASSERT_FALSE(Commands->Tray->HostDrawsMenu()) << "no status-notifier host in this test";
     Commands->TrayNotify(MainWindowCommands::TrayButton::Right);
     EXPECT_TRUE(Commands->TrayMenu->isVisible());
 }
 
-TEST_F(Menus, HandedToTheTraysHostTheTrayMenuKeepsItsCommandsAndTheRightButtonOpensNoSecond)
+// Every tray is offered the tray menu's commands as a plain menu for its
+// host to draw (a status-notifier item takes it): the same actions, whose
+// captions are those of the moment from the first request on, without the
+// host having to say first that it is about to show the menu.
+TEST_F(Menus, TheTraysHostIsOfferedTheTrayMenuWithTheCaptionsOfTheMoment)
 {
-    EXPECT_EQ(Commands->Tray->HostMenu(), nullptr) << "this platform places the program's own menu";
-    Commands->HandTrayMenuToHost();
     QMenu* hostMenu = Commands->Tray->HostMenu();
     ASSERT_NE(hostMenu, nullptr);
-    ASSERT_EQ(Captions(hostMenu->actions()),
-              QStringList({"Send To Tray", "Annual Calendar", "-", "About", "-", "Exit"}));
+    ASSERT_EQ(Captions(hostMenu->actions()), QStringList({"Restore", "Annual Calendar", "-", "About", "-", "Exit"}));
     const QList<QAction*> items = hostMenu->actions();
     EXPECT_EQ(items[0], Commands->TraySendItem);
     EXPECT_EQ(items[1], Commands->TrayAnnualItem);
     EXPECT_EQ(items[3], Commands->AboutItem);
     EXPECT_EQ(items[5], Commands->ExitItem);
 
-    // The host asks for the menu before it draws it: the captions follow
-    // the windows as they do in the program's own menu.
     Form->show();
-    QMetaObject::invokeMethod(hostMenu, "aboutToShow");
-    EXPECT_EQ(items[0]->text(), "Send to Tray");
+    EXPECT_EQ(Captions(hostMenu->actions())[0], "Send to Tray");
+    Commands->TrayAnnualItem->trigger();
+    AnnualWindow* annual = Commands->Windows().MadeAnnualWindow();
+    ASSERT_NE(annual, nullptr);
+    EXPECT_EQ(Captions(hostMenu->actions())[1], "Hide Annual Calendar");
+    // Both windows hidden (as Send to Tray does), each by itself.
+    annual->hide();
     Form->hide();
-    QMetaObject::invokeMethod(hostMenu, "aboutToShow");
-    EXPECT_EQ(items[0]->text(), "Restore");
-
-    Commands->TrayNotify(MainWindowCommands::TrayButton::Right);
-    EXPECT_FALSE(Commands->TrayMenu->isVisible());
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Captions(hostMenu->actions()).mid(0, 2), QStringList({"Restore", "Annual Calendar"}));
+    annual->show();
+    Form->show();
+    EXPECT_EQ(Captions(hostMenu->actions()).mid(0, 2), QStringList({"Send to Tray", "Hide Annual Calendar"}));
+    annual->hide();
 }
 
 TEST_F(Menus, WithoutATraySendToTrayMinimises)

@@ -14,8 +14,14 @@
                                          (com.canonical.dbusmenu, after
                                          AboutToShow): one caption a line, "-"
                                          for a separator; fails without a menu
+  status_notifier.py labels SERVICE      the same, read at once, as a host that
+                                         does not say first that it is about to
+                                         show the menu
   status_notifier.py click SERVICE LABEL sends the menu item of that caption
                                          the host's "clicked" event
+  status_notifier.py items               the items registered with the watcher
+                                         that owns the name (the panel's own),
+                                         one bus name a line
 """
 import hashlib
 import sys
@@ -115,10 +121,11 @@ def item_menu(bus, service):
     return bus.get_object(service, path)
 
 
-def menu_entries(menu):
+def menu_entries(menu, about_to_show=True):
     """(id, caption) of the top level's entries, in order, as a host reads them
-    once it has told the menu that it is about to show."""
-    menu.AboutToShow(dbus.Int32(0), dbus_interface=DBUSMENU)
+    once it has told the menu that it is about to show (or at once)."""
+    if about_to_show:
+        menu.AboutToShow(dbus.Int32(0), dbus_interface=DBUSMENU)
     _, (_, _, children) = menu.GetLayout(dbus.Int32(0), dbus.Int32(-1), dbus.Array([], signature="s"),
                                          dbus_interface=DBUSMENU)
     entries = []
@@ -172,6 +179,15 @@ def main(argv):
     elif command == "menu":
         for _, caption in menu_entries(item_menu(dbus.SessionBus(), argv[2])):
             print(caption)
+    elif command == "labels":
+        for _, caption in menu_entries(item_menu(dbus.SessionBus(), argv[2]), about_to_show=False):
+            print(caption)
+    elif command == "items":
+        bus = dbus.SessionBus()
+        watcher = bus.get_object(WATCHER, WATCHER_PATH)
+        for item in watcher.Get(WATCHER, "RegisteredStatusNotifierItems", dbus_interface=dbus.PROPERTIES_IFACE):
+            # A watcher may keep the item's object path after its bus name.
+            print(str(item).split("/", 1)[0])
     elif command == "click":
         menu = item_menu(dbus.SessionBus(), argv[2])
         found = [entry_id for entry_id, caption in menu_entries(menu) if caption == argv[3]]

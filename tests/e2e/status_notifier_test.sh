@@ -2,8 +2,9 @@
 # The tray icon in a status-notifier tray: on a session bus of its own with
 # a small watcher (status_notifier.py), the program registers its icon as a
 # StatusNotifierItem, and the host's calls work as clicks do in an XEmbed
-# tray: Activate shows the window, SecondaryActivate copies today's date,
-# ContextMenu opens the tray menu at the point the host passes. The tip
+# tray: Activate shows the window, SecondaryActivate copies today's date.
+# The item hands the host the tray menu over com.canonical.dbusmenu, on X11
+# too, and the host's ContextMenu opens no second menu of its own. The tip
 # carries the week, the picture comes at several sizes, and at the day's
 # change the icon and the tip change over D-Bus. "Today" comes from a file
 # (MIRAVEL_TEST_TODAY_FILE), so the day change happens when the test says.
@@ -63,25 +64,24 @@ copied() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$first_day" ]; }
 poll 30 copied || fail "SecondaryActivate did not copy $first_day (clipboard: '$(xclip -o -selection clipboard 2>/dev/null)')"
 pass "SecondaryActivate copies today's date"
 
-# ContextMenu: the tray menu opens at the host's point, wherever the
-# pointer is.
-xdotool mousemove 5 5
+# The menu is the host's to draw: the item offers it over D-Bus with the
+# captions the program's own menu would show, and ContextMenu opens no menu
+# of the program's own on top.
+menu=$("${SNI[@]}" labels "$ITEM" 2>&1 | tr '\n' '|')
+[ "$menu" = "Send to Tray|Annual Calendar|-|About|-|Exit|" ] || fail "the item's menu reads '$menu'"
+pass "the item offers the tray menu over D-Bus, on X11 too"
 menu_window() {
   local id
   for id in $(xdotool search --onlyvisible --class '^miravel$' 2>/dev/null); do
     [ "$id" = "$main" ] && continue
-    [ "$(window_info "$id" "Override Redirect State")" = yes ] && { MENU=$id; return 0; }
+    [ "$(window_info "$id" "Override Redirect State")" = yes ] && return 0
   done
   return 1
 }
 "${SNI[@]}" call "$ITEM" ContextMenu 700 500 || fail "ContextMenu failed"
-poll 30 menu_window || fail "ContextMenu did not open the tray menu"
-at="$(window_info "$MENU" "Absolute upper-left X"),$(window_info "$MENU" "Absolute upper-left Y")"
-[ "$at" = "700,500" ] || fail "the tray menu opened at $at, not at the host's point 700,500"
-pass "ContextMenu opens the tray menu at the host's point"
-xdotool key --window "$MENU" Escape
-menu_closed() { ! menu_window; }
-poll 10 menu_closed || fail "Escape did not close the tray menu"
+sleep 1
+menu_window && fail "ContextMenu opened a menu of the program's own beside the host's"
+pass "ContextMenu opens no second menu"
 
 # The day changes: a new picture and a new tip, announced over D-Bus.
 echo "$next_day" > "$WORKDIR/today"

@@ -52,8 +52,17 @@ menu_window() {
   return 1
 }
 poll 30 menu_window || fail "a right click on the icon did not open the tray menu"
-pass "right click on the icon opens the tray menu"
-sleep 0.5; shoot tray-menu
+sleep 0.5
+# In an XEmbed tray the menu is the program's own, drawn with the day's
+# band, and no plain menu of Qt's beside it: one menu.
+menus=0
+for id in $(xdotool search --onlyvisible --class '^miravel$' 2>/dev/null); do
+  [ "$id" = "$((ICON))" ] || [ "$id" = "$main" ] && continue
+  [ "$(window_info "$id" "Override Redirect State")" = yes ] && menus=$((menus + 1))
+done
+[ "$menus" = 1 ] || fail "a right click opened $menus menus"
+pass "right click on the icon opens the tray menu, the program's own alone"
+shoot tray-menu
 
 # "Exit", the menu's last item: the program writes its settings and ends.
 menu_x=$(window_info "$MENU" "Absolute upper-left X"); menu_y=$(window_info "$MENU" "Absolute upper-left Y")

@@ -47,12 +47,4 @@ TEST(PlatformReportsWindowPlaces, OnlyTheWaylandFamilyHidesWhereWindowsAre)
         EXPECT_TRUE(PlatformReportsWindowPlaces(name)) << name;
 }
 
-TEST(TrayHostDrawsMenu, OnlyWhereTheProgramCannotPlaceItsOwnMenu)
-{
-    for (const char* name : {"wayland", "wayland-egl"})
-        EXPECT_TRUE(TrayHostDrawsMenu(name)) << name;
-    for (const char* name : {"xcb", "windows", "cocoa", "offscreen", ""})
-        EXPECT_FALSE(TrayHostDrawsMenu(name)) << name;
-}
-
 }  // namespace
