@@ -1,6 +1,26 @@
 #include "commands/ImageButtonDrawing.h"
 
+#include "platform/Contrast.h"
+
 #include <algorithm>
+
+namespace {
+
+// The caption's colour: the look's own where it reads on the face, else the
+// least change of it that does. Both follow the desktop's scheme (the face
+// is its active-caption colour), so "Sat" in red may meet a blue face.
+ColorNumber CaptionInk(const Canvas& canvas, ColorNumber ink)
+{
+    const ColorNumber face = canvas.ResolvedColor(clActiveCaption);
+    const ColorNumber resolvedInk = canvas.ResolvedColor(ink);
+    if (IsSystemColor(face) || IsSystemColor(resolvedInk))
+        return ink;  // a surface without a scheme: nothing to measure
+    if (ContrastRatio(resolvedInk, face) >= DrawnTextContrast)
+        return ink;
+    return ReadableTextColor(resolvedInk, face, DrawnTextContrast);
+}
+
+}  // namespace
 
 void DrawImageButton(Canvas& canvas, PixelSize picture, const std::string& caption, int look)
 {
@@ -13,6 +33,6 @@ void DrawImageButton(Canvas& canvas, PixelSize picture, const std::string& capti
     if (look == Normal || look == Marked)
         canvas.FillRect(whole);
     canvas.Frame3D(whole, ink, ink);
-    canvas.Font().SetColor(ink);
+    canvas.Font().SetColor(CaptionInk(canvas, ink));
     canvas.TextOut(x, 2, caption);
 }

@@ -17,5 +17,7 @@ inline constexpr ColorNumber clActiveCaption = SystemColor(COLOR_ACTIVECAPTION);
 
 // Paints a caption into a picture of the given size in one of the looks,
 // with the canvas's own font. A caption wider than the picture starts at
-// its left edge and runs off the right one.
+// its left edge and runs off the right one. The caption keeps the contrast
+// rule (platform/Contrast.h) against the face as the canvas's scheme
+// resolves both; the frame keeps the look's colour.
 void DrawImageButton(Canvas& canvas, PixelSize picture, const std::string& caption, int look);

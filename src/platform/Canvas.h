@@ -48,6 +48,10 @@ public:
     void TextOut(int x, int y, const std::string& text);
     int TextWidth(const std::string& text);
     int TextHeight(const std::string& text);
+    // A system colour as the colour it stands for on this surface (the
+    // desktop's scheme); other colours as they are. A canvas that knows no
+    // scheme gives every colour back unchanged.
+    virtual ColorNumber ResolvedColor(ColorNumber color) const { return color; }
     // A closed four-corner polygon: outline, corners included, in the pen
     // colour, inside in the brush colour. In pmXor every pixel of it is
     // XOR-ed once.

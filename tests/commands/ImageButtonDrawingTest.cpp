@@ -1,5 +1,7 @@
 #include "commands/ImageButtonDrawing.h"
 
+#include "platform/Contrast.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -101,6 +103,76 @@ TEST(ImageButtonCaption, IsCentredAndStartsAtTheLeftEdgeWhenWiderThanThePicture)
         DrawImageButton(canvas, c.Picture, c.Caption, Normal);
         ASSERT_FALSE(canvas.Operations.empty());
         EXPECT_EQ(canvas.Operations.back().At, (Point{c.X, 2})) << c.Caption;
+    }
+}
+
+// The same canvas under a desktop scheme: the face (active caption) and the
+// window colour resolve to the scheme's colours.
+class SchemeCanvas : public RecordingCanvas {
+public:
+    SchemeCanvas(ColorNumber face, ColorNumber window)
+        : Face(face)
+        , Window(window)
+    {
+    }
+    ColorNumber ResolvedColor(ColorNumber color) const override
+    {
+        if (color == clActiveCaption)
+            return Face;
+        if (color == clWindow)
+            return Window;
+        return color;
+    }
+
+private:
+    ColorNumber Face;
+    ColorNumber Window;
+};
+
+ColorNumber CaptionColor(const RecordingCanvas& canvas)
+{
+    return canvas.Operations.back().Color;
+}
+
+// Red on the highlight blue of a light or a dark theme, white on a pale
+// face: the caption keeps the contrast rule, as the least change of its
+// colour; a pair that reads already keeps the look's own colour (a system
+// colour still, following the scheme).
+TEST(ImageButtonCaption, ReadsOnTheFaceWhateverTheScheme)
+{
+    struct Case {
+        const char* Scheme;
+        ColorNumber Face;
+        ColorNumber Window;
+        int Look;
+        bool Kept;
+    };
+    const ColorNumber lightHighlight = RGBColor(48, 140, 198);  // 1.08:1 with red
+    const ColorNumber darkHighlight = RGBColor(21, 83, 158);
+    const ColorNumber paleFace = RGBColor(210, 220, 240);
+    const Case cases[] = {
+        {"Sat on a light theme's blue", lightHighlight, RGBColor(255, 255, 255), Marked, false},
+        {"Sun on a dark theme's blue", darkHighlight, RGBColor(45, 45, 45), Marked, false},
+        {"Add in white on a pale face", paleFace, RGBColor(255, 255, 255), Normal, false},
+        {"Done in dark grey on a dark face", darkHighlight, RGBColor(45, 45, 45), Normal, false},
+        {"Done in white on a dark face", RGBColor(0, 0, 128), RGBColor(255, 255, 255), Normal, true},
+        {"Sat in red on a black face", RGBColor(0, 0, 0), RGBColor(255, 255, 255), Marked, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Scheme);
+        SchemeCanvas canvas(c.Face, c.Window);
+        DrawImageButton(canvas, {49, 17}, "Sat", c.Look);
+        const ColorNumber designed = c.Look == Marked ? clRed : clWindow;
+        const ColorNumber drawn = CaptionColor(canvas);
+        EXPECT_EQ(canvas.Operations[1].Color, designed) << "the frame keeps the look's colour";
+        if (c.Kept) {
+            EXPECT_EQ(drawn, designed);
+            continue;
+        }
+        EXPECT_FALSE(IsSystemColor(drawn));
+        EXPECT_GE(ContrastRatio(drawn, c.Face), DrawnTextContrast);
+        EXPECT_EQ(drawn, ReadableTextColor(canvas.ResolvedColor(designed), c.Face, DrawnTextContrast))
+            << "the least change of the look's colour";
     }
 }
 

@@ -125,6 +125,12 @@ QColor QtImageCanvas::Resolve(ColorNumber color) const
     return ToQColor(color, Colors);
 }
 
+ColorNumber QtImageCanvas::ResolvedColor(ColorNumber color) const
+{
+    const QColor resolved = Resolve(color);
+    return RGBColor(resolved.red(), resolved.green(), resolved.blue());
+}
+
 void QtImageCanvas::UsePenMode(QPainter& painter) const
 {
     painter.setCompositionMode(PenMode() == pmXor ? QPainter::RasterOp_SourceXorDestination

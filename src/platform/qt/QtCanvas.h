@@ -42,6 +42,9 @@ protected:
     void DrawPolygon(const std::array<Point, 4>& corners) override;
     void FontChanged() override;
 
+public:
+    ColorNumber ResolvedColor(ColorNumber color) const override;
+
 private:
     QPainter& Painter();
     void EndPainting();
