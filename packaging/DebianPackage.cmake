@@ -27,6 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MIRAVEL_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What a run uses but can go without: the design's faces (Tahoma from
+# fonts-wine, else the system's sans-serif), and Qt's Wayland platform for a
+# session that offers no X11 (else Miravel needs Xwayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-wayland")
 # The plug-in libraries are loaded by path from the package's own folder;
 # dpkg-shlibdeps must look there for the libraries they need.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}")

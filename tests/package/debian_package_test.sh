@@ -53,6 +53,11 @@ for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libical3; 
 done
 [ -n "$(field Homepage)" ] || fail "no Homepage field"
 pass "Depends worked out from the linked libraries: $depends"
+recommends=$(field Recommends)
+for package in fonts-wine qt6-wayland; do
+  echo "$recommends" | tr ',' '\n' | sed 's/^ *//' | grep -qxF "$package" || fail "Recommends lacks $package: '$recommends'"
+done
+pass "Recommends what a run uses when there: $recommends"
 
 mkdir "$work/root"
 dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb cannot unpack the package"
