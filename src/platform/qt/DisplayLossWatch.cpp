@@ -3,7 +3,8 @@
 #include "platform/DisplayLoss.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
+#include <QEvent>
+#include <QObject>
 #include <QString>
 #include <QThread>
 #include <QtGlobal>
@@ -34,11 +35,24 @@ bool OnWindowThread()
     return application != nullptr && QThread::currentThread() == application->thread();
 }
 
-void HearOnWindowThread(const std::string& message)
-{
-    if (DisplayLossWatch* watch = Listening.load())
-        watch->Hear(message.c_str());
-}
+// Runs the action on the window thread when another thread asks: an event
+// posted to an object of the window thread.
+class WindowThreadErrand : public QObject {
+public:
+    static constexpr QEvent::Type Act = QEvent::User;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != Act)
+            return QObject::event(event);
+        if (DisplayLossWatch* watch = Listening.load())
+            watch->Act();
+        return true;
+    }
+};
+
+std::atomic<QObject*> ActiveErrand{nullptr};
 
 void HearMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -50,18 +64,18 @@ void HearMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     if (!SaysDisplayConnectionLost(text))
         return;
     if (OnWindowThread()) {
-        HearOnWindowThread(text);
+        if (DisplayLossWatch* watch = Listening.load())
+            watch->Hear(text.c_str());
         return;
     }
     // Another thread (the Wayland client's reader of the connection) ends
     // the process right after saying it. The program's state belongs to
     // the window thread: ask it to act, and hold the end back until it has,
     // or for a few seconds should it be stuck.
-    QCoreApplication* application = QCoreApplication::instance();
-    if (application == nullptr)
+    QObject* errand = ActiveErrand.load();
+    if (errand == nullptr)
         return;
-    QMetaObject::invokeMethod(
-        application, [text] { HearOnWindowThread(text); }, Qt::QueuedConnection);
+    QCoreApplication::postEvent(errand, new QEvent(WindowThreadErrand::Act));
     std::unique_lock<std::mutex> lock(RanMutex);
     RanSignal.wait_for(lock, WindowThreadWait, [] { return Ran; });
 }
@@ -70,7 +84,9 @@ void HearMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 DisplayLossWatch::DisplayLossWatch(std::function<void()> action)
     : Action(std::move(action))
+    , Errand(std::make_unique<WindowThreadErrand>())
 {
+    ActiveErrand.store(Errand.get());
     {
         const std::lock_guard<std::mutex> lock(RanMutex);
         Ran = false;
@@ -84,6 +100,8 @@ DisplayLossWatch::DisplayLossWatch(std::function<void()> action)
 DisplayLossWatch::~DisplayLossWatch()
 {
     DisplayLossWatch* self = this;
+    QObject* errand = Errand.get();
+    ActiveErrand.compare_exchange_strong(errand, nullptr);
     if (Listening.compare_exchange_strong(self, nullptr)) {
         qInstallMessageHandler(Previous);
         Previous = nullptr;
@@ -92,7 +110,13 @@ DisplayLossWatch::~DisplayLossWatch()
 
 void DisplayLossWatch::Hear(const char* message)
 {
-    if (Done || !SaysDisplayConnectionLost(message))
+    if (SaysDisplayConnectionLost(message))
+        Act();
+}
+
+void DisplayLossWatch::Act()
+{
+    if (Done)
         return;
     // Marked first: a message said while the action runs (its own, or the
     // platform's again) does not start it a second time.

@@ -1,5 +1,8 @@
 #pragma once
 #include <functional>
+#include <memory>
+
+class QObject;
 
 // Qt's X11 and Wayland platforms end the program on the spot when the
 // display connection breaks: the X11 one with exit(1), the Wayland one with
@@ -24,8 +27,12 @@ public:
     // Runs the action if the message tells of a lost display and the action
     // has not run yet; what the message handler calls on the window thread.
     void Hear(const char* message);
+    // Runs the action if it has not run yet (on the window thread).
+    void Act();
 
 private:
     std::function<void()> Action;
+    // Receives another thread's request on the window thread.
+    std::unique_ptr<QObject> Errand;
     bool Done = false;
 };
