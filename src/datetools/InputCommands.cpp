@@ -104,7 +104,10 @@ void DateTools::ProcessInput()
             Host.SetDate(date);
             StepDays(0);
         } catch (const EConvertError&) {
+            // Selected, as after an input error, so that typing replaces it.
             Host.SetRightPanelText(ConvertErrorMessage);
+            Host.FocusInput();
+            Host.SelectAllInput();
         }
         return;
     }

@@ -5,11 +5,14 @@
 #include "datetools/ProgramState.h"
 #include "dialogs/PlainEntryEdit.h"
 #include "outside/ResourceLibrary.h"
+#include "platform/qt/AccessibleFrame.h"
+#include "platform/qt/AccessibleLineEdit.h"
 #include "platform/qt/ErrorGuard.h"
 #include "platform/qt/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -47,6 +50,13 @@ AnnualWindow::AnnualWindow(ProgramState& state, DateToolsHost& mainWindow, QWidg
     , State(state)
     , Clicks(state, mainWindow)
 {
+    // Before assistive technology reads anything of it: a titled frame
+    // whose text boxes answer every question.
+    AccessibleLineEdit::Install();
+    ShowAsFrame(this);
+    // Escape closes the window, as it closes a dialog.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     setWindowTitle(QString::fromLatin1(MenuCaption::AnnualCalendar));
     QFont font(QStringLiteral("MS Sans Serif"), 8);
     font.setStyleHint(QFont::SansSerif);

@@ -3,10 +3,13 @@
 #include "commands/DayNumberRules.h"
 #include "datetools/DateToolsHost.h"
 #include "dialogs/PlainEntryEdit.h"
+#include "platform/qt/AccessibleFrame.h"
+#include "platform/qt/AccessibleLineEdit.h"
 #include "platform/qt/ErrorGuard.h"
 #include "platform/qt/WindowPlacement.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 namespace {
 
@@ -20,6 +23,13 @@ DayNumberWindow::DayNumberWindow(ProgramState& state, DateToolsHost& host, QWidg
     , Host(host)
     , MainWindow(mainWindow)
 {
+    // Before assistive technology reads anything of it: a titled frame
+    // whose text boxes answer every question.
+    AccessibleLineEdit::Install();
+    ShowAsFrame(this);
+    // Escape closes the window, as it closes a dialog.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     setWindowTitle(QStringLiteral("Day No. to Date"));
     QFont font(QStringLiteral("MS Sans Serif"), 8);
     font.setStyleHint(QFont::SansSerif);
@@ -39,6 +49,8 @@ void DayNumberWindow::CreateControls()
     DayOfYearBox->setGeometry(2, 2, 41, 21);
     YearBox = new QLineEdit(QString::number(InitialYear), this);
     YearBox->setGeometry(48, 2, 41, 21);
+    DayOfYearBox->setAccessibleName(QStringLiteral("Day of the year"));
+    YearBox->setAccessibleName(QStringLiteral("Year"));
     YearStepper = new UpDownButtons(YearBox, InitialYear, this);
     YearStepper->setGeometry(89, 2, 13, 21);
     ConvertButton = new QPushButton(QStringLiteral("Convert"), this);

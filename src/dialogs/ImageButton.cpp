@@ -24,9 +24,15 @@ ImageButton::ImageButton(const QString& caption, QRect place, QWidget* parent)
 
 void ImageButton::DrawImageButton(int look)
 {
+    const bool wasDown = Down();
     LastLook = look;
     Looks = {Looks.back(), look};
-    NotifyPressedState(this);
+    if (Toggle) {
+        if (wasDown != Down())
+            NotifyCheckedState(this);
+    } else {
+        NotifyPressedState(this);
+    }
     Surface.SetPalette(palette());
     ::DrawImageButton(Surface, {width(), height()}, CaptionText, look);
     update();

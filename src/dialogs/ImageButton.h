@@ -22,6 +22,10 @@ public:
     const QImage& Picture() { return Surface.Image(); }
     // Drawn in the marked look: held down, or switched on (Sat, Sun).
     bool Down() const { return LastLook == Marked; }
+    // A button that stays switched on or off between presses (Sat, Sun)
+    // reads as a toggle button, checked while marked.
+    void SetToggle(bool toggle) { Toggle = toggle; }
+    bool IsToggle() const { return Toggle; }
     // Space, or a screen reader's press: a left click.
     Q_INVOKABLE void PressByKeyboard();
 
@@ -46,6 +50,7 @@ private:
     std::string CaptionText;
     QtImageCanvas Surface;
     int LastLook = Normal;
+    bool Toggle = false;
     // The last two looks painted, the older first.
     std::array<int, 2> Looks{NoLook, NoLook};
 };

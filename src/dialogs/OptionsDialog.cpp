@@ -10,6 +10,7 @@
 #include "dialogs/RadioGroupKeys.h"
 #include "dialogs/VisualLabel.h"
 #include "outside/ResourceLibrary.h"
+#include "platform/qt/AccessibleLineEdit.h"
 #include "platform/qt/ErrorGuard.h"
 #include "platform/qt/QtColors.h"
 #include "platform/qt/WindowPlacement.h"
@@ -121,6 +122,8 @@ OptionsDialog::OptionsDialog(ProgramState& state, OptionsHost& host, OptionsPick
     , OwnPickers(pickers != nullptr ? nullptr : std::make_unique<QtOptionsPickers>(this))
     , Rules(state, host, pickers != nullptr ? *pickers : *OwnPickers)
 {
+    // Before any of its boxes is read by assistive technology.
+    AccessibleLineEdit::Install();
     setWindowTitle(QStringLiteral("Options"));
     QFont design(DesignFace(), 8);
     design.setStyleHint(QFont::SansSerif);
@@ -178,6 +181,8 @@ void OptionsDialog::CreateControls()
     OwnPictureButton = MakeRadioButton(QString(), 4, 50, StatusFormGroup);
     OwnPictureBox = new QLineEdit(QStringLiteral("yyyy-mm-dd"), StatusFormGroup);
     OwnPictureBox->setGeometry(21, 49, 90, 17);
+    OwnPictureBox->setAccessibleName(QStringLiteral("Own date picture"));
+    OwnPictureButton->setAccessibleName(QStringLiteral("Own picture"));
     JulianDateButton = MakeRadioButton(QStringLiteral("Julian Date"), 4, 67, StatusFormGroup);
     JulianDayButton = MakeRadioButton(QStringLiteral("Julian Day"), 4, 84, StatusFormGroup);
     DayCountButton = MakeRadioButton(QStringLiteral("TDateTime"), 4, 101, StatusFormGroup);
@@ -196,12 +201,13 @@ void OptionsDialog::CreateExclusionControls()
     ExclusionsGroup = MakeGroupBox(QStringLiteral("Exclusions"), QRect(130, 96, 134, 157), this);
     SaturdayButton = new ImageButton(QStringLiteral("Sat"), QRect(6, 15, 49, 17), ExclusionsGroup);
     SundayButton = new ImageButton(QStringLiteral("Sun"), QRect(71, 15, 49, 17), ExclusionsGroup);
+    SaturdayButton->SetToggle(true);
+    SundayButton->SetToggle(true);
     IndividualDaysLabel = MakeLabel(QStringLiteral("Individual Days:"), 6, 36, ExclusionsGroup);
 
     ExcludedDatePicker = new QDateEdit(ExclusionsGroup);
     ExcludedDatePicker->setGeometry(5, 54, 80, 21);
     ExcludedDatePicker->setCalendarPopup(true);
-    ExcludedDatePicker->setFocusPolicy(Qt::ClickFocus);
     const LocaleValues& locale = CurrentLocale();
     const QString format = DateEditFormat(locale.ShortDatePicture, locale.DateSeparatorChar);
     ExcludedDatePicker->setDisplayFormat(format.isEmpty() ? QStringLiteral("yyyy-MM-dd") : format);
@@ -214,7 +220,8 @@ void OptionsDialog::CreateExclusionControls()
     ExcludedDatesBox->setEditable(true);
     // The box only shows the list; what is typed into it adds nothing.
     ExcludedDatesBox->setInsertPolicy(QComboBox::NoInsert);
-    ExcludedDatesBox->setFocusPolicy(Qt::ClickFocus);
+    ExcludedDatesBox->setAccessibleName(QStringLiteral("Excluded dates"));
+    IndividualDaysLabel->setBuddy(ExcludedDatePicker);
 
     // Both boxes need their width for a short date.
     auto* compact = new CompactDropDownStyle;
@@ -224,9 +231,16 @@ void OptionsDialog::CreateExclusionControls()
 
     ExcludeWhenLabel = MakeLabel(QStringLiteral("Exclude these when:"), 6, 102, ExclusionsGroup);
     SkipWhenSteppingBox = MakeCheckBox(QStringLiteral("Adding wks/days"), 6, 116, ExclusionsGroup);
-    SkipWhenSteppingBox->setFocusPolicy(Qt::ClickFocus);
     SkipWhenMeasuringBox = MakeCheckBox(QStringLiteral("Measuring btw dates"), 6, 134, ExclusionsGroup);
-    SkipWhenMeasuringBox->setFocusPolicy(Qt::ClickFocus);
+
+    // Tab takes the group as it reads, row by row: the date and "Add",
+    // then the list and "Rmv".
+    setTabOrder(SundayButton, ExcludedDatePicker);
+    setTabOrder(ExcludedDatePicker, AddDateButton);
+    setTabOrder(AddDateButton, ExcludedDatesBox);
+    setTabOrder(ExcludedDatesBox, RemoveDateButton);
+    setTabOrder(RemoveDateButton, SkipWhenSteppingBox);
+    setTabOrder(SkipWhenSteppingBox, SkipWhenMeasuringBox);
 }
 
 void OptionsDialog::CreateVisualControls()

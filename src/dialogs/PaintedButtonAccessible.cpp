@@ -61,8 +61,14 @@ QString PaintedButtonAccessible::text(QAccessible::Text t) const
 QAccessible::State PaintedButtonAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    if (auto* button = qobject_cast<ImageButton*>(widget()))
-        state.pressed = button->Down();
+    if (auto* button = qobject_cast<ImageButton*>(widget())) {
+        if (button->IsToggle()) {
+            state.checkable = true;
+            state.checked = button->Down();
+        } else {
+            state.pressed = button->Down();
+        }
+    }
     if (auto* picture = qobject_cast<PictureBox*>(widget())) {
         state.checkable = true;
         state.checked = picture->Checked();

@@ -4,9 +4,9 @@
 class QPainter;
 
 // The options dialog's painted buttons, icon pictures and colour labels as
-// assistive technology sees them: buttons (pressed while drawn marked, as
-// Sat and Sun are while excluded) and radio buttons (the chosen icon style
-// checked) that a press action clicks.
+// assistive technology sees them: buttons (pressed while drawn marked),
+// toggle buttons (Sat and Sun, checked while their day is excluded) and
+// radio buttons (the chosen icon style checked) that a press action clicks.
 class PaintedButtonAccessible : public QAccessibleWidget {
 public:
     explicit PaintedButtonAccessible(QWidget* widget);
@@ -21,7 +21,7 @@ public:
 };
 
 // Tells assistive technology that a painted button's pressed state or a
-// picture's checked state may have changed.
+// toggle button's or picture's checked state may have changed.
 void NotifyPressedState(QWidget* button);
 void NotifyCheckedState(QWidget* picture);
 

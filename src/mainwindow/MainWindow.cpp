@@ -16,6 +16,8 @@
 #include "outside/UtilityLibrary.h"
 #include "platform/DisplayPlatform.h"
 #include "platform/StartupTrace.h"
+#include "platform/qt/AccessibleFrame.h"
+#include "platform/qt/AccessibleLineEdit.h"
 #include "platform/qt/ErrorGuard.h"
 #include "platform/qt/WindowPlacement.h"
 #include "settings/SettingsLocation.h"
@@ -47,6 +49,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect place)
 {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(place);
+    button->setAutoDefault(true);  // Enter presses it when it has the focus, as Space does
     return button;
 }
 
@@ -58,6 +61,10 @@ MainWindow::MainWindow(ProgramState& state, QWidget* parent)
     , State(state)
     , Tools(state, *this)
 {
+    // Before assistive technology reads anything of it: a titled frame
+    // whose text boxes answer every question.
+    AccessibleLineEdit::Install();
+    ShowAsFrame(this);
     setWindowTitle(QStringLiteral("Miravel"));
     setFont(DesignFont("MS Sans Serif", 8));
     move(DesignLeft, DesignTop);
@@ -88,6 +95,8 @@ void MainWindow::CreateControls()
     Status->SetPanelWidth(0, 126);
     Status->SetPanelWidth(1, 50);
     Status->setToolTip(QStringLiteral("Double click to copy left panel to clipboard"));
+    // Nothing is spoken while the window is hidden (as while it is made).
+    Status->SetQuietWhen([this] { return !isVisible(); });
     connect(Status, &StatusBar::DoubleClicked, this, Guarded(this, [this] { StatusDoubleClicked(); }));
 
     // The input row lies over the calendar's footer strip.
@@ -194,8 +203,10 @@ void MainWindow::UpdateStatusDate()
     const StatusDateForm form = StatusDateText(State.Settings, MonthView->Calendar().GetDate(),
                                                [](DateTime date) { return UtilityLibrary().JulianDate(date); });
     Status->SetPanelWidth(0, form.Width);
-    if (form.Text)
+    if (form.Text) {
         Status->SetPanelText(0, QString::fromStdString(*form.Text));
+        Status->Speak(0);
+    }
 }
 
 void MainWindow::StatusDoubleClicked()

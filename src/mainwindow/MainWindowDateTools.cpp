@@ -12,6 +12,29 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 
+namespace {
+
+bool MovesInTheGrid(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 void MainWindow::ConnectDateTools()
 {
     connect(UnitButton, &QPushButton::clicked, this, Guarded(this, [this] { Tools.ToggleStepUnit(); }));
@@ -38,6 +61,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     QWidget* first = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : this;
     if (receiver == nullptr || receiver != first || (receiver != this && !isAncestorOf(receiver)))
         return QWidget::eventFilter(watched, event);
+    // A move in the month grid speaks the day it moves to; the status bar
+    // need not say the date again.
+    if (receiver == MonthView && MovesInTheGrid(static_cast<QKeyEvent&>(*event)))
+        Status->HushThisTurn();
     return PreviewKey(receiver, static_cast<QKeyEvent&>(*event));
 }
 
@@ -111,6 +138,7 @@ std::string MainWindow::FormatDayWeekPanel(const std::string& dayOfYearText, con
 void MainWindow::SetLeftPanelText(const std::string& text)
 {
     Status->SetPanelText(0, QString::fromStdString(text));
+    Status->Speak(0);
 }
 
 void MainWindow::SetLeftPanelWidth(int width)
@@ -121,6 +149,7 @@ void MainWindow::SetLeftPanelWidth(int width)
 void MainWindow::SetRightPanelText(const std::string& text)
 {
     Status->SetPanelText(1, QString::fromStdString(text));
+    Status->Speak(1);
 }
 
 bool MainWindow::RightPanelHolds(const std::string& text) const

@@ -5,7 +5,11 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
+#include <QTimer>
 #include <qdrawutil.h>
+
+#include <utility>
 
 namespace {
 constexpr int PanelGap = 2;
@@ -29,6 +33,48 @@ void StatusBar::SetPanelText(int panel, const QString& text)
         if (auto* accessible = dynamic_cast<StatusBarAccessible*>(QAccessible::queryAccessibleInterface(this)))
             accessible->AnnounceText(panel, old, text);
     }
+}
+
+void StatusBar::HushThisTurn()
+{
+    if (!Hushed)
+        QTimer::singleShot(0, this, [this] { Hushed = false; });
+    Hushed = true;
+}
+
+void StatusBar::Speak(int panel)
+{
+    if (Hushed)
+        return;
+    const bool waiting = ToSpeak[0] || ToSpeak[1];
+    ToSpeak.at(static_cast<size_t>(panel)) = true;
+    if (!waiting)
+        QTimer::singleShot(0, this, [this] { SpeakNow(); });
+}
+
+void StatusBar::SetQuietWhen(std::function<bool()> quiet)
+{
+    Quiet = std::move(quiet);
+}
+
+QString StatusBar::Spoken() const
+{
+    return LastSpoken;
+}
+
+void StatusBar::SpeakNow()
+{
+    QStringList said;
+    for (size_t panel = 0; panel < ToSpeak.size(); ++panel) {
+        if (ToSpeak[panel] && !Texts[panel].isEmpty())
+            said << Texts[panel];
+        ToSpeak[panel] = false;
+    }
+    if (said.isEmpty() || (Quiet && Quiet()))
+        return;
+    LastSpoken = said.join(QStringLiteral(", "));
+    if (auto* accessible = dynamic_cast<StatusBarAccessible*>(QAccessible::queryAccessibleInterface(this)))
+        accessible->AnnounceResult();
 }
 
 QString StatusBar::PanelText(int panel) const

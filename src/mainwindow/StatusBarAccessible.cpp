@@ -29,10 +29,12 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
-            return QString::fromLatin1(PanelNames.at(static_cast<std::size_t>(Panel)));
-        if (t == QAccessible::Value)
+        // Named by its text, as a label is, so that reading the bar reads
+        // what it shows.
+        if (t == QAccessible::Name || t == QAccessible::Value)
             return Text();
+        if (t == QAccessible::Description)
+            return QString::fromLatin1(PanelNames.at(static_cast<std::size_t>(Panel)));
         return {};
     }
     QRect rect() const override
@@ -88,6 +90,45 @@ private:
     int Panel;
 };
 
+// The bar's spoken results: a notification inside the status bar, named by
+// the last result. Screen readers say a status bar's notification when it
+// shows; between results it is hidden.
+class NotificationAccessible : public QAccessibleInterface {
+public:
+    explicit NotificationAccessible(StatusBarAccessible& owner)
+        : Owner(owner)
+    {
+    }
+
+    bool isValid() const override { return Owner.isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return Owner.window(); }
+    QAccessibleInterface* parent() const override { return &Owner; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && isValid())
+            return Owner.Bar()->Spoken();
+        return {};
+    }
+    QRect rect() const override { return Owner.rect(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = true;
+        return state;
+    }
+
+private:
+    StatusBarAccessible& Owner;
+};
+
 QAccessibleInterface* StatusBarFactory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("StatusBar") && object != nullptr && object->isWidgetType())
@@ -114,13 +155,16 @@ StatusBar* StatusBarAccessible::Bar() const
 
 int StatusBarAccessible::childCount() const
 {
-    return PanelCount;
+    return PanelCount + 1;
 }
 
 QAccessibleInterface* StatusBarAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
+    if (index == NotificationIndex)
+        return CachedPart(index,
+                          [this] { return new NotificationAccessible(const_cast<StatusBarAccessible&>(*this)); });
     return CachedPart(index,
                       [this, index] { return new PanelAccessible(const_cast<StatusBarAccessible&>(*this), index); });
 }
@@ -132,4 +176,13 @@ void StatusBarAccessible::AnnounceText(int panel, const QString& oldText, const 
         return;
     QAccessibleTextUpdateEvent changed(part, 0, oldText, newText);
     QAccessible::updateAccessibility(&changed);
+}
+
+void StatusBarAccessible::AnnounceResult() const
+{
+    QAccessibleInterface* part = child(NotificationIndex);
+    if (part == nullptr)
+        return;
+    QAccessibleEvent shown(part, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }

@@ -37,7 +37,17 @@ TEST_F(InputCommandsTest, CommandSummary)
         {"-1,2,3", {2002, 11, 28}, true, nullptr, nullptr, {}},
         {"0,1", {2004, 2, 29}, true, nullptr, nullptr, {}},
         {"12/25/2005", {2005, 12, 25}, true, nullptr, nullptr, {}},
-        {"13/45/2005", {2004, 1, 31}, false, "Convert Error", "13/45/2005", {}},
+        // Selected, as after "Input Error", so that what is typed next
+        // replaces it.
+        {"13/45/2005",
+         {2004, 1, 31},
+         false,
+         "Convert Error",
+         "13/45/2005",
+         [](const ProgramState&, const FakeHost& host) {
+             EXPECT_TRUE(host.InputFocused);
+             EXPECT_TRUE(host.InputAllSelected);
+         }},
         {"Y2010", {2010, 1, 31}, true, nullptr, nullptr, {}},
         {"Y1500", {2004, 1, 31}, false, Untouched, "Y1500", {}},
         {"set span 20",

@@ -180,6 +180,9 @@ TEST_F(HolidayImportDialogTest, TheContextMenuItemImportsIntoTheMainWindowAndIts
     AnswerImport(WriteFile("holidays.ics", Holidays), HolidayYears{2025, 2026});
     form.Commands->ImportHolidaysItem->trigger();
     EXPECT_EQ(form.Status->PanelText(1).toStdString(), "2 added, 0 listed");
+    // The counts are spoken too.
+    QApplication::processEvents();
+    EXPECT_EQ(form.Status->Spoken().toStdString(), "2 added, 0 listed");
     EXPECT_EQ(span(), "3 Working Days");
 }
 

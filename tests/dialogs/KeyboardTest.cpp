@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -67,6 +68,34 @@ TEST_F(OptionsKeysTest, TabLandsOnTheCheckedButtonOfEachGroup)
         // Focus never rests on a button without checking it.
         for (QRadioButton* button : dialog.findChildren<QRadioButton*>())
             EXPECT_FALSE(button->hasFocus() && !button->isChecked()) << button->text().toStdString();
+    }
+}
+
+// Tab goes through the exclusions as they read, every control of them
+// included: the days, the date and its "Add", the list and its "Rmv", then
+// both check boxes.
+TEST_F(OptionsKeysTest, TabReachesEveryExclusionControlInReadingOrder)
+{
+    OptionsDialog& dialog = Shown();
+    dialog.SaturdayButton->setFocus();
+    const std::vector<QWidget*> expected = {
+        dialog.SundayButton,     dialog.ExcludedDatePicker,  dialog.AddDateButton,       dialog.ExcludedDatesBox,
+        dialog.RemoveDateButton, dialog.SkipWhenSteppingBox, dialog.SkipWhenMeasuringBox};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next)
+            << "expected " << next->metaObject()->className() << ", got "
+            << (QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->metaObject()->className()
+                                                       : "nothing");
+        if (QApplication::focusWidget() != next)
+            next->setFocus();
+    }
+    // And back the same way.
+    for (auto at = expected.rbegin() + 1; at != expected.rend(); ++at) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), *at) << (*at)->metaObject()->className();
+        if (QApplication::focusWidget() != *at)
+            (*at)->setFocus();
     }
 }
 

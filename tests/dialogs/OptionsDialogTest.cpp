@@ -117,7 +117,6 @@ TEST_F(OptionsDialogTest, OpensAsDesigned)
     EXPECT_EQ(dialog.ExcludedDatePicker->text(), "12/15/2002");
     EXPECT_TRUE(dialog.ExcludedDatePicker->calendarPopup());
     EXPECT_TRUE(dialog.ExcludedDatesBox->isEditable());
-    EXPECT_EQ(dialog.ExcludedDatesBox->focusPolicy(), Qt::ClickFocus);
 }
 
 TEST_F(OptionsDialogTest, OpeningShowsEverySettingAndChangesNone)

@@ -9,6 +9,9 @@ Usage: accessibility_probe.py STEP [ARGS]
                         the status panel announces it
   annual YEAR           checks a day cell of the annual window's year
   options               checks the options dialog's painted buttons
+  text NAME...          asks each named text box for its text at, before and
+                        after every offset by every boundary; each answer
+                        must come, and be a piece of the box's text
 Exits 1 with a line starting "FAIL:" when a check fails.
 """
 import datetime
@@ -91,13 +94,16 @@ def day_cells(table):
     return [c for c in descendants(table) if c.getRole() == pyatspi.ROLE_TABLE_CELL]
 
 
-def status_panel(app, name):
+def status_panel(app, what):
+    """The status panel described as showing that; it is named by its text."""
     bar = find(app, pyatspi.ROLE_STATUS_BAR)
     if bar is None:
         fail("no status bar")
-    panel = find(bar, pyatspi.ROLE_LABEL, name)
+    panel = next((p for p in descendants(bar) if p.getRole() == pyatspi.ROLE_LABEL and p.description == what), None)
     if panel is None:
-        fail("no status panel named %r" % name)
+        fail("no status panel described as %r" % what)
+    if panel.name != text_of(panel):
+        fail("the panel %r is named %r, not by its text %r" % (what, panel.name, text_of(panel)))
     return panel
 
 
@@ -112,7 +118,18 @@ def check_status(app, day):
     print("ok: status panels read %r and %r" % (selected, day_and_week))
 
 
+def check_frame(app, title):
+    window = next((w for w in app if w is not None and w.name == title), None)
+    if window is None:
+        fail("no window titled %r among %r" % (title, [w.name for w in app if w is not None]))
+    if window.getRole() != pyatspi.ROLE_FRAME:
+        fail("the window %r is a %s, not a frame" % (title, window.getRoleName()))
+    print("ok: the window %r is a frame" % title)
+    return window
+
+
 def check_month(app):
+    check_frame(app, "Miravel")
     calendar, table = month_table(app)
     rows = table.queryTable().nRows
     cells = day_cells(table)
@@ -153,7 +170,7 @@ def heard_focus(keys):
         if event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
             focused.append(event.source.name)
         elif event.type.startswith("object:text-changed:insert"):
-            announced.append((event.source.name, event.any_data))
+            announced.append((event.source.description, event.any_data))
 
     pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused", "object:text-changed:insert")
     subprocess.run(["xdotool", "key", "--delay", "150"] + keys, check=True)
@@ -184,9 +201,7 @@ def press_keys(app, keys):
 
 
 def check_annual(app, year):
-    window = next((w for w in descendants(app) if w.name == "%s Annual Calendar" % year), None)
-    if window is None:
-        fail("no annual window for %s" % year)
+    window = check_frame(app, "%s Annual Calendar" % year)
     year_calendar = find(window, pyatspi.ROLE_PANEL, "Year %s" % year)
     if year_calendar is None:
         fail("the annual window has no 'Year %s'" % year)
@@ -217,10 +232,13 @@ def check_options(app):
     if dialog is None:
         fail("no Options dialog")
     buttons = {b.name: states(b) for b in descendants(dialog) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON}
-    # Both weekend days are excluded from the start: their buttons are down.
+    # Both weekend days are excluded from the start: their toggle buttons
+    # are checked.
+    toggles = {b.name: states(b) for b in descendants(dialog) if b.getRole() == pyatspi.ROLE_TOGGLE_BUTTON}
     for name in ("Sat", "Sun"):
-        if name not in buttons or "pressed" not in buttons[name] or "focusable" not in buttons[name]:
-            fail("%r is not a pressed, focusable button: %r" % (name, buttons.get(name)))
+        if name not in toggles or "checked" not in toggles[name] or "focusable" not in toggles[name]:
+            fail("%r is not a checked, focusable toggle button: %r (toggles %r)" % (name, toggles.get(name),
+                                                                                  sorted(toggles)))
     for name in ("Done", "Add", "Rmv", "Today", "Weekends"):
         if name not in buttons or "focusable" not in buttons[name]:
             fail("no focusable button %r among %r" % (name, sorted(buttons)))
@@ -228,7 +246,39 @@ def check_options(app):
     checked = [name for name, st in radios.items() if name.startswith("Tray icon") and "checked" in st]
     if len(checked) != 1:
         fail("the tray icon pictures are checked as %r" % checked)
-    print("ok: Sat and Sun read as pressed buttons, the tray icon style %r as checked" % checked[0])
+    print("ok: Sat and Sun read as checked toggle buttons, the tray icon style %r as checked" % checked[0])
+
+
+BOUNDARIES = {"char": pyatspi.TEXT_BOUNDARY_CHAR,
+              "word start": pyatspi.TEXT_BOUNDARY_WORD_START, "word end": pyatspi.TEXT_BOUNDARY_WORD_END,
+              "sentence start": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+              "sentence end": pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+              "line start": pyatspi.TEXT_BOUNDARY_LINE_START, "line end": pyatspi.TEXT_BOUNDARY_LINE_END}
+
+
+def check_text(app, names):
+    for name in names:
+        box = next((b for b in descendants(app) if b.name == name and "Text" in pyatspi.listInterfaces(b)
+                    and b.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT)), None)
+        if box is None:
+            fail("no text box named %r" % name)
+        text = box.queryText()
+        length = text.characterCount
+        whole = text.getText(0, length)
+        asked = 0
+        started = time.monotonic()
+        for kind, boundary in BOUNDARIES.items():
+            for offset in range(-1, length + 2):
+                for question in ("getTextAtOffset", "getTextBeforeOffset", "getTextAfterOffset"):
+                    try:
+                        answer, start, end = getattr(text, question)(offset, boundary)
+                    except Exception as error:  # a box that hangs ends here, when the bus gives up
+                        fail("%r: %s(%d, %s) raised %s" % (name, question, offset, kind, error))
+                    asked += 1
+                    if not (0 <= start <= end <= length) or answer != whole[start:end]:
+                        fail("%r: %s(%d, %s) gave %r at %d..%d of %r" % (name, question, offset, kind, answer,
+                                                                         start, end, whole))
+        print("ok: %r (%r) answered all %d questions in %.1f s" % (name, whole, asked, time.monotonic() - started))
 
 
 def main():
@@ -244,6 +294,8 @@ def main():
         check_options(app)
     elif step == "annual":
         check_annual(app, sys.argv[2])
+    elif step == "text":
+        check_text(app, sys.argv[2:])
     else:
         fail("unknown step " + step)
 

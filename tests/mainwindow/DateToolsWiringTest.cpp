@@ -54,6 +54,29 @@ TEST_F(DateToolsWiring, TypingANumberAndEnterStepsByWeeks)
     EXPECT_EQ(Form->CommandBox->text(), "");
 }
 
+TEST_F(DateToolsWiring, EnterPressesTheFocusedButtonAsSpaceDoes)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        const bool weeks = Form->UnitButton->text() == "Weeks";
+        Form->UnitButton->setFocus();
+        QTest::keyClick(Form->UnitButton, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(Form->UnitButton->text(), weeks ? "Days" : "Weeks");
+
+        Form->CommandBox->setText(QStringLiteral("1"));
+        const DateTime before = Date();
+        Form->GoButton->setFocus();
+        QTest::keyClick(Form->GoButton, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_GT(Date(), before);
+
+        Form->SpanButton->setFocus();
+        QTest::keyClick(Form->SpanButton, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_TRUE(Left().startsWith("Start: ")) << Left().toStdString();
+        QTest::keyClick(Form->SpanButton, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_TRUE(Left().contains(" to ")) << Left().toStdString();
+    }
+}
+
 TEST_F(DateToolsWiring, UnitButtonAndGoStepByDays)
 {
     QTest::mouseClick(Form->UnitButton, Qt::LeftButton);
