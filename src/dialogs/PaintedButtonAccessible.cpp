@@ -11,9 +11,16 @@
 
 namespace {
 
+// Qt 6.4 offers no toggle-button role on the accessibility bus (a checkable
+// button reads as a push button, its checked state unspoken): a button that
+// stays on or off reads as a check box, whose state screen readers say.
 QAccessible::Role RoleOf(QWidget* widget)
 {
-    return qobject_cast<PictureBox*>(widget) != nullptr ? QAccessible::RadioButton : QAccessible::Button;
+    if (qobject_cast<PictureBox*>(widget) != nullptr)
+        return QAccessible::RadioButton;
+    if (auto* button = qobject_cast<ImageButton*>(widget); button != nullptr && button->IsToggle())
+        return QAccessible::CheckBox;
+    return QAccessible::Button;
 }
 
 QAccessibleInterface* PaintedButtonFactory(const QString& className, QObject* object)

@@ -5,7 +5,8 @@ class QPainter;
 
 // The options dialog's painted buttons, icon pictures and colour labels as
 // assistive technology sees them: buttons (pressed while drawn marked),
-// toggle buttons (Sat and Sun, checked while their day is excluded) and
+// toggle buttons (Sat and Sun, checked while their day is excluded; read
+// as check boxes) and
 // radio buttons (the chosen icon style checked) that a press action clicks.
 class PaintedButtonAccessible : public QAccessibleWidget {
 public:

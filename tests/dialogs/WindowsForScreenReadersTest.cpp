@@ -77,6 +77,7 @@ TEST_F(ToggleButtons, SatAndSunReadAsCheckedWhileTheirDayIsExcluded)
         SCOPED_TRACE(button->Caption());
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
         ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::CheckBox);
         EXPECT_TRUE(face->state().checkable);
         EXPECT_TRUE(face->state().checked);
         EXPECT_FALSE(face->state().pressed);
@@ -87,6 +88,7 @@ TEST_F(ToggleButtons, SatAndSunReadAsCheckedWhileTheirDayIsExcluded)
     }
     QAccessibleInterface* add = QAccessible::queryAccessibleInterface(dialog.AddDateButton);
     ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->role(), QAccessible::Button);
     EXPECT_FALSE(add->state().checkable);
 }
 

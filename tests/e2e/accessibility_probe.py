@@ -232,12 +232,12 @@ def check_options(app):
     if dialog is None:
         fail("no Options dialog")
     buttons = {b.name: states(b) for b in descendants(dialog) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON}
-    # Both weekend days are excluded from the start: their toggle buttons
-    # are checked.
-    toggles = {b.name: states(b) for b in descendants(dialog) if b.getRole() == pyatspi.ROLE_TOGGLE_BUTTON}
+    # Both weekend days are excluded from the start: their toggles (check
+    # boxes on the bus) are checked.
+    toggles = {b.name: states(b) for b in descendants(dialog) if b.getRole() == pyatspi.ROLE_CHECK_BOX}
     for name in ("Sat", "Sun"):
         if name not in toggles or "checked" not in toggles[name] or "focusable" not in toggles[name]:
-            fail("%r is not a checked, focusable toggle button: %r (toggles %r)" % (name, toggles.get(name),
+            fail("%r is not a checked, focusable check box: %r (check boxes %r)" % (name, toggles.get(name),
                                                                                   sorted(toggles)))
     for name in ("Done", "Add", "Rmv", "Today", "Weekends"):
         if name not in buttons or "focusable" not in buttons[name]:
@@ -246,7 +246,7 @@ def check_options(app):
     checked = [name for name, st in radios.items() if name.startswith("Tray icon") and "checked" in st]
     if len(checked) != 1:
         fail("the tray icon pictures are checked as %r" % checked)
-    print("ok: Sat and Sun read as checked toggle buttons, the tray icon style %r as checked" % checked[0])
+    print("ok: Sat and Sun read as checked check boxes, the tray icon style %r as checked" % checked[0])
 
 
 BOUNDARIES = {"char": pyatspi.TEXT_BOUNDARY_CHAR,

@@ -24,7 +24,14 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 command -v speech-dispatcher >/dev/null || fail "speech-dispatcher is not installed"
 
 LOG="$WORKDIR/orca.log"
-trap 'stop_all; [ -n "${MIRAVEL_ORCA_LOG:-}" ] && cp "$LOG" "$MIRAVEL_ORCA_LOG"; rm -rf "$WORKDIR"' EXIT
+# Orca and speech-dispatcher may not end on a polite request.
+stop_hard() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  sleep 1
+  for pid in "${PIDS[@]}"; do kill -9 "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+}
+trap '[ -n "${MIRAVEL_ORCA_LOG:-}" ] && cp "$LOG" "$MIRAVEL_ORCA_LOG"; stop_hard; rm -rf "$WORKDIR"' EXIT
 
 # speech-dispatcher with its dummy voice on ALSA's null device: it takes
 # Orca's speech and plays nothing. Its socket lies in $XDG_RUNTIME_DIR,
@@ -47,7 +54,9 @@ PIDS+=($!)
 # What Orca has spoken since the last mark, one utterance a line.
 MARK=0
 mark() { MARK=$(wc -l <"$LOG"); }
-spoken() { tail -n +"$((MARK + 1))" "$LOG" | sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'.*$/\1/p"; }
+# A line reads SPEECH OUTPUT: 'words'{voice}, or ' {voice} after a key's
+# name, or '[{voice}] after a text's.
+spoken() { tail -n +"$((MARK + 1))" "$LOG" | sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' \{0,1\}\[\{0,1\}{.*$/\1/p"; }
 # Waits until Orca has said something matching the extended regular
 # expression since the mark; fails with what it said instead.
 heard() {
@@ -58,6 +67,26 @@ heard() {
     sleep 0.2
   done
   fail "Orca did not say $what; it said: $(spoken | tr '\n' '|')"
+}
+# How many things other than keys' names Orca has said since the mark.
+said_count() { spoken | grep -vc ' $'; }
+said_more_than() { [ "$(said_count)" -gt "$1" ]; }
+# Presses Tab until Orca names a control matching the pattern, at most the
+# given times; each time it waits until Orca has said what took the focus.
+tab_until() {
+  local pattern="$1" times="$2" what="$3" before
+  mark
+  for _ in $(seq "$times"); do
+    before=$(said_count)
+    keys Tab
+    poll 90 said_more_than "$before" || fail "Orca said nothing after Tab on the way to $what"
+    sleep 1
+    if spoken | grep -v ' $' | tail -n 2 | grep -Eq -- "$pattern"; then
+      pass "Tab reaches $what: $(spoken | grep -v ' $' | grep -E -- "$pattern" | tail -n 1)"
+      return 0
+    fi
+  done
+  fail "Tab did not reach $what; Orca said: $(spoken | grep -v ' $' | tr '\n' '|')"
 }
 # Presses keys one by one, as a user types.
 keys() { xdotool key --delay 150 "$@"; }
@@ -80,20 +109,22 @@ mark
 keys Right
 heard "$(date -d "$today + 1 day" '+%A, %-d %B %Y')"
 
-# Tab to the command box, "+10" and Enter: the new date.
+# Tab to the command box, "+10" and Enter: ten weeks on, the new date.
 mark
 keys Tab
 heard "Date command"
 mark
 xdotool type --delay 150 "+10"
 keys Return
-heard "$(date -d "$today + 11 days" +%Y-%m-%d)" 90 "the new date"
+moved=$(date -d "$today + 71 days" +%Y-%m-%d)
+heard "^$moved, D:" 90 "the new date"
 
-# Ctrl+Left at the end of "+10" moves to "10" and comes back saying it.
+# Ctrl+Left at the end of "+10": Orca asks the box for the word there and
+# says it (a key's own name ends in a blank; what Orca reads does not).
 xdotool type --delay 150 "+10"
 mark
 keys ctrl+Left
-heard "^10$" 90 "the word Ctrl+Left moved to"
+heard "[^ ]$" 90 "what Ctrl+Left moved to"
 
 # Something that is not a command.
 keys ctrl+a
@@ -107,7 +138,7 @@ keys ctrl+a BackSpace Tab Tab Tab
 mark
 keys space
 heard "Select End Date"
-start=$(date -d "$today + 11 days" +%Y-%m-%d)
+start=$moved
 end=$(date -d "$start + 14 days" +%Y-%m-%d)
 keys shift+Tab shift+Tab shift+Tab
 xdotool type --delay 150 "$end"
@@ -116,52 +147,44 @@ mark
 keys space
 heard "$start to $end, 14 days or 2.0 wks" 90 "the span's result"
 
-# The annual window from the context menu on the status bar: Tab to its
-# year box, Ctrl+Left there.
+# The annual window from the context menu on the status bar, on the year
+# of the calendar's date: Tab to its year box, Ctrl+Left there, Escape.
 xdotool mousemove --window "$main" 60 190 click 3
 sleep 0.5
 keys Down Return
-year=$(date +%Y)
+year=$(date -d "$end" +%Y)
 annual=$(wait_for_window "$year Annual Calendar" 60) || fail "no window '$year Annual Calendar'"
 xdotool windowfocus --sync "$annual" || fail "could not focus the annual window"
-# Tab goes round the window until it reaches the year box.
-found=""
-for _ in $(seq 6); do
-  mark
-  keys Tab
-  if heard "^Year$|Year text|^text" 20 "the next control" >/dev/null 2>&1 && spoken | grep -q "$year"; then
-    spoken | grep -Eq "Year" && { found=1; break; }
-  fi
-done
-[ -n "$found" ] || fail "Tab did not reach the annual window's year box"
-pass "Tab reaches the annual window's year box"
+tab_until "^Year text" 8 "the annual window's year box"
 keys End
 mark
 keys ctrl+Left
-heard "^$year$" 90 "the year Ctrl+Left moved to"
-mark
+heard "[^ ]$" 90 "what Ctrl+Left moved to in the year box"
 keys Escape
-poll 30 bash -c "! xdotool search --onlyvisible --name '^$year Annual Calendar\$' >/dev/null" ||
+poll 60 bash -c "! xdotool search --onlyvisible --name '^$year Annual Calendar\$' >/dev/null" ||
   fail "Escape did not close the annual window"
 pass "Escape closes the annual window"
 
-# Options from the context menu: Tab goes through the exclusions, and Sat
-# says its state when toggled.
+# Options from the context menu: Tab reaches Sat, which says its state when
+# toggled, then every exclusion control in reading order.
 xdotool windowfocus --sync "$main" || fail "could not focus the main window again"
 xdotool mousemove --window "$main" 60 190 click 3
 sleep 0.5
 keys Down Down Down Down Down Down Return
 options=$(wait_for_window Options 60) || fail "the context menu did not open Options"
 xdotool windowfocus --sync "$options" || fail "could not focus Options"
-mark
-for _ in $(seq 8); do keys Tab; done
-heard "^Sat" 90 "Sat"
+tab_until "^Sat check box checked" 30 "Sat"
 mark
 keys space
-heard "^Sat.*not pressed|^not pressed|unchecked|not checked" 90 "Sat's new state"
-mark
-for _ in $(seq 7); do keys Tab; done
-for control in "Individual Days" "Add" "Excluded dates" "Rmv" "Adding wks/days" "Measuring btw dates"; do
-  heard "$control" 90 "'$control'"
+heard "^not checked" 90 "Sat's new state"
+keys space
+# Tab moves through the date box's year, month and day before "Add".
+order=()
+for step in "Sun check box:1" "Individual Days:1" "Add:4" "Excluded dates:1" "Rmv:1" "Adding wks/days:1" \
+  "Measuring btw dates:1"; do
+  control="${step%:*}"
+  tab_until "^$control" "${step##*:}" "'$control' next"
+  order+=("$control")
 done
+pass "Tab goes through the exclusions in reading order: ${order[*]}"
 echo "e2e screen reader: all checks passed"

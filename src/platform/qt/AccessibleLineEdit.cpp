@@ -2,7 +2,11 @@
 
 #include "platform/qt/AccessibleParts.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -87,6 +91,39 @@ TextSegment SegmentAfter(const QString& text, int offset, QAccessible::TextBound
 
 namespace {
 
+// A line edit that Tab (or a shortcut) moves into selects its text as it
+// takes the focus, and tells assistive technology of its selection and
+// caret before the toolkit tells of the focus; a screen reader hearing
+// of the caret first takes the box as focused already and never says
+// which box it is. While assistive technology listens, such a box takes
+// the focus plainly and selects its text once the focus is told.
+class SelectAfterFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn || !QAccessible::isActive())
+            return QObject::eventFilter(watched, event);
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (edit == nullptr ||
+            (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason))
+            return QObject::eventFilter(watched, event);
+        const bool selects =
+            !edit->property(KeepsTextUnselected).toBool() && edit->inputMask().isEmpty() && !edit->hasSelectedText();
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(edit, &plain);
+        if (selects)
+            QTimer::singleShot(0, edit, [edit] {
+                if (edit->hasFocus())
+                    edit->selectAll();
+            });
+        return true;
+    }
+};
+
 QAccessibleInterface* LineEditFactory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QLineEdit") && object != nullptr && object->isWidgetType())
@@ -104,6 +141,11 @@ AccessibleLineEdit::AccessibleLineEdit(QLineEdit* edit)
 void AccessibleLineEdit::Install()
 {
     InstallAccessibleFactoryOnce(LineEditFactory);
+    static bool filtering = false;
+    if (!filtering && qApp != nullptr) {
+        qApp->installEventFilter(new SelectAfterFocus(qApp));
+        filtering = true;
+    }
 }
 
 QLineEdit* AccessibleLineEdit::Edit() const

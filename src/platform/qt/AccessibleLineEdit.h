@@ -20,6 +20,10 @@ TextSegment SegmentAt(const QString& text, int offset, QAccessible::TextBoundary
 TextSegment SegmentBefore(const QString& text, int offset, QAccessible::TextBoundaryType boundary);
 TextSegment SegmentAfter(const QString& text, int offset, QAccessible::TextBoundaryType boundary);
 
+// The property of a line edit that keeps its text unselected when Tab
+// moves into it.
+inline constexpr const char* KeepsTextUnselected = "keepsTextUnselected";
+
 // A one-line text box as assistive technology sees it: an editable text
 // with its value, caret and selection, whose text is read by the segments
 // above. It replaces the toolkit's own interface for every line edit of
