@@ -65,6 +65,11 @@ QString PaintedButtonAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
+QAccessible::Role PaintedButtonAccessible::role() const
+{
+    return RoleOf(widget());
+}
+
 QAccessible::State PaintedButtonAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();

@@ -13,6 +13,8 @@ public:
     explicit PaintedButtonAccessible(QWidget* widget);
 
     QString text(QAccessible::Text t) const override;
+    // Asked each time: a button becomes a toggle after it is made.
+    QAccessible::Role role() const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
