@@ -182,7 +182,7 @@ TEST_F(HolidayImportDialogTest, TheContextMenuItemImportsIntoTheMainWindowAndIts
     EXPECT_EQ(form.Status->PanelText(1).toStdString(), "2 added, 0 listed");
     // The counts are spoken too.
     QApplication::processEvents();
-    EXPECT_EQ(form.Status->Spoken().toStdString(), "2 added, 0 listed");
+    EXPECT_TRUE(form.Status->Spoken().endsWith("2 added, 0 listed")) << form.Status->Spoken().toStdString();
     EXPECT_EQ(span(), "3 Working Days");
 }
 

@@ -83,18 +83,22 @@ TEST_F(OptionsKeysTest, TabReachesEveryExclusionControlInReadingOrder)
     const std::vector<QWidget*> expected = {
         dialog.SundayButton,     dialog.ExcludedDatePicker,  dialog.AddDateButton,       dialog.ExcludedDatesBox,
         dialog.RemoveDateButton, dialog.SkipWhenSteppingBox, dialog.SkipWhenMeasuringBox};
+    // Tab steps through the date box's year, month and day before it leaves.
+    const auto tabOn = [](Qt::Key key) {
+        QWidget* from = QApplication::focusWidget();
+        for (int press = 0; press < 4 && QApplication::focusWidget() == from; ++press)
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    };
     for (QWidget* next : expected) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), next)
-            << "expected " << next->metaObject()->className() << ", got "
-            << (QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->metaObject()->className()
-                                                       : "nothing");
+        tabOn(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << "expected " << next->metaObject()->className();
         if (QApplication::focusWidget() != next)
             next->setFocus();
     }
     // And back the same way.
     for (auto at = expected.rbegin() + 1; at != expected.rend(); ++at) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        tabOn(Qt::Key_Backtab);
         EXPECT_EQ(QApplication::focusWidget(), *at) << (*at)->metaObject()->className();
         if (QApplication::focusWidget() != *at)
             (*at)->setFocus();

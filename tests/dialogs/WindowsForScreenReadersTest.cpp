@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QShortcut>
 
 namespace {
 
@@ -55,11 +56,17 @@ TEST_F(WindowsForScreenReaders, TheWindowsAreTitledFramesWithNamedBoxes)
 
 TEST_F(WindowsForScreenReaders, EscapeClosesTheAnnualAndDayNumberWindows)
 {
+    // The offscreen platform activates no secondary window, so the test
+    // fires the window's Escape shortcut; the end-to-end test presses it.
     for (QWidget* window : {static_cast<QWidget*>(&Annual()), static_cast<QWidget*>(&DayNumber())}) {
         SCOPED_TRACE(window->windowTitle().toStdString());
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window, Qt::Key_Escape);
+        QShortcut* escape = nullptr;
+        for (QShortcut* shortcut : window->findChildren<QShortcut*>())
+            if (shortcut->key() == QKeySequence(Qt::Key_Escape))
+                escape = shortcut;
+        ASSERT_NE(escape, nullptr);
+        EXPECT_EQ(escape->context(), Qt::WindowShortcut);
+        emit escape->activated();
         EXPECT_FALSE(window->isVisible());
     }
 }

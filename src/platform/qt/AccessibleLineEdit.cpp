@@ -2,6 +2,7 @@
 
 #include "platform/qt/AccessibleParts.h"
 
+#include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -124,10 +125,46 @@ protected:
     }
 };
 
+// A spin box or date box: its text is its line edit's, read as above; Qt
+// 6.4's own spin box reads its text by the same code that never returns.
+class AccessibleSpinBox : public QAccessibleWidget {
+public:
+    explicit AccessibleSpinBox(QAbstractSpinBox* box)
+        : QAccessibleWidget(box, QAccessible::SpinBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return static_cast<QAbstractSpinBox*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !static_cast<QAbstractSpinBox*>(widget())->isReadOnly();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface || type == QAccessible::EditableTextInterface) {
+            auto* edit = widget()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+            QAccessibleInterface* inner = edit != nullptr ? QAccessible::queryAccessibleInterface(edit) : nullptr;
+            return inner != nullptr ? inner->interface_cast(type) : nullptr;
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+};
+
 QAccessibleInterface* LineEditFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("QLineEdit") && object != nullptr && object->isWidgetType())
+    if (object == nullptr || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("QLineEdit"))
         return new AccessibleLineEdit(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String("QAbstractSpinBox"))
+        return new AccessibleSpinBox(static_cast<QAbstractSpinBox*>(object));
     return nullptr;
 }
 
