@@ -20,6 +20,13 @@ StatusBar::StatusBar(QWidget* parent)
     : QWidget(parent)
 {
     StatusBarAccessible::Install();
+    // Both run once the present turn of the event loop is over.
+    for (QTimer* turnEnd : {&SpeakTurnEnd, &HushEnd}) {
+        turnEnd->setSingleShot(true);
+        turnEnd->setInterval(0);
+    }
+    connect(&SpeakTurnEnd, &QTimer::timeout, this, [this] { SpeakNow(); });
+    connect(&HushEnd, &QTimer::timeout, this, [this] { Hushed = false; });
 }
 
 void StatusBar::SetPanelText(int panel, const QString& text)
@@ -37,9 +44,8 @@ void StatusBar::SetPanelText(int panel, const QString& text)
 
 void StatusBar::HushThisTurn()
 {
-    if (!Hushed)
-        QTimer::singleShot(0, this, [this] { Hushed = false; });
     Hushed = true;
+    HushEnd.start();
 }
 
 void StatusBar::Speak(int panel)
@@ -49,7 +55,7 @@ void StatusBar::Speak(int panel)
     const bool waiting = ToSpeak[0] || ToSpeak[1];
     ToSpeak.at(static_cast<size_t>(panel)) = true;
     if (!waiting)
-        QTimer::singleShot(0, this, [this] { SpeakNow(); });
+        SpeakTurnEnd.start();
 }
 
 void StatusBar::SetQuietWhen(std::function<bool()> quiet)

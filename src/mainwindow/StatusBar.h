@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -49,6 +50,8 @@ private:
     std::array<bool, 2> ToSpeak{false, false};
     std::function<bool()> Quiet;
     bool Hushed = false;
+    QTimer SpeakTurnEnd;
+    QTimer HushEnd;
     QString LastSpoken;
     void SpeakNow();
 };

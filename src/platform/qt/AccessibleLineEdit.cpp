@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -117,10 +116,7 @@ protected:
         QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
         QCoreApplication::sendEvent(edit, &plain);
         if (selects)
-            QTimer::singleShot(0, edit, [edit] {
-                if (edit->hasFocus())
-                    edit->selectAll();
-            });
+            QMetaObject::invokeMethod(edit, "selectAll", Qt::QueuedConnection);
         return true;
     }
 };
