@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <chrono>
@@ -19,10 +20,6 @@ namespace {
 // A request or an answer is one line; a holiday import handed over carries
 // up to 100000 dates in its line. Anything longer is not ours.
 constexpr std::size_t LineLimit = 8 * 1024 * 1024;
-// A connection that has said nothing by then is given up, so a stuck peer
-// cannot hold the window's thread.
-constexpr int ServeWaitMs = 2000;
-
 using SteadyClock = std::chrono::steady_clock;
 
 int Remaining(SteadyClock::time_point deadline)
@@ -108,6 +105,18 @@ bool PeerIsThisUser(int connection)
 
 }  // namespace
 
+// One connection held: what it has sent so far, the answer still to go, and
+// the notifiers and the timer that wake the event loop for it.
+struct LocalRequestServer::Connection {
+    quint64 Id = 0;
+    int Descriptor = -1;
+    QByteArray Received;
+    QByteArray Unsent;
+    QSocketNotifier* Readable = nullptr;
+    QSocketNotifier* Writable = nullptr;
+    QTimer* Silence = nullptr;
+};
+
 LocalRequestServer::LocalRequestServer(Answerer answer, QObject* parent)
     : QObject(parent)
     , Answer(std::move(answer))
@@ -116,6 +125,11 @@ LocalRequestServer::LocalRequestServer(Answerer answer, QObject* parent)
 
 LocalRequestServer::~LocalRequestServer()
 {
+    for (const Connection& connection : Held) {
+        delete connection.Readable;
+        delete connection.Writable;
+        close(connection.Descriptor);
+    }
     if (Socket < 0)
         return;
     close(Socket);
@@ -145,24 +159,145 @@ std::optional<QString> LocalRequestServer::Listen(const QString& path)
     return std::nullopt;
 }
 
+int LocalRequestServer::HeldConnections() const
+{
+    return static_cast<int>(Held.size());
+}
+
 void LocalRequestServer::Accept()
 {
     while (true) {
-        const int connection = accept4(Socket, nullptr, nullptr, SOCK_CLOEXEC);
+        const int connection = accept4(Socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (connection < 0)
             return;
-        if (PeerIsThisUser(connection))
-            Serve(connection);
-        close(connection);
+        if (!PeerIsThisUser(connection)) {
+            close(connection);
+            continue;
+        }
+        // The oldest makes room: a crowd of silent peers cannot keep a real
+        // request out.
+        if (static_cast<int>(Held.size()) >= HeldConnectionLimit)
+            Drop(Held.front());
+        Hold(connection);
     }
 }
 
-void LocalRequestServer::Serve(int connection)
+void LocalRequestServer::Hold(int descriptor)
 {
-    const auto request = ReadLine(connection, SteadyClock::now() + std::chrono::milliseconds(ServeWaitMs));
-    if (!request)
+    Connection& connection = Held.emplace_back();
+    connection.Id = ++LastId;
+    connection.Descriptor = descriptor;
+    connection.Readable = new QSocketNotifier(static_cast<qintptr>(descriptor), QSocketNotifier::Read, this);
+    connection.Silence = new QTimer(this);
+    connection.Silence->setSingleShot(true);
+    const quint64 id = connection.Id;
+    connect(connection.Readable, &QSocketNotifier::activated, this, [this, id] {
+        if (Connection* held = Find(id))
+            ReadFrom(*held);
+    });
+    connect(connection.Silence, &QTimer::timeout, this, [this, id] {
+        if (Connection* held = Find(id))
+            Drop(*held);
+    });
+    connection.Silence->start(SilenceLimitMs);
+}
+
+void LocalRequestServer::ReadFrom(Connection& connection)
+{
+    char buffer[4096];
+    while (true) {
+        const ssize_t got = read(connection.Descriptor, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;  // all that has arrived is read; wait for more
+        if (got <= 0) {
+            Drop(connection);  // closed or failed before a whole line
+            return;
+        }
+        connection.Received.append(buffer, got);
+        const qsizetype end = connection.Received.indexOf('\n');
+        if (end >= 0) {
+            connection.Readable->setEnabled(false);
+            const QByteArray request = connection.Received.left(end + 1);
+            connection.Received.clear();
+            // The answerer may run the event loop (a message box): the
+            // connection waits for it without a time limit, is looked up
+            // again after it, and has the limit anew for the answer.
+            connection.Silence->stop();
+            const quint64 id = connection.Id;
+            QByteArray answer = Answer(request);
+            if (Connection* held = Find(id)) {
+                held->Unsent = std::move(answer);
+                held->Silence->start(SilenceLimitMs);
+                WriteTo(*held);
+            }
+            return;
+        }
+        if (static_cast<std::size_t>(connection.Received.size()) > LineLimit) {
+            Drop(connection);
+            return;
+        }
+    }
+}
+
+void LocalRequestServer::WriteTo(Connection& connection)
+{
+    while (!connection.Unsent.isEmpty()) {
+        const ssize_t put = send(connection.Descriptor, connection.Unsent.constData(),
+                                 static_cast<std::size_t>(connection.Unsent.size()), MSG_NOSIGNAL);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // The peer reads slowly: go on when it has made room, within
+            // the same time limit.
+            if (connection.Writable == nullptr) {
+                connection.Writable =
+                    new QSocketNotifier(static_cast<qintptr>(connection.Descriptor), QSocketNotifier::Write, this);
+                const quint64 id = connection.Id;
+                connect(connection.Writable, &QSocketNotifier::activated, this, [this, id] {
+                    if (Connection* held = Find(id))
+                        WriteTo(*held);
+                });
+            }
+            return;
+        }
+        if (put <= 0)
+            break;
+        connection.Unsent.remove(0, put);
+    }
+    Drop(connection);
+}
+
+LocalRequestServer::Connection* LocalRequestServer::Find(quint64 id)
+{
+    for (Connection& connection : Held) {
+        if (connection.Id == id)
+            return &connection;
+    }
+    return nullptr;
+}
+
+void LocalRequestServer::Drop(const Connection& connection)
+{
+    for (auto held = Held.begin(); held != Held.end(); ++held) {
+        if (&*held != &connection)
+            continue;
+        // The notifiers and the timer may be the ones whose signal runs
+        // now: they go once the event loop is back.
+        for (QObject* waker : std::initializer_list<QObject*>{held->Readable, held->Writable, held->Silence}) {
+            if (waker == nullptr)
+                continue;
+            waker->disconnect(this);
+            if (auto* notifier = qobject_cast<QSocketNotifier*>(waker))
+                notifier->setEnabled(false);
+            waker->deleteLater();
+        }
+        held->Silence->stop();
+        close(held->Descriptor);
+        Held.erase(held);
         return;
-    WriteAll(connection, Answer(*request));
+    }
 }
 
 std::optional<QByteArray> AskLocal(const QString& path, const QByteArray& request, int waitMs, LocalConnectTries tries)

@@ -4,9 +4,11 @@
 #include <QString>
 
 #include <functional>
+#include <list>
 #include <optional>
 
 class QSocketNotifier;
+class QTimer;
 
 // Requests between two runs of the program by one user: a line asked, a line
 // answered, over a socket in the file system that only its owner may reach.
@@ -15,7 +17,10 @@ class QSocketNotifier;
 
 // The listening side. Each request line is handed to the answerer on the
 // event loop; its answer goes back and the connection ends. Connections from
-// another user are closed unanswered.
+// another user are closed unanswered. No peer can hold the event loop: each
+// connection is read as its bytes arrive, one that stays silent is closed
+// after a while, and only a few are held at once (a new one pushes out the
+// oldest).
 class LocalRequestServer : public QObject {
     Q_OBJECT
 public:
@@ -30,11 +35,27 @@ public:
     // removing it. Returns the reason when listening fails.
     std::optional<QString> Listen(const QString& path);
 
+    // How long a connection may take to send its line, and how many are held
+    // at once.
+    static constexpr int SilenceLimitMs = 2000;
+    static constexpr int HeldConnectionLimit = 8;
+
+    // How many connections are held now (for tests).
+    int HeldConnections() const;
+
 private:
+    struct Connection;
+
     void Accept();
-    void Serve(int connection);
+    void Hold(int descriptor);
+    void ReadFrom(Connection& connection);
+    void WriteTo(Connection& connection);
+    void Drop(const Connection& connection);
+    Connection* Find(quint64 id);
 
     Answerer Answer;
+    std::list<Connection> Held;
+    quint64 LastId = 0;
     QString Path;
     int Socket = -1;
     QSocketNotifier* Incoming = nullptr;
