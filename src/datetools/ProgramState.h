@@ -25,5 +25,6 @@ struct ProgramState : SavedSettings {
     std::string LastSpanText;  // the right panel as the span last left it
 
     bool AnnualWindowShown = false;
-    int LastIconDay = 0;
+    // The date of the last refresh of the tray icon and the calendar.
+    DateTime LastIconDate = 0;
 };

@@ -321,6 +321,17 @@ bool HoldsTextButNoSection(const std::string& text)
     return holdsText;
 }
 
+bool HoldsKnownSection(const std::string& text)
+{
+    for (const std::string& line : SplitLines(WithoutByteOrderMark(text))) {
+        if (!IsSectionLine(line))
+            continue;
+        if (const Section section = SectionOf(line); section == Section::Settings || section == Section::Exclusions)
+            return true;
+    }
+    return false;
+}
+
 std::string SettingsText(const SavedSettings& state, const SettingsFileTarget& target)
 {
     const UserSettings& settings = state.Settings;

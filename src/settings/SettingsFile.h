@@ -62,6 +62,10 @@ SettingsTextReading ReadSettingsText(const std::string& text, SavedSettings& sta
 // True for a text that holds something other than blanks but no section
 // the reader knows: written over, whatever it held would be lost.
 bool HoldsTextButNoSection(const std::string& text);
+
+// True for a text with a section the reader knows. A text without one,
+// blank or not, reads as nothing the program knows.
+bool HoldsKnownSection(const std::string& text);
 // The whole file as the program writes it, lines ending in CR LF.
 std::string SettingsText(const SavedSettings& state, const SettingsFileTarget& target);
 

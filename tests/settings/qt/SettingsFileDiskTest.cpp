@@ -4,6 +4,7 @@
 #include "settings/FakeSettingsTarget.h"
 #include "support/WithoutRootPowers.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -226,6 +227,126 @@ TEST_F(SettingsFileDisk, AFileWithoutReadPermissionCountsAsAbsent)
     if (!verdict.Ran)
         GTEST_SKIP() << "running as root, and root could not be given up for the user nobody";
     EXPECT_EQ(verdict.Failure, "");
+}
+
+// A file its owner may write but not read holds what nobody here can see:
+// written over, it would be lost.
+TEST_F(SettingsFileDisk, AFileWithoutReadPermissionIsNeverWrittenOver)
+{
+    Put(File, PreviousFile);
+    HandToNobody(File, 0200);
+    OpenFolderTo(0755, true);
+    const ChildVerdict verdict = RunInChild([&] { return WriteAsChild(File, State, Target); }, true);
+    if (!verdict.Ran)
+        GTEST_SKIP() << "running as root, and root could not be given up for the user nobody";
+    EXPECT_NE(verdict.Failure.find("cannot be read"), std::string::npos) << verdict.Failure;
+    EXPECT_EQ(Contents(File), PreviousFile);
+}
+
+// A settings file far larger than the program writes, yet under the limit,
+// is read to its last line and written back whole.
+TEST_F(SettingsFileDisk, ALargeFileIsReadToItsEndAndWrittenBackWhole)
+{
+    constexpr int Dates = 1'600'000;  // "1/2/2005\r\n" each: past 16 MiB
+    QByteArray text = "[Settings]\r\nStatusformat=2\r\n[Exclusions]\r\n";
+    text.reserve(Dates * 12);
+    for (int date = 0; date < Dates - 1; ++date)
+        text += "1/2/2005\r\n";
+    text += "12/31/2099\r\n";
+    ASSERT_GT(text.size(), 16 * 1024 * 1024);
+    Put(File, text);
+
+    ProgramState state;
+    FakeSettingsTarget target;
+    EXPECT_EQ(ReadSettingsFile(File, state, target).Result, SettingsFileReading::Outcome::Read);
+    ASSERT_EQ(state.ExclusionDates.size(), static_cast<std::size_t>(Dates));
+    EXPECT_EQ(state.ExclusionDates.back(), "12/31/2099");
+    WriteSettingsFile(File, state, target);
+    EXPECT_EQ(QFileInfo(File).size(), static_cast<qint64>(SettingsText(state, target).size()));
+    EXPECT_TRUE(Contents(File).endsWith("12/31/2099\r\n"));
+}
+
+// A file over the limit is not read in part: it is told as unreadable and
+// never written over.
+TEST_F(SettingsFileDisk, AFileOverTheLimitIsRefusedAndLeftAsItWas)
+{
+    Put(File, PreviousFile);
+    {
+        QFile grow(File);
+        ASSERT_TRUE(grow.resize(SettingsFileSizeLimit + 1));  // sparse: the disk pays nothing
+    }
+    ProgramState state;
+    FakeSettingsTarget target;
+    const SettingsFileReading reading = ReadSettingsFile(File, state, target);
+    EXPECT_EQ(reading.Result, SettingsFileReading::Outcome::Unreadable);
+    EXPECT_NE(reading.Reason.indexOf(QStringLiteral("larger than")), -1) << reading.Reason.toStdString();
+    EXPECT_EQ(SettingsText(state, target), DefaultText());
+    EXPECT_THROW(WriteSettingsFile(File, State, Target), Exception);
+    EXPECT_EQ(QFileInfo(File).size(), SettingsFileSizeLimit + 1);
+    EXPECT_TRUE(Contents(File).startsWith(PreviousFile));
+}
+
+// Bytes that read as nothing the program knows, blank or not, with or
+// without a line end, are kept beside before they are replaced.
+TEST_F(SettingsFileDisk, BytesThatReadAsNothingKnownAreKeptBesideFirst)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"one long line without a line end", QByteArray(200'000, 'x')},
+        {"blanks alone", QByteArray(100'000, ' ')},
+        {"an end-of-file mark before the text", QByteArray("\x1a[Settings]\r\nStatusformat=2\r\n")},
+        {"zero bytes", QByteArray(1000, '\0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString copy = PathOf(QStringLiteral("mv.ini.bak"));
+        QFile::remove(copy);
+        Put(File, c.bytes);
+        ::testing::internal::CaptureStderr();
+        WriteSettingsFile(File, State, Target);
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Contents(File), NewText());
+        EXPECT_EQ(Contents(copy), c.bytes);
+    }
+}
+
+// What a save killed midway left beside the file goes at the next start;
+// files that only look alike stay.
+TEST_F(SettingsFileDisk, SaveFilesLeftByAKilledSaveAreRemoved)
+{
+    const QByteArray saved = "[Settings]\r\nStatusformat=2\r\n";
+    const struct {
+        const char* name;
+        QByteArray text;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {"mv.ini.a1B2c3", saved, true, true},
+        {"mv.ini.QxZwTy", "", true, true},       // killed before its first byte
+        {"mv.ini.Zz9Yy8", saved, false, false},  // a save under way now
+        {"mv.ini.backup", saved, true, false},   // a name a user gave
+        {"mv.ini.bak", saved, true, false},
+        {"mv.ini.a1B2c3d", saved, true, false},
+        {"mv.ini.R2d2C3", "my own notes", true, false},
+        {"other.ini.a1B2c3", saved, true, false},
+    };
+    for (const auto& c : cases) {
+        const QString path = PathOf(QString::fromLatin1(c.name));
+        Put(path, c.text);
+        if (c.old) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(
+                file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+    }
+    Put(File, PreviousFile);
+    RemoveLeftSaveFiles(File);
+    for (const auto& c : cases)
+        EXPECT_EQ(QFileInfo::exists(PathOf(QString::fromLatin1(c.name))), !c.removed) << c.name;
+    EXPECT_EQ(Contents(File), PreviousFile);
 }
 
 // The disk fills up halfway (here: a file-size limit far below the file's
