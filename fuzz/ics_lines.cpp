@@ -3,7 +3,8 @@
 // END that closes nothing left out and named, the END lines of components
 // left open inside one that ends written in, and RRULE lines changed only
 // where the parser would not hold their INTERVAL. The output also reads
-// back unchanged, and no INTERVAL left in a rule is one the parser wraps.
+// back unchanged, no INTERVAL left in a rule is one the parser wraps, and no
+// component nests deeper than the preparation hands on.
 #include "FuzzCheck.h"
 #include "holidays/IcsLines.h"
 
@@ -79,20 +80,35 @@ Expected Reference(std::string_view text)
 {
     Expected expected;
     std::vector<std::string> open;
+    // Components begun deeper than the nesting handed on: left out with
+    // every line inside them.
+    std::vector<std::string> tooDeep;
     for (const std::string& line : LogicalLines(text)) {
         if (const std::string begun = NameAfter(line, "BEGIN:"); !begun.empty()) {
+            if (!tooDeep.empty() || open.size() >= LargestIcsNesting) {
+                tooDeep.push_back(begun);
+                continue;
+            }
             open.push_back(begun);
         } else if (const std::string ended = NameAfter(line, "END:"); !ended.empty()) {
+            const auto closes = std::find(tooDeep.rbegin(), tooDeep.rend(), ended);
+            if (closes != tooDeep.rend()) {
+                tooDeep.resize(tooDeep.size() - static_cast<size_t>(closes - tooDeep.rbegin()) - 1);
+                continue;
+            }
             if (std::find(open.begin(), open.end(), ended) == open.end()) {
                 expected.StrayEnds.push_back(ended);
                 continue;
             }
+            tooDeep.clear();
             while (open.back() != ended) {
                 expected.Lines.push_back("END:" + open.back());
                 expected.FromInput.push_back(false);
                 open.pop_back();
             }
             open.pop_back();
+        } else if (!tooDeep.empty()) {
+            continue;
         }
         expected.Lines.push_back(line);
         expected.FromInput.push_back(true);
@@ -236,6 +252,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const std::string& line : lines) {
         if (const std::string begun = NameAfter(line, "BEGIN:"); !begun.empty()) {
             open.push_back(begun);
+            FUZZ_CHECK(open.size() <= LargestIcsNesting, "components nest deeper than the parser is handed");
         } else if (const std::string ended = NameAfter(line, "END:"); !ended.empty()) {
             FUZZ_CHECK(!open.empty() && open.back() == ended, "END:" + ended + " does not close the innermost open");
             open.pop_back();

@@ -1,5 +1,7 @@
 #include "holidays/HolidayHandoff.h"
 
+#include "holidays/IcsHolidays.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -102,6 +104,9 @@ std::optional<HandedHolidays> ReadHolidayHandoffRequest(const std::string& line)
 {
     const auto words = Words(line);
     if (!words || words->size() < 2 || words->front() != RequestWord || (*words)[1].empty())
+        return std::nullopt;
+    // No more days than one import takes on the command line.
+    if (words->size() - 2 > static_cast<size_t>(MaxHolidayDates))
         return std::nullopt;
     HandedHolidays handed;
     const auto path = DecodedPath((*words)[1]);

@@ -22,7 +22,8 @@ struct HandedHolidays {
 
 // The request line, ending in "\n".
 std::string HolidayHandoffRequest(const HandedHolidays& handed);
-// The request read back; nothing for a line that is no such request.
+// The request read back; nothing for a line that is no such request, or
+// that carries more days than one import takes (MaxHolidayDates).
 std::optional<HandedHolidays> ReadHolidayHandoffRequest(const std::string& line);
 
 // The running side's answer to a request line: the merge's counts when the

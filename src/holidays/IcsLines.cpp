@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <iterator>
 #include <unordered_map>
 
 namespace {
@@ -195,11 +196,21 @@ PreparedIcsText PrepareIcsText(std::string_view text)
     // each name are open, so that an END closing nothing is told at once.
     std::vector<std::string> open;
     std::unordered_map<std::string, size_t> openByName;
+    // The components begun too deep, left out with what they hold.
+    std::vector<std::string> leftOut;
     for (std::string& line : UnfoldedLines(text)) {
         if (std::string begun = ComponentName(line, "BEGIN:"); !begun.empty()) {
+            if (!leftOut.empty() || open.size() >= LargestIcsNesting) {
+                leftOut.push_back(std::move(begun));
+                continue;
+            }
             ++openByName[begun];
             open.push_back(std::move(begun));
         } else if (const std::string ended = ComponentName(line, "END:"); !ended.empty()) {
+            if (const auto inner = std::find(leftOut.rbegin(), leftOut.rend(), ended); inner != leftOut.rend()) {
+                leftOut.erase(std::prev(inner.base()), leftOut.end());
+                continue;
+            }
             const auto named = openByName.find(ended);
             if (named == openByName.end() || named->second == 0) {
                 prepared.StrayEnds.push_back(ended);
@@ -207,6 +218,7 @@ PreparedIcsText PrepareIcsText(std::string_view text)
             }
             // Components left open inside it are closed before it, so the
             // parser reads them, and the one around them, whole.
+            leftOut.clear();
             while (open.back() != ended) {
                 --openByName[open.back()];
                 write("END:" + open.back());
@@ -214,7 +226,7 @@ PreparedIcsText PrepareIcsText(std::string_view text)
             }
             --named->second;
             open.pop_back();
-        } else if (IsEmptyRule(line)) {
+        } else if (!leftOut.empty() || IsEmptyRule(line)) {
             continue;
         } else {
             CarryInterval(line);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,14 @@ inline constexpr const char* UnreadableInterval = "UNREADABLE";
 // The largest INTERVAL the parser holds as it stands.
 inline constexpr long LargestParsedInterval = 32767;
 
-// Unfolds the lines, leaves out stray END lines and empty rules ("RRULE:"
-// with no value, which repeat nothing), writes the END lines of components
-// left open inside one that ends, and moves an RRULE's INTERVAL that the
-// parser would not hold into LongIntervalParameter.
+// The deepest nesting of components handed on: a calendar, a time zone or an
+// event, its parts and their alarms take four levels. A component begun
+// deeper is left out with all it holds, so no depth of the input reaches
+// the parser, which builds and frees components by recursion.
+inline constexpr std::size_t LargestIcsNesting = 8;
+
+// Unfolds the lines, leaves out stray END lines, components nested too deep
+// and empty rules ("RRULE:" with no value, which repeat nothing), writes the
+// END lines of components left open inside one that ends, and moves an
+// RRULE's INTERVAL that the parser would not hold into LongIntervalParameter.
 PreparedIcsText PrepareIcsText(std::string_view text);

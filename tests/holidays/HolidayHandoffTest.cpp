@@ -52,6 +52,18 @@ TEST_F(HolidayTest, LinesThatAreNoHandedImportAreNotTakenForOne)
     }
 }
 
+// A handed line carries no more days than one import on the command line
+// takes.
+TEST_F(HolidayTest, AHandedImportTakesNoMoreDaysThanOneImport)
+{
+    std::vector<DateTime> days(static_cast<std::size_t>(MaxHolidayDates), MakeDate(2025, 1, 1));
+    const auto atTheLimit = ReadHolidayHandoffRequest(HolidayHandoffRequest({"/home/user/mv.ini", days}));
+    ASSERT_TRUE(atTheLimit.has_value());
+    EXPECT_EQ(atTheLimit->Dates.size(), days.size());
+    days.push_back(MakeDate(2025, 1, 2));
+    EXPECT_EQ(ReadHolidayHandoffRequest(HolidayHandoffRequest({"/home/user/mv.ini", days})), std::nullopt);
+}
+
 // The running side merges a request for its own settings file, with the
 // list's own rule, and refuses one for another file untouched.
 TEST_F(HolidayTest, TheRunningSideMergesOnlyForItsOwnSettingsFile)

@@ -1,7 +1,9 @@
 #include "holidays/IcsHolidays.h"
 #include "holidays/HolidayFixture.h"
 #include "holidays/HolidayImport.h"
+#include "holidays/IcsLines.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -279,6 +281,44 @@ TEST_F(HolidayTest, AComponentLeftOpenInsideAnotherIsClosedWithIt)
         EXPECT_EQ(Days(reading), c.days);
         EXPECT_EQ(reading.Skipped, std::vector<std::string>{});
     }
+}
+
+// No feed nests components more than a few levels deep; one that nests
+// them deeper has them left out, with all they hold, before the parser,
+// whose depth of recursion would follow the file's.
+TEST_F(HolidayTest, ComponentsNestedPastAnyFeedAreLeftOutAndNoDepthReachesTheParser)
+{
+    std::string deep;
+    for (int level = 0; level < 20; ++level)
+        deep += "BEGIN:X-PART\r\n";
+    deep += "DTSTART;VALUE=DATE:20250202\r\n";
+    for (int level = 0; level < 20; ++level)
+        deep += "END:X-PART\r\n";
+    const std::string nested = Calendar(Event("Outer", "DTSTART;VALUE=DATE:20250101\r\n" + deep) +
+                                        Event("After", "DTSTART;VALUE=DATE:20250704\r\n"));
+    EXPECT_EQ(Days(HolidayDatesFromText(nested, ThisAndNext)), (std::vector<std::string>{"2025-01-01", "2025-07-04"}));
+
+    // A file under the size limit that opens events and never closes them,
+    // hundreds of thousands deep.
+    std::string unclosed = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + Event("Real", "DTSTART;VALUE=DATE:20250101\r\n");
+    for (int line = 0; line < 280'000; ++line)
+        unclosed += "BEGIN:VEVENT\r\n";
+    ASSERT_LT(unclosed.size(), MaxHolidayFileBytes);
+    const PreparedIcsText prepared = PrepareIcsText(unclosed);
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    for (std::size_t line = 0; line < prepared.Text.size(); line = prepared.Text.find("\r\n", line) + 2) {
+        if (prepared.Text.compare(line, 6, "BEGIN:") == 0)
+            deepest = std::max(deepest, ++depth);
+        else if (prepared.Text.compare(line, 4, "END:") == 0)
+            --depth;
+    }
+    EXPECT_LE(deepest, LargestIcsNesting);
+
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "miravel-holidays-unclosed.ics";
+    std::ofstream(file, std::ios::binary) << unclosed;
+    EXPECT_EQ(Days(ReadHolidayFile(file, ThisAndNext)), std::vector<std::string>{"2025-01-01"});
+    std::filesystem::remove(file);
 }
 
 // No occurrence starts after UNTIL, compared with its time: UTC against
