@@ -1,5 +1,7 @@
 #include "dialogs/OptionsDialog.h"
 
+#include "platform/qt/IconPictures.h"
+
 #include "date/Locale.h"
 #include "dialogs/CompactDropDownStyle.h"
 #include "dialogs/DatePickerFormat.h"
@@ -12,6 +14,7 @@
 #include "outside/ResourceLibrary.h"
 #include "platform/qt/AccessibleLineEdit.h"
 #include "platform/qt/ErrorGuard.h"
+#include "platform/qt/IconPictures.h"
 #include "platform/qt/QtColors.h"
 #include "platform/qt/WindowPlacement.h"
 
@@ -481,7 +484,7 @@ void OptionsDialog::ChooseUserIconFolder(Qt::MouseButton button)
     if (button != Qt::RightButton)
         return;
     if (const std::optional<std::filesystem::path> file = Rules.ChooseUserIconFolder()) {
-        const QPixmap picture = QIcon(QString::fromStdString(file->string())).pixmap(PreviewSize, PreviewSize);
+        const QPixmap picture = IconFromFile(*file).pixmap(PreviewSize, PreviewSize);
         if (picture.isNull())
             UserIconPreview->Clear(false);
         else
