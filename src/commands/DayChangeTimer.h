@@ -29,8 +29,9 @@ public:
 // "Week " and the week number: the tray icon's tip.
 std::string TrayTip(const std::string& weekNumberText);
 
-// One tick of the timer. Without a refresh request it only compares the day
-// of the month with the last refresh; on a new day, or when asked, it moves
-// the calendar to today, refreshes the left status panel and remakes both
-// icons. Without the resource library the icons and the tip stay as they are.
+// One tick of the timer. Without a refresh request it only compares today's
+// date with the last refresh's; on a new date, or when asked, it moves the
+// calendar to today, refreshes both status panels (the right one not while
+// a span waits for its end) and remakes both icons. Without the resource library the icons and the tip stay as they
+// are.
 void DayWatchTick(ProgramState& state, MainWindowPort& window, DayChangePort& tray);

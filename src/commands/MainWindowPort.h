@@ -23,6 +23,9 @@ public:
     virtual void SetDate(DateTime date) = 0;
     // The left status panel's date in the form the settings choose.
     virtual void UpdateStatusDate() = 0;
+    // The right status panel's day of the year and week of the calendar's
+    // date; the shared day and week texts become that date's.
+    virtual void UpdateDayWeekPanel() = 0;
     // A message in the right status panel, there until the next refresh.
     virtual void SetRightPanelText(const std::string& text) = 0;
     // Whether the right status panel shows the text whole at its present

@@ -145,10 +145,11 @@ void MainWindow::Initialise()
     State.ExclusionDates.clear();
     State.OtherSectionLines.clear();
     ApplyCreationDefaults(State.Settings);
-    State.LastIconDay = BreakDate(Today()).Day;
+    State.LastIconDate = Today();
     State.Settings.IconStyleOffset = 0;
     MarkStartupPhase("window controls");
     SettingsFile = SettingsFileForThisRun();
+    RemoveLeftSaveFiles(SettingsFile);
     ReadSettingsFile();
     MarkStartupPhase("settings");
     MonthView->Calendar().SetFirstDayOfWeek(FirstDayOfWeekIn(State.Settings));
@@ -167,7 +168,9 @@ void MainWindow::ReadSettingsFile()
     SettingsFileAccess access(*this, MonthView->Calendar());
     const SettingsFileReading reading = ::ReadSettingsFile(SettingsFile, State, access);
     if (reading.Result == SettingsFileReading::Outcome::Unreadable) {
-        std::fprintf(stderr, "Miravel: the settings file %s cannot be read (%s); starting with the defaults.\n",
+        std::fprintf(stderr,
+                     "Miravel: the settings file %s cannot be read (%s); starting with the defaults, and the file "
+                     "is not written over.\n",
                      qPrintable(SettingsFile), qPrintable(reading.Reason));
     }
     PlaceAsRead = pos();
@@ -207,6 +210,13 @@ void MainWindow::UpdateStatusDate()
         Status->SetPanelText(0, QString::fromStdString(*form.Text));
         Status->Speak(0);
     }
+}
+
+void MainWindow::UpdateDayWeekPanel()
+{
+    DayAndWeekText(MonthView->Calendar().GetDate(), WeekMode(State.Settings), State.DayOfYearText,
+                   State.WeekNumberText);
+    Status->SetPanelText(1, QString::fromStdString(FormatDayWeekPanel(State.DayOfYearText, State.WeekNumberText)));
 }
 
 void MainWindow::StatusDoubleClicked()

@@ -54,6 +54,7 @@ public:
 
     // States the calendar's date in the left status panel, in the chosen form.
     void UpdateStatusDate() override;
+    void UpdateDayWeekPanel() override;
 
     // The window as the date tools see it.
     DateTime GetDate() const override;

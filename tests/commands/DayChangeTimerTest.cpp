@@ -38,7 +38,7 @@ protected:
     {
         SetToday(MakeDate(2002, 7, 14));  // a Sunday
         // As the start-up sequence leaves it.
-        State.LastIconDay = 14;
+        State.LastIconDate = MakeDate(2002, 7, 14);
         State.DayOfYearText = "195";
         State.WeekNumberText = "28";
         Window.Date = MakeDate(2002, 3, 2);
@@ -62,13 +62,13 @@ TEST_F(DayChangeTimer, FirstTickMakesTheDaysIconsAndMovesTheCalendarToToday)
 {
     Tick();
     EXPECT_EQ(Tray.Interval, DayWatchInterval);
-    EXPECT_EQ(Window.Calls, (std::vector<std::string>{"SetDate", "UpdateStatusDate"}));
+    EXPECT_EQ(Window.Calls, (std::vector<std::string>{"SetDate", "UpdateStatusDate", "UpdateDayWeekPanel"}));
     EXPECT_EQ(Window.Date, MakeDate(2002, 7, 14));
     ASSERT_EQ(Tray.Changes.size(), 1u);
     EXPECT_EQ(Tray.Changes[0].Tip, "Week 28");
     EXPECT_EQ(Tray.Changes[0].ApplicationIcon, 14);
     EXPECT_EQ(Tray.Changes[0].Tray, (TrayIconSource{TrayIconSource::Kind::Library, 45, {}}));
-    EXPECT_EQ(State.LastIconDay, 14);
+    EXPECT_EQ(State.LastIconDate, MakeDate(2002, 7, 14));
 }
 
 TEST_F(DayChangeTimer, SameDayTicksOnlyCompare)
@@ -93,22 +93,36 @@ TEST_F(DayChangeTimer, NewDayRefreshesWithTheNewWeek)
     EXPECT_EQ(Tray.Changes[1].Tip, "Week 29");
     EXPECT_EQ(Tray.Changes[1].ApplicationIcon, 15);
     EXPECT_EQ(Tray.Changes[1].Tray.Number, 15);
-    EXPECT_EQ(State.LastIconDay, 15);
+    EXPECT_EQ(State.LastIconDate, MakeDate(2002, 7, 15));
     // The shared texts stay those of the calendar's date.
     EXPECT_EQ(State.WeekNumberText, "28");
     EXPECT_EQ(State.DayOfYearText, "195");
 }
 
-TEST_F(DayChangeTimer, SameDayOfAnotherMonthIsNoChange)
+// The same day of the month in another month or year is another date: a
+// month-long suspend or a corrected clock moves the calendar and the icon.
+TEST_F(DayChangeTimer, TheSameDayOfAnotherMonthOrYearIsAChange)
 {
     Tick();
-    Window.Calls.clear();
-    SetToday(MakeDate(2002, 9, 14));
+    const DateTime jumps[] = {MakeDate(2002, 8, 14), MakeDate(2002, 9, 14), MakeDate(2001, 7, 14)};
+    for (const DateTime jump : jumps) {
+        Window.Calls.clear();
+        SetToday(jump);
+        Tick();
+        EXPECT_EQ(Window.Calls, (std::vector<std::string>{"SetDate", "UpdateStatusDate", "UpdateDayWeekPanel"}));
+        EXPECT_EQ(Window.Date, jump);
+        EXPECT_EQ(State.LastIconDate, jump);
+    }
+    EXPECT_EQ(Tray.Changes.size(), 4u);
+}
+
+// A span waiting for its end keeps its question in the right panel; the
+// calendar and the left panel still move to the new day.
+TEST_F(DayChangeTimer, WhileASpanWaitsTheRightPanelIsLeftAlone)
+{
+    State.SpanSelecting = true;
     Tick();
-    SetToday(MakeDate(2001, 7, 14));
-    Tick();
-    EXPECT_TRUE(Window.Calls.empty());
-    EXPECT_EQ(Tray.Changes.size(), 1u);
+    EXPECT_EQ(Window.Calls, (std::vector<std::string>{"SetDate", "UpdateStatusDate"}));
 }
 
 TEST_F(DayChangeTimer, ShortIntervalAsksForARefreshOnTheSameDay)
@@ -131,14 +145,14 @@ TEST_F(DayChangeTimer, WithoutTheLibraryIconAndTipStayButTheCalendarMoves)
     Tray.LibraryPresent = false;
     Tick();
     EXPECT_TRUE(Tray.Changes.empty());
-    EXPECT_EQ(Window.Calls, (std::vector<std::string>{"SetDate", "UpdateStatusDate"}));
+    EXPECT_EQ(Window.Calls, (std::vector<std::string>{"SetDate", "UpdateStatusDate", "UpdateDayWeekPanel"}));
     EXPECT_EQ(Tray.Interval, DayWatchInterval);
 
     SetToday(MakeDate(2002, 7, 15));
     Tick();
     EXPECT_TRUE(Tray.Changes.empty());
     EXPECT_EQ(Window.Date, MakeDate(2002, 7, 15));
-    EXPECT_EQ(State.LastIconDay, 15) << "the day is done: the next ticks only compare";
+    EXPECT_EQ(State.LastIconDate, MakeDate(2002, 7, 15)) << "the day is done: the next ticks only compare";
     Window.Calls.clear();
     Tick();
     EXPECT_TRUE(Window.Calls.empty());

@@ -46,6 +46,7 @@ public:
         Calls.push_back("SetDate");
     }
     void UpdateStatusDate() override { Calls.push_back("UpdateStatusDate"); }
+    void UpdateDayWeekPanel() override { Calls.push_back("UpdateDayWeekPanel"); }
     void SetRightPanelText(const std::string& text) override
     {
         RightPanel = text;

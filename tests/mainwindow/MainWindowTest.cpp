@@ -82,9 +82,29 @@ TEST_F(MainWindowTest, CreationResetsTheOptionsAndStatesTodaysDayAndWeek)
     MainWindow form(State);
     EXPECT_EQ(State.Settings.StatusForm, 1);
     EXPECT_TRUE(State.ExclusionDates.empty());
-    EXPECT_EQ(State.LastIconDay, 3);
+    EXPECT_EQ(State.LastIconDate, Today());
     EXPECT_EQ(State.DayOfYearText, "003");
     EXPECT_EQ(State.WeekNumberText, "1");
+}
+
+// The timer's tick at a change of date, driven here rather than raced: a
+// jump of exactly one month is a change, and both status panels follow.
+TEST_F(MainWindowTest, ADayChangeMovesTheCalendarAndBothStatusPanels)
+{
+    DateTime today = MakeDate(2005, 1, 3);
+    SetClock([&today] { return today; });
+    MainWindow form(State);
+    form.Commands->DayWatchTimer->stop();
+    form.Commands->DayWatchTick();
+    ASSERT_EQ(form.Status->PanelText(1), "D:003   Wk:1");
+    const QString left = form.Status->PanelText(0);
+
+    today = MakeDate(2005, 2, 3);
+    form.Commands->DayWatchTick();
+    EXPECT_EQ(form.MonthView->Calendar().GetDate(), today);
+    EXPECT_NE(form.Status->PanelText(0), left);
+    EXPECT_EQ(form.Status->PanelText(1), "D:034   Wk:5");
+    EXPECT_EQ(State.LastIconDate, today);
 }
 
 TEST_F(MainWindowTest, DaysUnitShowsOnTheButton)
