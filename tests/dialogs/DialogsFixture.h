@@ -4,6 +4,7 @@
 #include "date/Locale.h"
 #include "dialogs/AnnualWindow.h"
 #include "dialogs/DayNumberWindow.h"
+#include "dialogs/MainWindowCommands.h"
 #include "dialogs/SecondaryWindows.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ScratchFolder.h"
@@ -28,6 +29,10 @@ protected:
         InstallLocale(EnglishUnitedStates());
         SetClock([] { return MakeDate(2005, 6, 15); });
         Form = std::make_unique<MainWindow>(State);
+        // The day-change timer's first tick, taken now and not left to
+        // fire while a test waits between its steps.
+        Form->Commands->DayWatchTick();
+        Form->Commands->DayWatchTimer->stop();
         Form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
         Windows = std::make_unique<SecondaryWindows>(State, *Form, *Form, std::move(libraryFolders));

@@ -1,6 +1,7 @@
 #include "date/Clock.h"
 #include "date/DateTime.h"
 #include "date/Locale.h"
+#include "dialogs/MainWindowCommands.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ScratchFolder.h"
 #include "mainwindow/StatusBar.h"
@@ -20,6 +21,10 @@ protected:
         InstallLocale(EnglishUnitedStates());
         SetClock([] { return MakeDate(2005, 1, 3); });
         Form = std::make_unique<MainWindow>(State);
+        // The day-change timer's first tick, taken now and not left to
+        // fire while a test waits between its steps.
+        Form->Commands->DayWatchTick();
+        Form->Commands->DayWatchTimer->stop();
         Form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     }
