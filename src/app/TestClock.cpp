@@ -1,11 +1,14 @@
 #include "app/TestClock.h"
 
 #include "date/Clock.h"
+#include "commands/DayChangeTimer.h"
 #include "date/DateTime.h"
 
 #include <QDate>
 #include <QFile>
 #include <QString>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,4 +33,14 @@ bool InstallTestClockFromEnvironment()
         return false;
     SetClock([path] { return DateFromFile(path); });
     return true;
+}
+
+int TestClockDayWatchInterval()
+{
+    constexpr int Default = 1000;
+    bool isNumber = false;
+    const int asked = qEnvironmentVariableIntValue("MIRAVEL_TEST_DAY_WATCH_MS", &isNumber);
+    if (!isNumber)
+        return Default;
+    return std::clamp(asked, RefreshRequestLimit + 1, DayWatchInterval);
 }

@@ -8,5 +8,8 @@
 // minute, so a test need not wait.
 bool InstallTestClockFromEnvironment();
 
-// How often the day is watched under the test clock, in milliseconds.
-inline constexpr int TestClockDayWatchInterval = 1000;
+// How often the day is watched under the test clock, in milliseconds: every
+// second, or as MIRAVEL_TEST_DAY_WATCH_MS says (a benchmark that runs through
+// years of days asks for less). Kept above the intervals that ask for a
+// refresh, so a tick on an unchanged day stays a mere look at the clock.
+int TestClockDayWatchInterval();

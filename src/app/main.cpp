@@ -157,7 +157,7 @@ int main(int argc, char** argv)
     MainWindow form(state);
     MarkStartupPhase("window");
     if (testClock)
-        form.Commands->WatchDayEvery(TestClockDayWatchInterval);
+        form.Commands->WatchDayEvery(TestClockDayWatchInterval());
     // Closing the main window ends the program, also while it sits hidden
     // in the tray with other windows open.
     QObject::connect(&form, &MainWindow::Closed, &application, [] { QCoreApplication::exit(0); });
