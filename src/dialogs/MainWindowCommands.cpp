@@ -31,6 +31,23 @@
 
 namespace {
 
+// The icon's pictures at the given sides only (and at twice them on a
+// screen of scale 2 when asked), drawn from the best of its own.
+QIcon PicturesUpTo(const QIcon& icon, std::initializer_list<int> sides, bool forTheScreensScale = false)
+{
+    if (icon.isNull())
+        return {};
+    const qreal scale = forTheScreensScale ? qApp->devicePixelRatio() : 1.0;
+    QIcon made;
+    for (const int side : sides) {
+        const int pixels = qRound(side * scale);
+        const QPixmap picture = icon.pixmap(QSize(pixels, pixels), 1.0);
+        if (!picture.isNull())
+            made.addPixmap(picture);
+    }
+    return made;
+}
+
 QString Caption(const char* text)
 {
     return QString::fromLatin1(text);
@@ -368,14 +385,21 @@ void MainWindowCommands::ShowDayIcons(const std::string& tip, int applicationIco
     Tray->Tip = QString::fromStdString(tip);
     // A picture the library or the folder lacks leaves the program's own
     // icon in its place rather than an empty, unclickable tray entry.
-    const QIcon dayIcon = library.Icon(applicationIconNumber);
-    QApplication::setWindowIcon(dayIcon.isNull() ? ProgramIcon() : dayIcon);
+    // The window's icon: the two sizes window managers and task bars take.
+    auto [windowIcon, madeWindowIcon] = WindowIcons.try_emplace(applicationIconNumber);
+    if (madeWindowIcon)
+        windowIcon->second = PicturesUpTo(library.Icon(applicationIconNumber), {16, 32});
+    QApplication::setWindowIcon(windowIcon->second.isNull() ? ProgramIcon() : windowIcon->second);
     QIcon icon;
     switch (trayIcon.From) {
-    case TrayIconSource::Kind::Library:
-        // Mostly the window's picture again: decoded once, kept once.
-        icon = trayIcon.Number == applicationIconNumber ? dayIcon : library.Icon(trayIcon.Number);
+    case TrayIconSource::Kind::Library: {
+        // The tray's pictures at its sizes, up to 24 pixels on the screen.
+        auto [trayPicture, madeTrayPicture] = TrayIcons.try_emplace(trayIcon.Number);
+        if (madeTrayPicture)
+            trayPicture->second = PicturesUpTo(library.Icon(trayIcon.Number), {16, 20, 22, 24}, true);
+        icon = trayPicture->second;
         break;
+    }
     case TrayIconSource::Kind::File:
         if (trayIcon.File)
             icon = IconFromFile(*trayIcon.File);

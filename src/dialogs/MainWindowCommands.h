@@ -7,11 +7,14 @@
 #include "dialogs/SecondaryWindows.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QList>
 #include <QMenu>
 #include <QObject>
+
 #include <QTimer>
 #include <QWidget>
+#include <map>
 
 #include <string>
 
@@ -137,4 +140,10 @@ private:
     SecondaryWindows SmallWindows;
     bool NoTraySaid = false;
     int DayWatchMilliseconds = DayWatchInterval;
+    // The window's and the tray's day pictures by their library number,
+    // made once and handed to Qt again on later days: the window system's
+    // side keeps what it drew of each icon Qt is given, so a new icon a day
+    // grew the program a little every day, and a kept one costs once.
+    std::map<int, QIcon> WindowIcons;
+    std::map<int, QIcon> TrayIcons;
 };

@@ -22,9 +22,18 @@
 
 namespace {
 
-QImage PictureOf(const QIcon& icon)
+QImage PictureOf(const QIcon& icon, int side = 32)
 {
-    return icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    return icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The tray keeps its icons at the sizes trays take (16 to 24 pixels), and
+// is compared at one of them.
+constexpr int TraySide = 22;
+
+QImage TrayPictureOf(const QIcon& icon)
+{
+    return PictureOf(icon, TraySide);
 }
 
 // The window with its tray icon on a Sunday, the 14th; the plug-in
@@ -49,7 +58,7 @@ protected:
         Commands->RequestIconRefresh();
         Commands->DayWatchTick();
     }
-    QImage TrayPicture() const { return PictureOf(Commands->Tray->Icon); }
+    QImage TrayPicture() const { return TrayPictureOf(Commands->Tray->Icon); }
 
     ScratchFolder Scratch;
     ProgramState State;
@@ -61,7 +70,7 @@ TEST_F(TrayIconAndTimer, StartsWithTheProgramsIconAndTheWeekTip)
 {
     EXPECT_TRUE(Commands->Tray->IsAdded());
     EXPECT_EQ(Commands->Tray->Tip, "Week 28");
-    EXPECT_EQ(TrayPicture(), PictureOf(ProgramIcon()));
+    EXPECT_EQ(TrayPicture(), TrayPictureOf(ProgramIcon()));
     EXPECT_EQ(Commands->DayWatchTimer->interval(), 100);
     EXPECT_TRUE(Commands->DayWatchTimer->isActive());
 }
@@ -87,9 +96,9 @@ TEST_F(TrayIconAndTimer, FirstTickShowsTheSundayIconAndTheDayAsTheWindowIcon)
     ASSERT_TRUE(ResourceLibrary().IsPresent());
     Commands->DayWatchTick();
     EXPECT_EQ(Commands->DayWatchTimer->interval(), 60000);
-    EXPECT_EQ(TrayPicture(), PictureOf(ResourceLibrary().Icon(45)));
+    EXPECT_EQ(TrayPicture(), TrayPictureOf(ResourceLibrary().Icon(45)));
     EXPECT_EQ(PictureOf(QApplication::windowIcon()), PictureOf(ResourceLibrary().Icon(14)));
-    EXPECT_NE(TrayPicture(), PictureOf(ProgramIcon()));
+    EXPECT_NE(TrayPicture(), TrayPictureOf(ProgramIcon()));
 }
 
 TEST_F(TrayIconAndTimer, ARefreshRequestShowsANewStyleAtTheNextTick)
@@ -97,11 +106,28 @@ TEST_F(TrayIconAndTimer, ARefreshRequestShowsANewStyleAtTheNextTick)
     Commands->DayWatchTick();
     State.Settings.IconStyleOffset = 300;
     Commands->DayWatchTick();
-    EXPECT_EQ(TrayPicture(), PictureOf(ResourceLibrary().Icon(45))) << "no request, same day: nothing changes";
+    EXPECT_EQ(TrayPicture(), TrayPictureOf(ResourceLibrary().Icon(45))) << "no request, same day: nothing changes";
     Commands->RequestIconRefresh();
     EXPECT_EQ(Commands->DayWatchTimer->interval(), 20);
     Commands->DayWatchTick();
-    EXPECT_EQ(TrayPicture(), PictureOf(ResourceLibrary().Icon(345)));
+    EXPECT_EQ(TrayPicture(), TrayPictureOf(ResourceLibrary().Icon(345)));
+}
+
+// The window system keeps what it drew of every icon it is handed: a day of
+// the month seen before hands back the same icons, not new ones, so months
+// of days cost no more than the first.
+TEST_F(TrayIconAndTimer, ADaySeenBeforeGetsTheSameIconsBack)
+{
+    Commands->DayWatchTick();
+    const qint64 window = QApplication::windowIcon().cacheKey();
+    const qint64 tray = Commands->Tray->Icon.cacheKey();
+    SetClock([] { return MakeDate(2002, 7, 15); });
+    Commands->DayWatchTick();
+    EXPECT_NE(QApplication::windowIcon().cacheKey(), window);
+    SetClock([] { return MakeDate(2002, 7, 14); });
+    Commands->DayWatchTick();
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), window);
+    EXPECT_EQ(Commands->Tray->Icon.cacheKey(), tray);
 }
 
 TEST_F(TrayIconAndTimer, UserIconFolder)
@@ -119,7 +145,8 @@ TEST_F(TrayIconAndTimer, UserIconFolder)
     // An empty folder is no folder: the application's icon, the day.
     State.Settings.UserIconFolderPath.clear();
     RefreshNow();
-    EXPECT_EQ(TrayPicture(), PictureOf(ResourceLibrary().Icon(14)));
+    EXPECT_EQ(TrayPicture(), TrayPictureOf(QApplication::windowIcon()));
+    EXPECT_EQ(PictureOf(QApplication::windowIcon()), PictureOf(ResourceLibrary().Icon(14)));
 }
 
 TEST_F(TrayIconAndTimer, ANewDayMovesTheCalendarBackToTodayAndRefreshesTheLeftPanel)
@@ -131,7 +158,7 @@ TEST_F(TrayIconAndTimer, ANewDayMovesTheCalendarBackToTodayAndRefreshesTheLeftPa
     Commands->DayWatchTick();
     EXPECT_EQ(Form->GetDate(), MakeDate(2002, 7, 15));
     EXPECT_EQ(Form->Status->PanelText(0), "7/15/2002");
-    EXPECT_EQ(TrayPicture(), PictureOf(ResourceLibrary().Icon(15)));
+    EXPECT_EQ(TrayPicture(), TrayPictureOf(ResourceLibrary().Icon(15)));
     EXPECT_EQ(Commands->Tray->Tip, "Week 29");
 }
 
