@@ -66,7 +66,7 @@ for day in $(seq 1 "$days"); do
   if (( day % step == 0 )); then
     kill -0 "$pid" 2>/dev/null || { echo "the program ended:" >&2; cat "$workdir/stderr" >&2; exit 1; }
     read -r rss private < <(memory_of "$pid")
-    printf '%8d %10s %12d %12d %7+d / %+d\n' "$day" "$(cat "$MIRAVEL_TEST_TODAY_FILE")" "$rss" "$private" \
+    printf '%8d %10s %12d %12d %+7d / %+d\n' "$day" "$(cat "$MIRAVEL_TEST_TODAY_FILE")" "$rss" "$private" \
       $((rss - rss0)) $((private - private0))
   fi
 done

@@ -1,7 +1,7 @@
 #include "app/TestClock.h"
 
-#include "date/Clock.h"
 #include "commands/DayChangeTimer.h"
+#include "date/Clock.h"
 #include "date/DateTime.h"
 
 #include <QDate>
