@@ -317,7 +317,8 @@ TEST_F(HolidayTest, ComponentsNestedPastAnyFeedAreLeftOutAndNoDepthReachesThePar
 
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "miravel-holidays-unclosed.ics";
     std::ofstream(file, std::ios::binary) << unclosed;
-    EXPECT_EQ(Days(ReadHolidayFile(file, ThisAndNext)), std::vector<std::string>{"2025-01-01"});
+    // Read to its end without a crash, and refused as what it is.
+    EXPECT_TRUE(Holds(ImportErrorOf([&] { ReadHolidayFile(file, ThisAndNext); }), "ends before it is closed"));
     std::filesystem::remove(file);
 }
 

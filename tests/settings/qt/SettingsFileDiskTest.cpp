@@ -247,9 +247,9 @@ TEST_F(SettingsFileDisk, AFileWithoutReadPermissionIsNeverWrittenOver)
 // is read to its last line and written back whole.
 TEST_F(SettingsFileDisk, ALargeFileIsReadToItsEndAndWrittenBackWhole)
 {
-    constexpr int Dates = 1'600'000;  // "1/2/2005\r\n" each: past 16 MiB
+    constexpr int Dates = 1'800'000;  // "1/2/2005\r\n" each: past 16 MiB
     QByteArray text = "[Settings]\r\nStatusformat=2\r\n[Exclusions]\r\n";
-    text.reserve(Dates * 12);
+    text.reserve(Dates * 10 + 64);
     for (int date = 0; date < Dates - 1; ++date)
         text += "1/2/2005\r\n";
     text += "12/31/2099\r\n";
