@@ -256,7 +256,7 @@ TEST_F(SettingsFileDisk, ALargeFileIsReadToItsEndAndWrittenBackWhole)
     ASSERT_GT(text.size(), 16 * 1024 * 1024);
     Put(File, text);
 
-    ProgramState state;
+    SavedSettings state;
     FakeSettingsTarget target;
     EXPECT_EQ(ReadSettingsFile(File, state, target).Result, SettingsFileReading::Outcome::Read);
     ASSERT_EQ(state.ExclusionDates.size(), static_cast<std::size_t>(Dates));
@@ -275,7 +275,7 @@ TEST_F(SettingsFileDisk, AFileOverTheLimitIsRefusedAndLeftAsItWas)
         QFile grow(File);
         ASSERT_TRUE(grow.resize(SettingsFileSizeLimit + 1));  // sparse: the disk pays nothing
     }
-    ProgramState state;
+    SavedSettings state;
     FakeSettingsTarget target;
     const SettingsFileReading reading = ReadSettingsFile(File, state, target);
     EXPECT_EQ(reading.Result, SettingsFileReading::Outcome::Unreadable);
