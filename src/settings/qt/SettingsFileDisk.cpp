@@ -20,8 +20,6 @@
 
 namespace {
 
-// Far beyond any file the program writes; a larger file is read this far.
-constexpr qint64 ReadLimit = 16 * 1024 * 1024;
 // The mark the reader stops at (Ctrl-Z).
 constexpr char EndOfFileMark = 26;
 // How every file the program writes begins.
