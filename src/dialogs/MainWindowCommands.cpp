@@ -385,10 +385,11 @@ void MainWindowCommands::ShowDayIcons(const std::string& tip, int applicationIco
     Tray->Tip = QString::fromStdString(tip);
     // A picture the library or the folder lacks leaves the program's own
     // icon in its place rather than an empty, unclickable tray entry.
-    // The window's icon: the two sizes window managers and task bars take.
+    // The window's icon: the sizes window managers, task bars and small
+    // panel buttons take.
     auto [windowIcon, madeWindowIcon] = WindowIcons.try_emplace(applicationIconNumber);
     if (madeWindowIcon)
-        windowIcon->second = PicturesUpTo(library.Icon(applicationIconNumber), {16, 32});
+        windowIcon->second = PicturesUpTo(library.Icon(applicationIconNumber), {16, 20, 32});
     QApplication::setWindowIcon(windowIcon->second.isNull() ? ProgramIcon() : windowIcon->second);
     QIcon icon;
     switch (trayIcon.From) {

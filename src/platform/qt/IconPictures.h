@@ -10,7 +10,7 @@
 // less than a hostile file could make the program decode.
 inline constexpr qint64 IconFileSizeLimit = 4 * 1024 * 1024;
 inline constexpr int LargestIconPicture = 256;
-inline constexpr int MostIconPictures = 8;
+inline constexpr int MostIconPictures = 16;
 
 // The pictures an image reader holds (each size an icon file keeps) as one
 // icon, read now, up to MostIconPictures of them; pictures larger than
