@@ -74,8 +74,10 @@ struct Expected {
     std::vector<std::string> StrayEnds;
 };
 
+bool IsEmptyRule(const std::string& line);
+
 // The output a plain, slow reading of the text gives, RRULE lines as they
-// stand.
+// stand, empty rules ("RRULE:" with no value) left out.
 Expected Reference(std::string_view text)
 {
     Expected expected;
@@ -107,7 +109,7 @@ Expected Reference(std::string_view text)
                 open.pop_back();
             }
             open.pop_back();
-        } else if (!tooDeep.empty()) {
+        } else if (!tooDeep.empty() || IsEmptyRule(line)) {
             continue;
         }
         expected.Lines.push_back(line);
@@ -148,6 +150,15 @@ size_t ValueStart(const std::string& line)
             return i;
     }
     return std::string::npos;
+}
+
+// A rule with nothing but blanks after its colon repeats nothing.
+bool IsEmptyRule(const std::string& line)
+{
+    if (!IsRule(line))
+        return false;
+    const size_t start = ValueStart(line);
+    return start != std::string::npos && line.find_first_not_of(" \t", start + 1) == std::string::npos;
 }
 
 std::vector<std::string> Split(const std::string& text, char separator)
